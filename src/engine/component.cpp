@@ -1,0 +1,69 @@
+#include "engine/component.h"
+
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::Tag() const {
+    static const std::string untagged = "Untagged";
+    return gameObject_ ? gameObject_->tag() : untagged;
+}
+
+bool Component::CompareTag(std::string_view tag) const { return Tag() == tag; }
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!awake_ || !gameObject() || !gameObject()->activeInHierarchy() || !IsAlive()) return;
+    Runtime& rt = Runtime::Current();
+    if (value && !callbacksEnabled_) rt.EnableBehaviour(this);
+    else if (!value && callbacksEnabled_) rt.DisableBehaviour(this);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy() && IsAlive();
+}
+
+MonoBehaviour::~MonoBehaviour() {
+    if (Runtime::HasCurrent()) Runtime::Current().StopRoutines(this, nullptr, 0);
+}
+
+RoutineHandle MonoBehaviour::StartCoroutine(Routine routine) {
+    return Runtime::Current().StartRoutine(this, std::move(routine), std::string());
+}
+
+RoutineHandle MonoBehaviour::StartCoroutine(std::string_view name, std::any argument) {
+    auto it = routineFactories_.find(std::string(name));
+    if (it == routineFactories_.end()) {
+        Log::Error("Coroutine '" + std::string(name) + "' couldn't be started!");
+        return {};
+    }
+    return Runtime::Current().StartRoutine(this, it->second(argument), std::string(name));
+}
+
+void MonoBehaviour::StopCoroutine(std::string_view name) {
+    const std::string n(name);
+    Runtime::Current().StopRoutines(this, &n, 0);
+}
+
+void MonoBehaviour::StopCoroutine(RoutineHandle handle) {
+    if (handle.id != 0) Runtime::Current().StopRoutines(this, nullptr, handle.id);
+}
+
+void MonoBehaviour::StopAllCoroutines() { Runtime::Current().StopRoutines(this, nullptr, 0); }
+
+bool MonoBehaviour::IsRoutineRunning(RoutineHandle handle) const {
+    return handle.id != 0 && Runtime::Current().RoutineRunning(handle.id);
+}
+
+void MonoBehaviour::RegisterRoutine(std::string name, RoutineFactory factory) {
+    routineFactories_[std::move(name)] = std::move(factory);
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#pragma once
+// Components attach to a GameObject and receive the engine's callbacks.
+
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Runtime;
+struct CallbackAccess;
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other) : Object(other) {}
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    // Copy of this component for Instantiate; components that can be cloned override it.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    const std::string& Tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* gameObject_ = nullptr;
+};
+
+// A component with an enabled flag and the life-cycle callbacks.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled, and its object is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool IsAwake() const { return awake_; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    friend struct CallbackAccess;
+    bool enabled_ = true;
+    bool awake_ = false;
+    bool callbacksEnabled_ = false;  // OnEnable has run without a matching OnDisable
+};
+
+// A scripted component: frame callbacks and routines.
+class MonoBehaviour : public Behaviour {
+public:
+    MonoBehaviour() = default;
+    MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {}
+    ~MonoBehaviour() override;
+
+    // Runs the routine's first step inside this call. Refused (with a warning) on an inactive object.
+    RoutineHandle StartCoroutine(Routine routine);
+    // Starts a routine registered under name with RegisterRoutine; StopCoroutine(name) stops it.
+    RoutineHandle StartCoroutine(std::string_view name, std::any argument = {});
+    void StopCoroutine(std::string_view name);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+    bool HasStarted() const { return started_; }
+
+protected:
+    using RoutineFactory = std::function<Routine(const std::any&)>;
+    void RegisterRoutine(std::string name, RoutineFactory factory);
+
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+private:
+    friend class Runtime;
+    friend class GameObject;
+    friend struct CallbackAccess;
+    bool started_ = false;
+    int executionOrder_ = 0;
+    std::int64_t sequence_ = 0;
+    std::int32_t updateIndex_ = -1;
+    std::int32_t startIndex_ = -1;
+    std::unordered_map<std::string, RoutineFactory> routineFactories_;
+};
+
+}  // namespace engine
+
+#include "engine/game_object.h"
+
+namespace engine {
+template <typename T> T* Component::GetComponent() const { return gameObject_ ? gameObject_->GetComponent<T>() : nullptr; }
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_ ? gameObject_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <typename T> T* Component::GetComponentInParent() const {
+    return gameObject_ ? gameObject_->GetComponentInParent<T>() : nullptr;
+}
+template <typename T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return gameObject_ ? gameObject_->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+}
+}  // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+// Multicast events. Subscribers are called in subscription order over the list as it stood when the
+// raise began, so subscribing or unsubscribing inside a raise is safe; a raise allocates nothing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace detail {
+struct EventCoreBase {
+    virtual ~EventCoreBase() = default;
+    virtual void Remove(std::uint64_t id) = 0;
+};
+}  // namespace detail
+
+// Owning token of one subscription: unsubscribes when reset or destroyed. Keep it as a member of the
+// object whose method the callback calls, so no callback outlives its object.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id) : core_(std::move(core)), id_(id) {}
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    Subscription(Subscription&& other) noexcept : core_(std::move(other.core_)), id_(other.id_) { other.id_ = 0; }
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            core_ = std::move(other.core_);
+            id_ = other.id_;
+            other.id_ = 0;
+        }
+        return *this;
+    }
+    ~Subscription() { Reset(); }
+
+    void Reset() {
+        if (id_ != 0) {
+            if (auto core = core_.lock()) core->Remove(id_);
+            id_ = 0;
+        }
+        core_.reset();
+    }
+    bool Active() const { return id_ != 0 && !core_.expired(); }
+
+private:
+    std::weak_ptr<detail::EventCoreBase> core_;
+    std::uint64_t id_ = 0;
+};
+
+// A set of subscriptions released together.
+class SubscriptionSet {
+public:
+    void Add(Subscription s) { subs_.push_back(std::move(s)); }
+    void Clear() { subs_.clear(); }
+    std::size_t Size() const { return subs_.size(); }
+
+private:
+    std::vector<Subscription> subs_;
+};
+
+template <typename... Args>
+class Event {
+public:
+    using Callback = std::function<void(Args...)>;
+
+    Event() : core_(std::make_shared<Core>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    [[nodiscard]] Subscription Subscribe(Callback cb) {
+        const std::uint64_t id = ++core_->nextId;
+        core_->entries.push_back(std::make_unique<Entry>(Entry{id, std::move(cb)}));
+        return Subscription(core_, id);
+    }
+
+    // Calls every subscriber that was subscribed when the raise began and has not been removed since.
+    void Raise(Args... args) {
+        auto core = core_;  // the event may be destroyed by a subscriber
+        const std::size_t count = core->entries.size();
+        ++core->depth;
+        for (std::size_t i = 0; i < count && i < core->entries.size(); ++i) {
+            // Entries are heap-held so a subscribe during the call cannot move the running callback.
+            Entry& e = *core->entries[i];
+            if (e.id == 0) continue;
+            e.callback(args...);
+        }
+        if (--core->depth == 0 && core->dirty) core->Compact();
+    }
+    void operator()(Args... args) { Raise(args...); }
+
+    std::size_t SubscriberCount() const {
+        std::size_t n = 0;
+        for (const auto& e : core_->entries)
+            if (e->id != 0) ++n;
+        return n;
+    }
+    void Clear() {
+        for (auto& e : core_->entries) e->id = 0;
+        core_->dirty = true;
+        if (core_->depth == 0) core_->Compact();
+    }
+
+private:
+    struct Entry {
+        std::uint64_t id;
+        Callback callback;
+    };
+    struct Core : detail::EventCoreBase {
+        std::vector<std::unique_ptr<Entry>> entries;
+        std::uint64_t nextId = 0;
+        int depth = 0;
+        bool dirty = false;
+        void Remove(std::uint64_t id) override {
+            for (auto& e : entries) {
+                if (e->id == id) {
+                    e->id = 0;
+                    if (depth == 0) {
+                        Compact();
+                    } else {
+                        dirty = true;
+                    }
+                    return;
+                }
+            }
+        }
+        void Compact() {
+            std::erase_if(entries, [](const std::unique_ptr<Entry>& e) { return e->id == 0; });
+            dirty = false;
+        }
+    };
+    std::shared_ptr<Core> core_;
+};
+
+}  // namespace engine

@@ -1,0 +1,289 @@
+#include "engine/file_system.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "platform/utf16.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct State {
+    fs::path dataFolder;
+    std::string lastError;
+    std::optional<std::size_t> failAfterBytes;
+    unsigned tempCounter = 0;
+};
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+bool Fail(std::string message) {
+    GetState().lastError = std::move(message);
+    return false;
+}
+
+bool Fail(std::string_view what, const fs::path& path, const std::error_code& error) {
+    return Fail(std::string(what) + " " + path.string() + ": " + error.message());
+}
+
+bool FailErrno(std::string_view what, const fs::path& path) {
+    return Fail(what, path, std::error_code(errno, std::generic_category()));
+}
+
+// Writes all bytes to a descriptor, retrying short writes.
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Flushes a folder's entries so that a rename in it survives a power loss; best effort.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool IsStrictlyBelow(const fs::path& root, const fs::path& candidate) {
+    auto r = root.begin();
+    auto c = candidate.begin();
+    for (; r != root.end(); ++r, ++c) {
+        if (r->empty()) continue;  // trailing separator of the root
+        if (c == candidate.end() || *r != *c) return false;
+    }
+    for (; c != candidate.end(); ++c) {
+        if (!c->empty()) return true;
+    }
+    return false;
+}
+
+std::optional<fs::path> Canonical(const fs::path& path) {
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    if (error) return std::nullopt;
+    fs::path canonical = fs::weakly_canonical(absolute, error);
+    if (error) return std::nullopt;
+    return canonical;
+}
+
+}  // namespace
+
+void FileSystem::SetDataFolder(const Path& folder) { GetState().dataFolder = folder; }
+
+const FileSystem::Path& FileSystem::DataFolder() { return GetState().dataFolder; }
+
+FileSystem::Path FileSystem::Resolve(const Path& path) {
+    if (path.is_absolute()) return path;
+    return GetState().dataFolder / path;
+}
+
+bool FileSystem::CreateDirectories(const Path& path) {
+    const Path full = Resolve(path);
+    std::error_code error;
+    fs::create_directories(full, error);
+    if (error) return Fail("Cannot create the folder", full, error);
+    if (!fs::is_directory(full, error)) return Fail("Not a folder:", full, error);
+    return true;
+}
+
+bool FileSystem::Exists(const Path& path) {
+    std::error_code error;
+    return fs::exists(Resolve(path), error);
+}
+
+bool FileSystem::IsDirectory(const Path& path) {
+    std::error_code error;
+    return fs::is_directory(Resolve(path), error);
+}
+
+std::vector<std::string> FileSystem::List(const Path& folder) {
+    std::vector<std::string> names;
+    const Path full = Resolve(folder);
+    std::error_code error;
+    fs::directory_iterator it(full, error);
+    if (error) {
+        Fail("Cannot list the folder", full, error);
+        return names;
+    }
+    for (const fs::directory_iterator end; it != end; it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    if (error) Fail("Cannot list the folder", full, error);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::uintmax_t> FileSystem::FileSize(const Path& path) {
+    const Path full = Resolve(path);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(full, error);
+    if (error) {
+        Fail("Cannot read the size of", full, error);
+        return std::nullopt;
+    }
+    return size;
+}
+
+std::optional<std::string> FileSystem::ReadBytes(const Path& path) {
+    const Path full = Resolve(path);
+    std::error_code error;
+    if (fs::is_directory(full, error)) {
+        Fail("Cannot read a folder as a file: " + full.string());
+        return std::nullopt;
+    }
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        FailErrno("Cannot open", full);
+        return std::nullopt;
+    }
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        Fail("Cannot read " + full.string());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> FileSystem::ReadText(const Path& path, TextEncoding withoutMark) {
+    std::optional<std::string> bytes = ReadBytes(path);
+    if (!bytes) return std::nullopt;
+    const std::string_view view(*bytes);
+    if (view.starts_with("\xEF\xBB\xBF")) return bytes->substr(3);
+    if (view.starts_with("\xFF\xFE") || view.starts_with("\xFE\xFF")) return platform::Utf16BytesToUtf8(view);
+    if (withoutMark == TextEncoding::Utf16Le) return platform::Utf16BytesToUtf8(view);
+    return bytes;
+}
+
+bool FileSystem::WriteAtomic(const Path& path, std::string_view bytes) {
+    State& state = GetState();
+    const Path full = Resolve(path);
+    const std::optional<std::size_t> failAfter = std::exchange(state.failAfterBytes, std::nullopt);
+
+    std::error_code error;
+    if (fs::is_directory(full, error)) return Fail("Cannot replace a folder with a file: " + full.string());
+    Path temp = full;
+    temp.replace_filename("." + full.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                          std::to_string(state.tempCounter++));
+
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return FailErrno("Cannot create", temp);
+
+    bool written;
+    if (failAfter) {
+        WriteAll(fd, bytes.substr(0, std::min(*failAfter, bytes.size())));
+        errno = EIO;
+        written = false;
+    } else {
+        written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    }
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        Fail("Cannot write", temp, std::error_code(written ? errno : writeErrno, std::generic_category()));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), full.c_str()) != 0) {
+        FailErrno("Cannot replace", full);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(full.parent_path());
+    return true;
+}
+
+bool FileSystem::Append(const Path& path, std::string_view bytes) {
+    const Path full = Resolve(path);
+    const int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return FailErrno("Cannot open", full);
+    const bool written = WriteAll(fd, bytes);
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        return Fail("Cannot append to", full, std::error_code(written ? errno : writeErrno, std::generic_category()));
+    }
+    return true;
+}
+
+bool FileSystem::Copy(const Path& from, const Path& to) {
+    const Path source = Resolve(from);
+    const Path target = Resolve(to);
+    std::error_code error;
+    fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+    if (error) return Fail("Cannot copy " + source.string() + " to", target, error);
+    return true;
+}
+
+bool FileSystem::Move(const Path& from, const Path& to) {
+    const Path source = Resolve(from);
+    const Path target = Resolve(to);
+    std::error_code error;
+    fs::rename(source, target, error);
+    if (error) return Fail("Cannot move " + source.string() + " to", target, error);
+    return true;
+}
+
+bool FileSystem::DeleteFile(const Path& path) {
+    const Path full = Resolve(path);
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(full, error))) return Fail("Not a file: " + full.string());
+    const bool removed = fs::remove(full, error);
+    if (error) return Fail("Cannot delete", full, error);
+    if (!removed) return Fail("No such file: " + full.string());
+    return true;
+}
+
+bool FileSystem::DeleteDirectoryRecursive(const Path& path) {
+    const Path full = Resolve(path);
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(full, error))) return Fail("No such folder: " + full.string());
+    fs::remove_all(full, error);
+    if (error) return Fail("Cannot delete", full, error);
+    return true;
+}
+
+bool FileSystem::IsInside(const Path& root, const Path& path) {
+    const std::optional<Path> canonicalRoot = Canonical(Resolve(root));
+    const std::optional<Path> canonicalPath = Canonical(Resolve(path));
+    return canonicalRoot && canonicalPath && IsStrictlyBelow(*canonicalRoot, *canonicalPath);
+}
+
+std::optional<FileSystem::Path> FileSystem::SafeJoin(const Path& root, const Path& relative) {
+    const std::string& text = relative.native();
+    if (text.empty() || relative.has_root_path() || text.find('\0') != std::string::npos) {
+        Fail("Refused path: " + relative.string());
+        return std::nullopt;
+    }
+    Path joined = Resolve(root) / relative;
+    if (!IsInside(root, joined)) {
+        Fail("Refused path outside its folder: " + relative.string());
+        return std::nullopt;
+    }
+    return joined;
+}
+
+const std::string& FileSystem::LastError() { return GetState().lastError; }
+
+void FileSystem::SetFailNextWriteAfterBytes(std::size_t bytes) { GetState().failAfterBytes = bytes; }
+
+}  // namespace engine

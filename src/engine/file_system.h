@@ -1,0 +1,63 @@
+#pragma once
+// Every file read and write of the game goes through here. Relative paths are taken inside the
+// per-user data folder; absolute paths are used as they are. Nothing throws: failures return
+// false or an empty optional, and LastError() tells why.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class TextEncoding { Utf8, Utf16Le };
+
+class FileSystem {
+public:
+    using Path = std::filesystem::path;
+
+    static void SetDataFolder(const Path& folder);
+    static const Path& DataFolder();
+    // The path a call works on: relative paths are joined to the data folder.
+    static Path Resolve(const Path& path);
+
+    static bool CreateDirectories(const Path& path);
+    static bool Exists(const Path& path);
+    static bool IsDirectory(const Path& path);
+    // Names of the files and folders directly inside a folder, sorted; empty when there is no folder.
+    static std::vector<std::string> List(const Path& folder);
+    static std::optional<std::uintmax_t> FileSize(const Path& path);
+
+    static std::optional<std::string> ReadBytes(const Path& path);
+    // Text as UTF-8: a leading byte-order mark (UTF-8, UTF-16LE or UTF-16BE) picks the encoding and is
+    // dropped; without one the file is read in the given encoding.
+    static std::optional<std::string> ReadText(const Path& path, TextEncoding withoutMark = TextEncoding::Utf8);
+
+    // Replaces the whole file: the bytes go to a temporary file in the same folder, which is flushed
+    // to disk and renamed over the target. On failure the old file stays as it was.
+    static bool WriteAtomic(const Path& path, std::string_view bytes);
+    // Adds bytes at the end of the file, creating it when missing.
+    static bool Append(const Path& path, std::string_view bytes);
+    // Copies a file, replacing the target.
+    static bool Copy(const Path& from, const Path& to);
+    // Moves or renames a file or folder, replacing a target file.
+    static bool Move(const Path& from, const Path& to);
+    // True when the file existed and is gone.
+    static bool DeleteFile(const Path& path);
+    // True when the folder existed and is gone with everything in it.
+    static bool DeleteDirectoryRecursive(const Path& path);
+
+    // True when path lies strictly below root, after following symbolic links and "..".
+    static bool IsInside(const Path& root, const Path& path);
+    // root / relative, or nothing when relative is absolute, empty or leads out of root.
+    static std::optional<Path> SafeJoin(const Path& root, const Path& relative);
+
+    static const std::string& LastError();
+
+    // Test hook: the next WriteAtomic writes at most this many bytes of its temporary file, then fails.
+    static void SetFailNextWriteAfterBytes(std::size_t bytes);
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/game_object.h"
+
+#include "engine/component.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {
+    auto t = std::make_unique<Transform>();
+    transform_ = t.get();
+    t->gameObject_ = this;
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Components go in reverse order, the transform last.
+    while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name) {
+    Runtime& rt = Runtime::Current();
+    Scene* scene = rt.BuildTarget();
+    std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    scene->Adopt(std::move(go));
+    scene->AddRoot(raw);
+    return raw;
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    GameObject* go = Create(std::move(name));
+    if (parent) go->transform_->SetParent(parent, false);
+    return go;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    auto* b = dynamic_cast<Behaviour*>(raw);
+    if (!b) return;
+    Runtime& rt = Runtime::Current();
+    if (rt.IsBuilding()) rt.QueueWake(b);
+    else if (activeInHierarchy_) rt.WakeBehaviour(b);
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    const Transform* p = transform_->parent();
+    UpdateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy() : true);
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+        return;
+    }
+    layer_ = layer;
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    Runtime& rt = Runtime::Current();
+    const bool building = rt.IsBuilding();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        if (!b || !b->IsAlive()) continue;
+        if (now) {
+            if (!b->awake_) {
+                if (!building) rt.WakeBehaviour(b);
+            } else if (b->enabled_ && !b->callbacksEnabled_) {
+                rt.EnableBehaviour(b);
+            }
+        } else {
+            if (b->callbacksEnabled_) rt.DisableBehaviour(b);
+            if (auto* m = dynamic_cast<MonoBehaviour*>(b)) m->StopAllCoroutines();
+        }
+    }
+    for (int i = 0; i < transform_->childCount(); ++i) {
+        Transform* child = transform_->GetChild(i);
+        if (child) child->gameObject()->UpdateActiveInHierarchy(now);
+    }
+}
+
+void GameObject::MoveSubtreeToScene(GameObject* go, Scene* target) {
+    Scene* from = go->scene_;
+    if (from == target) return;
+    if (from) {
+        if (!go->transform_->parent()) from->RemoveRoot(go);
+        if (auto owned = from->Release(go)) target->Adopt(std::move(owned));
+    } else {
+        go->scene_ = target;
+    }
+    for (int i = 0; i < go->transform_->childCount(); ++i) MoveSubtreeToScene(go->transform_->GetChild(i)->gameObject(), target);
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    GameObject* found = nullptr;
+    Runtime::Current().ForEachObject(
+        [&](GameObject* go) {
+            if (go->Name() == name) {
+                found = go;
+                return false;
+            }
+            return true;
+        },
+        false);
+    return found;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    Runtime::Current().ForEachObject(
+        [&](GameObject* go) {
+            if (go->tag_ == tag) {
+                found = go;
+                return false;
+            }
+            return true;
+        },
+        false);
+    return found;
+}
+
+}  // namespace engine

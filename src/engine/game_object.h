@@ -1,0 +1,136 @@
+#pragma once
+// A scene object: name, activity, layer, tag, a Transform and an ordered list of components.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+
+class Component;
+class Transform;
+class Scene;
+class Runtime;
+struct Vector3;
+struct Quaternion;
+
+class GameObject : public Object {
+public:
+    // Creates an object at the root of the scene being built, else of the active scene.
+    static GameObject* Create(std::string name = "GameObject");
+    // Creates an object under a parent (local pose identity).
+    static GameObject* Create(std::string name, Transform* parent);
+
+    ~GameObject() override;
+
+    Transform* transform() const { return transform_; }
+    Scene* scene() const { return scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool value);
+
+    int layer() const { return layer_; }
+    void SetLayer(int layer);
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    // Adds a component; outside a scene build its wake-up (and enable) run inside this call.
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        AttachComponent(std::move(c));
+        return raw;
+    }
+
+    template <typename T> T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T> void GetComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    template <typename T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        GetComponents(out);
+        return out;
+    }
+    // This object and its descendants, depth first in hierarchy order.
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        GetComponentsInChildren(out, includeInactive);
+        return out;
+    }
+    template <typename T> T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Adds an already made component (AddComponent and Instantiate use it).
+    void AttachComponent(std::unique_ptr<Component> c);
+
+    // The object found by name among all active objects of loaded scenes (first in hierarchy order).
+    static GameObject* Find(std::string_view name);
+    static GameObject* FindWithTag(std::string_view tag);
+
+private:
+    friend class Runtime;
+    friend class Transform;
+    friend class Scene;
+    explicit GameObject(std::string name);
+    // Recomputes activeInHierarchy below here and runs the enable/disable callbacks that follow.
+    void UpdateActiveInHierarchy(bool parentActive);
+    static void MoveSubtreeToScene(GameObject* go, Scene* target);
+
+    Transform* transform_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroying_ = false;
+};
+
+}  // namespace engine
+
+namespace engine {
+namespace detail {
+int ChildCount(const Transform* t);
+GameObject* ChildObject(const Transform* t, int index);
+const Transform* ParentOf(const Transform* t);
+GameObject* ObjectOf(const Transform* t);
+}  // namespace detail
+
+template <typename T> void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    GetComponents(out);
+    const int n = detail::ChildCount(transform_);
+    for (int i = 0; i < n; ++i) detail::ChildObject(transform_, i)->GetComponentsInChildren(out, includeInactive);
+}
+template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    const int n = detail::ChildCount(transform_);
+    for (int i = 0; i < n; ++i)
+        if (T* t = detail::ChildObject(transform_, i)->template GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+template <typename T> T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = transform_; t; t = detail::ParentOf(t))
+        if (T* c = detail::ObjectOf(t)->template GetComponent<T>()) return c;
+    return nullptr;
+}
+}  // namespace engine
+
+#include "engine/transform.h"

@@ -1,0 +1,66 @@
+#include "engine/objects.h"
+
+#include "engine/log.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+void Destroy(Object* obj, float delay) {
+    if (obj) Runtime::Current().DestroyLater(obj, delay);
+}
+
+void DestroyImmediate(Object* obj) {
+    if (obj) Runtime::Current().DestroyNow(obj);
+}
+
+namespace {
+GameObject* CloneTree(const GameObject& src, Transform* parent) {
+    GameObject* go = GameObject::Create(src.Name());
+    go->SetLayer(src.layer());
+    go->SetTag(src.tag());
+    go->SetActive(src.activeSelf());
+    Transform* t = go->transform();
+    if (parent) t->SetParent(parent, false);
+    t->SetLocalPosition(src.transform()->localPosition());
+    t->SetLocalRotation(src.transform()->localRotation());
+    t->SetLocalScale(src.transform()->localScale());
+    for (const auto& c : src.Components()) {
+        if (dynamic_cast<const Transform*>(c.get())) continue;
+        std::unique_ptr<Component> copy = c->Clone();
+        if (!copy) {
+            Log::Warning("Instantiate: component " + c->TypeName() + " on '" + src.Name() + "' cannot be copied and is left out.");
+            continue;
+        }
+        go->AttachComponent(std::move(copy));
+    }
+    for (int i = 0; i < src.transform()->childCount(); ++i) CloneTree(*src.transform()->GetChild(i)->gameObject(), t);
+    return go;
+}
+}  // namespace
+
+GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    Runtime& rt = Runtime::Current();
+    rt.BeginBuild();
+    GameObject* go = CloneTree(original, nullptr);
+    go->SetName(original.Name() + "(Clone)");
+    if (worldPositionStays) {
+        go->transform()->SetPosition(original.transform()->position());
+        go->transform()->SetRotation(original.transform()->rotation());
+    }
+    if (parent) go->transform()->SetParent(parent, worldPositionStays);
+    rt.EndBuild();
+    return go;
+}
+
+GameObject* Instantiate(const GameObject& original) { return Instantiate(original, nullptr, true); }
+
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+    Runtime& rt = Runtime::Current();
+    rt.BeginBuild();
+    GameObject* go = Instantiate(original, parent, false);
+    go->transform()->SetPositionAndRotation(position, rotation);
+    rt.EndBuild();
+    return go;
+}
+
+}  // namespace engine

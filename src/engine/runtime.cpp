@@ -1,0 +1,675 @@
+#include "engine/runtime.h"
+
+#include <algorithm>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/math/random.h"
+#include "engine/routine_state.h"
+#include "engine/scene.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+
+std::string Where(const Object* o, const char* callback) {
+    std::string s = o->TypeName();
+    s += '.';
+    s += callback;
+    if (auto* c = dynamic_cast<const Component*>(o); c && c->gameObject()) {
+        s += " (object '";
+        s += c->gameObject()->Name();
+        s += "')";
+    }
+    return s;
+}
+
+// Runs one engine callback; an exception is logged and the frame goes on.
+template <typename F> void Guard(const Object* o, const char* callback, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(e, Where(o, callback));
+    } catch (...) {
+        Log::UnknownException(Where(o, callback));
+    }
+}
+
+bool EntryLess(int ao, std::int64_t as, int bo, std::int64_t bs) { return ao != bo ? ao < bo : as < bs; }
+}  // namespace
+
+// Lets the runtime call the protected callbacks.
+struct CallbackAccess {
+    static void Awake(Behaviour* b) { b->Awake(); }
+    static void OnEnable(Behaviour* b) { b->OnEnable(); }
+    static void OnDisable(Behaviour* b) { b->OnDisable(); }
+    static void OnDestroy(Behaviour* b) { b->OnDestroy(); }
+    static void Start(MonoBehaviour* m) { m->Start(); }
+    static void Update(MonoBehaviour* m) { m->Update(); }
+    static void FixedUpdate(MonoBehaviour* m) { m->FixedUpdate(); }
+    static void LateUpdate(MonoBehaviour* m) { m->LateUpdate(); }
+    static void Quit(MonoBehaviour* m) { m->OnApplicationQuit(); }
+    static void Pause(MonoBehaviour* m, bool p) { m->OnApplicationPause(p); }
+};
+
+Runtime::Runtime() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")), previous_(g_current) {
+    g_current = this;
+    persistent_->loaded_ = true;
+    auto first = std::make_unique<Scene>("Untitled");
+    first->loaded_ = true;
+    activeScene_ = first.get();
+    scenes_.push_back(std::move(first));
+    Random::Global().SetSeed(0);
+}
+
+Runtime::~Runtime() {
+    for (auto& s : scenes_) {
+        const auto roots = s->roots_;
+        for (GameObject* go : roots) DestroyGameObjectNow(go);
+    }
+    const auto roots = persistent_->roots_;
+    for (GameObject* go : roots) DestroyGameObjectNow(go);
+    for (auto& r : routines_)
+        if (r->handle) r->handle.destroy();
+    routines_.clear();
+    graveyard_.clear();
+    scenes_.clear();
+    persistent_.reset();
+    g_current = previous_;
+}
+
+Runtime& Runtime::Current() { return *g_current; }
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+int Runtime::ExecutionOrderOf(const std::type_info& type) const {
+    auto it = executionOrders_.find(std::type_index(type));
+    return it == executionOrders_.end() ? 0 : it->second;
+}
+
+void Runtime::AddModule(EngineModule* module) {
+    if (std::find(modules_.begin(), modules_.end(), module) == modules_.end()) modules_.push_back(module);
+}
+void Runtime::RemoveModule(EngineModule* module) { std::erase(modules_, module); }
+
+Scene* Runtime::BuildTarget() { return buildScene_ ? buildScene_ : activeScene_; }
+
+// ---- life cycle -------------------------------------------------------------------------------
+
+void Runtime::QueueWake(Behaviour* b) { wakeQueue_.push_back(b); }
+
+void Runtime::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    WakeBuilt();
+}
+
+void Runtime::WakeBuilt() {
+    std::vector<Behaviour*> batch;
+    batch.swap(wakeQueue_);
+    std::stable_sort(batch.begin(), batch.end(), [this](Behaviour* a, Behaviour* b) {
+        return ExecutionOrderOf(typeid(*a)) < ExecutionOrderOf(typeid(*b));
+    });
+    for (Behaviour* b : batch) {
+        if (!b->IsAlive() || b->awake_ || !b->gameObject()->activeInHierarchy()) continue;
+        WakeBehaviour(b);
+    }
+}
+
+void Runtime::WakeBehaviour(Behaviour* b) {
+    if (b->awake_) return;
+    b->awake_ = true;
+    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) {
+        m->executionOrder_ = ExecutionOrderOf(typeid(*m));
+        m->sequence_ = nextSequence_++;
+    }
+    Guard(b, "Awake", [&] { CallbackAccess::Awake(b); });
+    if (b->IsAlive() && b->enabled_ && !b->callbacksEnabled_ && b->gameObject()->activeInHierarchy()) EnableBehaviour(b);
+}
+
+void Runtime::EnableBehaviour(Behaviour* b) {
+    b->callbacksEnabled_ = true;
+    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) {
+        if (!m->started_) {
+            startQueue_.push_back(m);
+        } else if (m->updateIndex_ == -1) {
+            m->updateIndex_ = -2;  // waiting in updateAdds_
+            updateAdds_.push_back({m, m->executionOrder_, m->sequence_});
+        }
+    }
+    Guard(b, "OnEnable", [&] { CallbackAccess::OnEnable(b); });
+}
+
+void Runtime::DisableBehaviour(Behaviour* b) {
+    b->callbacksEnabled_ = false;
+    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) {
+        if (m->updateIndex_ >= 0) {
+            updateList_[static_cast<std::size_t>(m->updateIndex_)].behaviour = nullptr;
+            updateDirty_ = true;
+        } else if (m->updateIndex_ == -2) {
+            for (auto& e : updateAdds_)
+                if (e.behaviour == m) e.behaviour = nullptr;
+        }
+        m->updateIndex_ = -1;
+    }
+    Guard(b, "OnDisable", [&] { CallbackAccess::OnDisable(b); });
+}
+
+// ---- destroy ----------------------------------------------------------------------------------
+
+void Runtime::DestroyLater(Object* obj, float delay) {
+    if (!obj || !obj->IsAlive()) return;
+    destroys_.push_back({obj->Life(), obj, time_ + std::max(delay, 0.0f)});
+}
+
+void Runtime::DestroyNow(Object* obj) {
+    if (!obj || !obj->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        DestroyGameObjectNow(go);
+    } else if (auto* t = dynamic_cast<Transform*>(obj)) {
+        (void)t;
+        Log::Error("Destroying the transform component is not permitted. Destroy the game object instead.");
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        DestroyComponentNow(c);
+    } else {
+        obj->MarkDestroyed();
+    }
+}
+
+namespace {
+void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) CollectSubtree(t->GetChild(i)->gameObject(), out);
+}
+}  // namespace
+
+void Runtime::DestroyGameObjectNow(GameObject* go) {
+    if (!go->IsAlive() || go->destroying_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (GameObject* g : subtree) g->destroying_ = true;
+    for (GameObject* g : subtree) {
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+            if (!b) continue;
+            if (b->callbacksEnabled_) DisableBehaviour(b);
+            if (auto* m = dynamic_cast<MonoBehaviour*>(b)) StopRoutines(m, nullptr, 0);
+        }
+    }
+    for (GameObject* g : subtree) {
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+            if (b && b->awake_) Guard(b, "OnDestroy", [&] { CallbackAccess::OnDestroy(b); });
+        }
+    }
+    // Components added by OnDestroy are stopped too.
+    for (GameObject* g : subtree) {
+        for (auto& c : g->components_) {
+            if (auto* m = dynamic_cast<MonoBehaviour*>(c.get())) StopRoutines(m, nullptr, 0);
+            c->MarkDestroyed();
+        }
+        g->MarkDestroyed();
+    }
+    Transform* t = go->transform();
+    Scene* scene = go->scene();
+    if (t->parent()) t->parent()->RemoveChild(t);
+    else if (scene) scene->RemoveRoot(go);
+    t->parent_ = nullptr;
+    for (GameObject* g : subtree) {
+        if (g->scene_) {
+            if (auto owned = g->scene_->Release(g)) graveyard_.push_back(std::move(owned));
+        }
+    }
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    GameObject* go = c->gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (b->callbacksEnabled_) DisableBehaviour(b);
+        if (auto* m = dynamic_cast<MonoBehaviour*>(b)) StopRoutines(m, nullptr, 0);
+        if (b->awake_) Guard(b, "OnDestroy", [&] { CallbackAccess::OnDestroy(b); });
+    }
+    c->MarkDestroyed();
+    if (!go) return;
+    auto& list = go->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        graveyard_.push_back(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void Runtime::Bury(std::unique_ptr<Object> obj) { graveyard_.push_back(std::move(obj)); }
+
+void Runtime::FreeGraveyard() {
+    if (graveyard_.empty()) return;
+    std::erase_if(startQueue_, [](MonoBehaviour* m) { return !m->IsAlive(); });
+    std::erase_if(wakeQueue_, [](Behaviour* b) { return !b->IsAlive(); });
+    // Destructors may destroy further objects; free until nothing is left.
+    while (!graveyard_.empty()) {
+        std::vector<std::unique_ptr<Object>> batch;
+        batch.swap(graveyard_);
+        batch.clear();
+    }
+}
+
+void Runtime::RunDestroys() {
+    if (destroys_.empty()) return;
+    std::vector<PendingDestroy> due;
+    for (std::size_t i = 0; i < destroys_.size();) {
+        if (destroys_[i].dueTime <= time_) {
+            due.push_back(std::move(destroys_[i]));
+            destroys_.erase(destroys_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    for (auto& d : due) {
+        auto life = std::static_pointer_cast<detail::ObjectLife>(d.life);
+        if (life->alive) DestroyNow(d.object);
+    }
+}
+
+// ---- routines ---------------------------------------------------------------------------------
+
+RoutineHandle Runtime::StartRoutine(MonoBehaviour* owner, Routine routine, std::string name) {
+    if (!routine.Valid()) return {};
+    if (!owner->IsAlive() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+        Log::Warning("Coroutine couldn't be started because the game object '" +
+                     (owner->gameObject() ? owner->gameObject()->Name() : std::string()) + "' is inactive!");
+        return {};
+    }
+    auto state = std::make_unique<detail::RoutineState>();
+    state->id = nextRoutineId_++;
+    state->owner = owner;
+    state->name = std::move(name);
+    state->handle = routine.Release();
+    state->handle.promise().state = state.get();
+    detail::RoutineState* raw = state.get();
+    routines_.push_back(std::move(state));
+    const std::uint64_t id = raw->id;
+    ++routinePass_;
+    ResumeRoutine(raw);
+    --routinePass_;
+    CleanupRoutines();
+    return RoutineHandle{id};
+}
+
+bool Runtime::StartChildRoutine(detail::RoutineState* parent, Routine child) {
+    if (!child.Valid()) return false;
+    auto state = std::make_unique<detail::RoutineState>();
+    state->id = nextRoutineId_++;
+    state->owner = parent->owner;
+    state->name = parent->name;
+    state->parent = parent;
+    state->handle = child.Release();
+    state->handle.promise().state = state.get();
+    detail::RoutineState* raw = state.get();
+    routines_.push_back(std::move(state));
+    parent->wait = RoutineWaitKind::Child;
+    ++routinePass_;
+    ResumeRoutine(raw);
+    --routinePass_;
+    if (raw->finished) {
+        // The child ended in its first step: the parent goes on without suspending.
+        parent->wait = RoutineWaitKind::None;
+        return false;
+    }
+    return true;
+}
+
+void Runtime::ResumeRoutine(detail::RoutineState* st) {
+    if (st->finished || !st->handle) return;
+    st->wait = RoutineWaitKind::None;
+    st->running = true;
+    st->handle.resume();
+    st->running = false;
+    auto& promise = st->handle.promise();
+    bool ended = st->handle.done();
+    if (promise.exception) {
+        try {
+            std::rethrow_exception(promise.exception);
+        } catch (const std::exception& e) {
+            Log::Exception(e, Where(st->owner, "Coroutine"));
+        } catch (...) {
+            Log::UnknownException(Where(st->owner, "Coroutine"));
+        }
+        ended = true;
+    }
+    if (ended || st->finished) {
+        st->finished = true;
+        if (st->handle) {
+            st->handle.destroy();
+            st->handle = nullptr;
+        }
+        if (ended && st->parent && !st->parent->finished && st->parent->wait == RoutineWaitKind::Child) {
+            detail::RoutineState* parent = st->parent;
+            st->parent = nullptr;
+            // A parent still inside its await_suspend goes on by itself.
+            if (!parent->running) ResumeRoutine(parent);
+        }
+    }
+}
+
+void Runtime::SetRoutineWait(detail::RoutineState* st, RoutineWaitKind kind, float seconds) {
+    if (!st) return;
+    st->wait = kind;
+    st->waitFrame = frameCount_;
+    switch (kind) {
+        case RoutineWaitKind::Seconds: st->wakeTime = time_ + seconds; break;
+        case RoutineWaitKind::RealtimeSeconds: st->wakeTime = realtime_ + seconds; break;
+        default: break;
+    }
+}
+
+void Runtime::StopRoutines(MonoBehaviour* owner, const std::string* name, std::uint64_t id) {
+    bool any = false;
+    for (auto& r : routines_) {
+        if (r->finished || r->owner != owner) continue;
+        if (id != 0 && r->id != id) continue;
+        if (name && r->name != *name) continue;
+        r->finished = true;
+        any = true;
+        if (!r->running && r->handle) {
+            r->handle.destroy();
+            r->handle = nullptr;
+        }
+    }
+    if (!any) return;
+    // Children of a stopped routine stop with it.
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (auto& r : routines_) {
+            if (!r->finished && r->parent && r->parent->finished) {
+                r->finished = true;
+                changed = true;
+                if (!r->running && r->handle) {
+                    r->handle.destroy();
+                    r->handle = nullptr;
+                }
+            }
+        }
+    }
+    CleanupRoutines();
+}
+
+bool Runtime::RoutineRunning(std::uint64_t id) const {
+    for (const auto& r : routines_)
+        if (r->id == id) return !r->finished;
+    return false;
+}
+
+void Runtime::CleanupRoutines() {
+    if (routinePass_ > 0) return;
+    for (auto& r : routines_)
+        if (r->finished && r->running) return;  // a stopped routine is still on the stack
+    std::erase_if(routines_, [](const auto& r) { return r->finished && !r->handle; });
+}
+
+void Runtime::RunRoutines(bool endOfFrame) {
+    ++routinePass_;
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
+        detail::RoutineState* st = routines_[i].get();
+        if (st->finished || st->running) continue;
+        bool due = false;
+        switch (st->wait) {
+            case RoutineWaitKind::NextFrame: due = !endOfFrame && frameCount_ > st->waitFrame; break;
+            case RoutineWaitKind::Seconds: due = !endOfFrame && frameCount_ > st->waitFrame && time_ >= st->wakeTime; break;
+            case RoutineWaitKind::RealtimeSeconds:
+                due = !endOfFrame && frameCount_ > st->waitFrame && realtime_ >= st->wakeTime;
+                break;
+            case RoutineWaitKind::EndOfFrame: due = endOfFrame; break;
+            default: break;
+        }
+        if (due) ResumeRoutine(st);
+    }
+    --routinePass_;
+    CleanupRoutines();
+}
+
+// ---- frame ------------------------------------------------------------------------------------
+
+void Runtime::FlushUpdateList() {
+    if (!updateDirty_ && updateAdds_.empty()) return;
+    std::erase_if(updateList_, [](const UpdateEntry& e) { return e.behaviour == nullptr; });
+    bool added = false;
+    for (auto& e : updateAdds_) {
+        if (!e.behaviour) continue;
+        updateList_.push_back(e);
+        added = true;
+    }
+    updateAdds_.clear();
+    if (added)
+        std::stable_sort(updateList_.begin(), updateList_.end(), [](const UpdateEntry& a, const UpdateEntry& b) {
+            return EntryLess(a.order, a.sequence, b.order, b.sequence);
+        });
+    for (std::size_t i = 0; i < updateList_.size(); ++i)
+        updateList_[i].behaviour->updateIndex_ = static_cast<std::int32_t>(i);
+    updateDirty_ = false;
+}
+
+template <typename F> void Runtime::RunUpdateList(F&& call, const char* what) {
+    FlushUpdateList();
+    ++iterating_;
+    const std::size_t count = updateList_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        MonoBehaviour* m = updateList_[i].behaviour;
+        if (!m) continue;
+        try {
+            call(m);
+        } catch (const std::exception& e) {
+            Log::Exception(e, Where(m, what));
+        } catch (...) {
+            Log::UnknownException(Where(m, what));
+        }
+    }
+    --iterating_;
+}
+
+void Runtime::RunStarts() {
+    // Behaviours enabled during a Start get theirs in the same pass.
+    for (int guard = 0; guard < 64 && !startQueue_.empty(); ++guard) {
+        startBatch_.clear();
+        startBatch_.swap(startQueue_);
+        std::stable_sort(startBatch_.begin(), startBatch_.end(), [](MonoBehaviour* a, MonoBehaviour* b) {
+            return EntryLess(a->executionOrder_, a->sequence_, b->executionOrder_, b->sequence_);
+        });
+        for (MonoBehaviour* m : startBatch_) {
+            if (!m->IsAlive() || m->started_ || !m->callbacksEnabled_) continue;
+            m->started_ = true;
+            Guard(m, "Start", [&] { CallbackAccess::Start(m); });
+            if (m->IsAlive() && m->callbacksEnabled_ && m->updateIndex_ == -1) {
+                m->updateIndex_ = -2;
+                updateAdds_.push_back({m, m->executionOrder_, m->sequence_});
+            }
+        }
+    }
+    startBatch_.clear();
+}
+
+void Runtime::Step(float dt) {
+    if (!(dt >= 0.0f)) dt = 0.0f;
+    ++frameCount_;
+    unscaledDeltaTime_ = dt;
+    unscaledTime_ += dt;
+    realtime_ += dt;
+    deltaTime_ = std::min(dt, maximumDeltaTime_) * timeScale_;
+    time_ += deltaTime_;
+
+    for (EngineModule* m : modules_) m->BeginFrame();
+
+    // Physics steps catch the fixed clock up with the scaled clock.
+    int steps = 0;
+    const int maxSteps = static_cast<int>(maximumDeltaTime_ / fixedDeltaTime_) + 1;
+    while (fixedTime_ + fixedDeltaTime_ <= time_ + 1e-6f && steps < maxSteps) {
+        fixedTime_ += fixedDeltaTime_;
+        ++steps;
+        inFixedStep_ = true;
+        RunUpdateList([](MonoBehaviour* m) { CallbackAccess::FixedUpdate(m); }, "FixedUpdate");
+        for (EngineModule* mod : modules_) mod->PhysicsStep();
+        inFixedStep_ = false;
+    }
+    if (steps == maxSteps) fixedTime_ = time_;
+
+    RunStarts();
+    RunUpdateList([](MonoBehaviour* m) { CallbackAccess::Update(m); }, "Update");
+    RunRoutines(false);
+    RunUpdateList([](MonoBehaviour* m) { CallbackAccess::LateUpdate(m); }, "LateUpdate");
+    for (EngineModule* m : modules_) m->Render();
+    RunRoutines(true);
+    RunDestroys();
+    RunSceneChanges();
+    for (EngineModule* m : modules_) m->EndFrame();
+    FreeGraveyard();
+}
+
+void Runtime::Quit() {
+    FlushUpdateList();
+    ForEachObject(
+        [](GameObject* go) {
+            for (std::size_t i = 0; i < go->components_.size(); ++i)
+                if (auto* m = dynamic_cast<MonoBehaviour*>(go->components_[i].get()); m && m->awake_)
+                    Guard(m, "OnApplicationQuit", [&] { CallbackAccess::Quit(m); });
+            return true;
+        },
+        true);
+    quitRequested_ = true;
+}
+
+void Runtime::SetApplicationPaused(bool paused) {
+    ForEachObject(
+        [paused](GameObject* go) {
+            for (std::size_t i = 0; i < go->components_.size(); ++i)
+                if (auto* m = dynamic_cast<MonoBehaviour*>(go->components_[i].get()); m && m->callbacksEnabled_)
+                    Guard(m, "OnApplicationPause", [&] { CallbackAccess::Pause(m, paused); });
+            return true;
+        },
+        false);
+}
+
+namespace {
+bool VisitTree(GameObject* go, const std::function<bool(GameObject*)>& f, bool includeInactive) {
+    if (!go->IsAlive()) return true;
+    if (!includeInactive && !go->activeInHierarchy()) return true;
+    if (!f(go)) return false;
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (!VisitTree(t->GetChild(i)->gameObject(), f, includeInactive)) return false;
+    return true;
+}
+}  // namespace
+
+void Runtime::ForEachObject(const std::function<bool(GameObject*)>& f, bool includeInactive) const {
+    auto visitScene = [&](const Scene& s) {
+        const auto roots = s.roots_;
+        for (GameObject* go : roots)
+            if (!VisitTree(go, f, includeInactive)) return false;
+        return true;
+    };
+    for (const auto& s : scenes_)
+        if (!visitScene(*s)) return;
+    visitScene(*persistent_);
+}
+
+void Runtime::MoveToPersistent(GameObject* go) { GameObject::MoveSubtreeToScene(go, persistent_.get()); persistent_->AddRoot(go); }
+
+// ---- scenes -----------------------------------------------------------------------------------
+
+void Runtime::RegisterScene(std::string name, SceneManager::Builder builder) { builders_[std::move(name)] = std::move(builder); }
+
+bool Runtime::IsRegistered(std::string_view name) const { return builders_.count(std::string(name)) != 0; }
+
+bool Runtime::RequestLoad(std::string_view name, LoadSceneMode mode) {
+    if (!IsRegistered(name)) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings.");
+        return false;
+    }
+    pendingLoads_.push_back({std::string(name), mode});
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> Runtime::RequestLoadAsync(std::string_view name, LoadSceneMode mode) {
+    if (!IsRegistered(name)) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings.");
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName_ = std::string(name);
+    op->mode_ = mode;
+    asyncLoads_.push_back(op);
+    return op;
+}
+
+bool Runtime::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
+    if (!IsRegistered(name)) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings.");
+        return false;
+    }
+    LoadSceneInternal(std::string(name), mode);
+    return true;
+}
+
+void Runtime::RunSceneChanges() {
+    // Asynchronous loads take a few frames to reach 0.9, then wait for activation.
+    constexpr int kLoadFrames = 2;
+    std::vector<std::shared_ptr<AsyncOperation>> ready;
+    for (auto& op : asyncLoads_) {
+        if (op->framesLoaded_ < kLoadFrames) {
+            ++op->framesLoaded_;
+            op->progress_ = 0.9f * static_cast<float>(op->framesLoaded_) / kLoadFrames;
+            if (op->framesLoaded_ == kLoadFrames) op->readyFrame_ = frameCount_;
+        } else if (op->allowActivation_ && frameCount_ > op->readyFrame_) {
+            ready.push_back(op);
+        }
+    }
+    std::vector<PendingLoad> loads;
+    loads.swap(pendingLoads_);
+    for (auto& l : loads) LoadSceneInternal(l.name, l.mode);
+    for (auto& op : ready) {
+        std::erase(asyncLoads_, op);
+        LoadSceneInternal(op->sceneName_, op->mode_);
+        op->progress_ = 1.0f;
+        op->done_ = true;
+        op->completed.Raise(*op);
+    }
+}
+
+void Runtime::LoadSceneInternal(const std::string& name, LoadSceneMode mode) {
+    auto it = builders_.find(name);
+    if (it == builders_.end()) return;
+    if (mode == LoadSceneMode::Single) {
+        std::vector<std::unique_ptr<Scene>> old;
+        old.swap(scenes_);
+        for (auto& s : old) {
+            const auto roots = s->roots_;
+            for (GameObject* go : roots) DestroyGameObjectNow(go);
+            s->loaded_ = false;
+            sceneUnloaded.Raise(*s);
+        }
+        activeScene_ = nullptr;
+        FreeGraveyard();
+        levelLoadTime_ = time_;
+    }
+    auto scene = std::make_unique<Scene>(name);
+    Scene* raw = scene.get();
+    scenes_.push_back(std::move(scene));
+    if (!activeScene_) activeScene_ = raw;
+    Scene* previousBuild = buildScene_;
+    buildScene_ = raw;
+    BeginBuild();
+    try {
+        it->second(*raw);
+    } catch (const std::exception& e) {
+        Log::Exception(e, "SceneBuilder." + name);
+    }
+    buildScene_ = previousBuild;
+    EndBuild();
+    raw->loaded_ = true;
+    sceneLoaded.Raise(*raw, mode);
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#pragma once
+// The frame loop. One Runtime owns the scenes, the objects and the time; Step(dt) runs one whole frame:
+// input, physics steps, first-frame starts, updates, routines, late updates, rendering, end-of-frame
+// routines, deferred destroys, pending scene changes.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/engine_module.h"
+#include "engine/routine.h"
+#include "engine/scene_manager.h"
+
+namespace engine {
+
+class Object;
+class Component;
+class Behaviour;
+class MonoBehaviour;
+class GameObject;
+class Scene;
+class Transform;
+struct Vector3;
+struct Quaternion;
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime that static engine calls reach (the last one constructed and not yet destroyed).
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    void Step(float dt);
+
+    // Per-type execution order: lower runs first in wake-up, start and every frame callback.
+    template <typename T> void SetExecutionOrder(int order) { executionOrders_[std::type_index(typeid(T))] = order; }
+    int ExecutionOrderOf(const std::type_info& type) const;
+
+    void AddModule(EngineModule* module);
+    void RemoveModule(EngineModule* module);
+
+    // Application events: OnApplicationQuit on every behaviour, and a recorded quit request.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    void SetApplicationPaused(bool paused);
+
+    // Loads a registered scene now (for tests and the app's first scene); false for an unknown name.
+    bool LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+
+    // Time.
+    float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float fixedDeltaTime() const { return fixedDeltaTime_; }
+    void SetFixedDeltaTime(float s) { fixedDeltaTime_ = s > 0.0001f ? s : 0.0001f; }
+    float maximumDeltaTime() const { return maximumDeltaTime_; }
+    float time() const { return time_; }
+    float timeSinceLevelLoad() const { return time_ - levelLoadTime_; }
+    float unscaledTime() const { return unscaledTime_; }
+    float realtimeSinceStartup() const { return realtime_; }
+    int frameCount() const { return frameCount_; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s < 0.0f ? 0.0f : s; }
+    bool inFixedStep() const { return inFixedStep_; }
+
+    // Internal to the engine.
+    Scene* BuildTarget();
+    Scene* ActiveScene() const { return activeScene_; }
+    Scene* PersistentScene() const { return persistent_.get(); }
+    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
+    bool IsBuilding() const { return buildDepth_ > 0; }
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+    void QueueWake(Behaviour* b);
+    // Awake, then OnEnable when enabled; both guarded against exceptions.
+    void WakeBehaviour(Behaviour* b);
+    void EnableBehaviour(Behaviour* b);
+    void DisableBehaviour(Behaviour* b);
+    void DestroyLater(Object* obj, float delay);
+    void DestroyNow(Object* obj);
+    void Bury(std::unique_ptr<Object> obj);
+    RoutineHandle StartRoutine(MonoBehaviour* owner, Routine routine, std::string name);
+    void StopRoutines(MonoBehaviour* owner, const std::string* name, std::uint64_t id);
+    bool RoutineRunning(std::uint64_t id) const;
+    void SetRoutineWait(detail::RoutineState* state, RoutineWaitKind kind, float seconds);
+    bool StartChildRoutine(detail::RoutineState* parent, Routine child);
+
+    // Scene registry and loading.
+    void RegisterScene(std::string name, SceneManager::Builder builder);
+    bool IsRegistered(std::string_view name) const;
+    bool RequestLoad(std::string_view name, LoadSceneMode mode);
+    std::shared_ptr<AsyncOperation> RequestLoadAsync(std::string_view name, LoadSceneMode mode);
+    void SetActiveScene(Scene* s) { activeScene_ = s; }
+    void MoveToPersistent(GameObject* go);
+    Event<Scene&, LoadSceneMode> sceneLoaded;
+    Event<Scene&> sceneUnloaded;
+
+    // Visits objects in hierarchy order over every loaded scene (the persistent scene last) until f
+    // returns false.
+    void ForEachObject(const std::function<bool(GameObject*)>& f, bool includeInactive) const;
+
+private:
+    struct UpdateEntry {
+        MonoBehaviour* behaviour;
+        int order;
+        std::int64_t sequence;
+    };
+    struct PendingDestroy {
+        std::shared_ptr<void> life;
+        Object* object;
+        float dueTime;
+    };
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+    };
+
+    void RunStarts();
+    template <typename F> void RunUpdateList(F&& call, const char* what);
+    void FlushUpdateList();
+    void RunRoutines(bool endOfFrame);
+    void ResumeRoutine(detail::RoutineState* state);
+    void RunDestroys();
+    void RunSceneChanges();
+    void LoadSceneInternal(const std::string& name, LoadSceneMode mode);
+    void DestroyGameObjectNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void WakeBuilt();
+    void FreeGraveyard();
+    void CleanupRoutines();
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* activeScene_ = nullptr;
+    Scene* buildScene_ = nullptr;
+    int buildDepth_ = 0;
+    std::vector<Behaviour*> wakeQueue_;
+    std::vector<MonoBehaviour*> startBatch_;
+
+    std::vector<UpdateEntry> updateList_;
+    std::vector<UpdateEntry> updateAdds_;
+    bool updateDirty_ = false;
+    int iterating_ = 0;
+    std::vector<MonoBehaviour*> startQueue_;
+    std::int64_t nextSequence_ = 1;
+
+    std::vector<std::unique_ptr<detail::RoutineState>> routines_;
+    std::uint64_t nextRoutineId_ = 1;
+    int routinePass_ = 0;
+
+    std::vector<PendingDestroy> destroys_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<PendingLoad> pendingLoads_;
+    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
+    std::unordered_map<std::string, SceneManager::Builder> builders_;
+    std::unordered_map<std::type_index, int> executionOrders_;
+    std::vector<EngineModule*> modules_;
+
+    float deltaTime_ = 0.0f;
+    float unscaledDeltaTime_ = 0.0f;
+    float fixedDeltaTime_ = 0.02f;
+    float maximumDeltaTime_ = 1.0f / 3.0f;
+    float time_ = 0.0f;
+    float fixedTime_ = 0.0f;
+    float levelLoadTime_ = 0.0f;
+    float unscaledTime_ = 0.0f;
+    float realtime_ = 0.0f;
+    float timeScale_ = 1.0f;
+    int frameCount_ = 0;
+    bool inFixedStep_ = false;
+    bool quitRequested_ = false;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine

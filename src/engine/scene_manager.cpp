@@ -1,0 +1,40 @@
+#include "engine/scene_manager.h"
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+    Runtime::Current().RegisterScene(std::move(name), std::move(builder));
+}
+bool SceneManager::IsRegistered(std::string_view name) { return Runtime::Current().IsRegistered(name); }
+bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { return Runtime::Current().RequestLoad(name, mode); }
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    return Runtime::Current().RequestLoadAsync(name, mode);
+}
+Scene* SceneManager::GetActiveScene() { return Runtime::Current().ActiveScene(); }
+void SceneManager::SetActiveScene(Scene* scene) { Runtime::Current().SetActiveScene(scene); }
+Scene* SceneManager::GetSceneByName(std::string_view name) {
+    for (const auto& s : Runtime::Current().Scenes())
+        if (s->name() == name) return s.get();
+    return nullptr;
+}
+int SceneManager::sceneCount() { return static_cast<int>(Runtime::Current().Scenes().size()); }
+
+void SceneManager::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    if (go->transform()->parent()) {
+        Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    Runtime::Current().MoveToPersistent(go);
+}
+
+Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded() { return Runtime::Current().sceneLoaded; }
+Event<Scene&>& SceneManager::sceneUnloaded() { return Runtime::Current().sceneUnloaded; }
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/transform.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+namespace detail {
+int ChildCount(const Transform* t) { return t->childCount(); }
+GameObject* ChildObject(const Transform* t, int index) { return t->GetChild(index)->gameObject(); }
+const Transform* ParentOf(const Transform* t) { return t->parent(); }
+GameObject* ObjectOf(const Transform* t) { return t->gameObject(); }
+}  // namespace detail
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const Vector3& p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+Quaternion Transform::rotation() const {
+    Quaternion q = localRotation_;
+    for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
+    return q;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale_;
+    for (const Transform* t = parent_; t; t = t->parent_) s = Vector3::Scale(s, t->localScale_);
+    return s;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    for (const Transform* t = parent_; t; t = t->parent_)
+        m = Matrix4x4::TRS(t->localPosition_, t->localRotation_, t->localScale_) * m;
+    return m;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
+Vector3 Transform::InverseTransformVector(const Vector3& v) const { return worldToLocalMatrix().MultiplyVector(v); }
+
+void Transform::Translate(const Vector3& v, Space space) {
+    if (space == Space::World) SetPosition(position() + v);
+    else SetPosition(position() + TransformDirection(v));
+}
+
+void Transform::Rotate(const Vector3& eulers, Space space) {
+    const Quaternion q = Quaternion::Euler(eulers);
+    if (space == Space::Self) localRotation_ = localRotation_ * q;
+    else SetRotation(q * rotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float angle, Space space) {
+    if (space == Space::Self) localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
+    else SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {
+    const Quaternion q = Quaternion::AngleAxis(angle, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+    const Vector3 dir = worldPosition - position();
+    if (dir.SqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent && newParent->IsChildOf(this)) {
+        Log::Error("Cannot set the parent of a transform to one of its own children.");
+        return;
+    }
+    const Vector3 wp = position();
+    const Quaternion wr = rotation();
+    const Vector3 ws = lossyScale();
+    GameObject* go = gameObject();
+    if (parent_) parent_->RemoveChild(this);
+    else if (go->scene()) go->scene()->RemoveRoot(go);
+    parent_ = newParent;
+    if (parent_) {
+        parent_->AddChild(this, -1);
+        // A child always lives in its parent's scene.
+        Scene* target = parent_->gameObject()->scene();
+        if (target && target != go->scene()) GameObject::MoveSubtreeToScene(go, target);
+    } else if (go->scene()) {
+        go->scene()->AddRoot(go);
+    }
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+        const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::One();
+        auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
+        localScale_ = Vector3(div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z));
+    }
+    const bool parentActive = parent_ ? parent_->gameObject()->activeInHierarchy() : true;
+    go->UpdateActiveInHierarchy(parentActive);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        Transform* next = nullptr;
+        for (Transform* c : current->children_)
+            if (c->gameObject()->Name() == part) { next = c; break; }
+        if (!next) return nullptr;
+        current = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return current == this ? nullptr : const_cast<Transform*>(current);
+}
+
+int Transform::GetSiblingIndex() const {
+    const std::vector<Transform*>* list = nullptr;
+    if (parent_) list = &parent_->children_;
+    if (list) {
+        auto it = std::find(list->begin(), list->end(), this);
+        return static_cast<int>(it - list->begin());
+    }
+    if (Scene* s = gameObject()->scene()) {
+        const auto& roots = s->GetRootGameObjects();
+        auto it = std::find(roots.begin(), roots.end(), gameObject());
+        return static_cast<int>(it - roots.begin());
+    }
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (parent_) {
+        auto& list = parent_->children_;
+        std::erase(list, this);
+        index = std::clamp(index, 0, static_cast<int>(list.size()));
+        list.insert(list.begin() + index, this);
+    } else if (Scene* s = gameObject()->scene()) {
+        s->RemoveRoot(gameObject());
+        s->AddRoot(gameObject(), std::max(index, 0));
+    }
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::DetachChildren() {
+    while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+}
+
+void Transform::AddChild(Transform* child, int index) {
+    if (index < 0 || index >= childCount()) children_.push_back(child);
+    else children_.insert(children_.begin() + index, child);
+}
+
+void Transform::RemoveChild(Transform* child) { std::erase(children_, child); }
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Conversions between UTF-8 text and UTF-16 code units or UTF-16 byte streams.
+// Malformed input never fails: each bad sequence becomes U+FFFD.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+// Number of UTF-16 code units the UTF-8 text takes, without converting it.
+std::size_t Utf16Length(std::string_view utf8);
+
+// UTF-16 little-endian bytes, optionally led by the byte-order mark FF FE.
+std::string EncodeUtf16Le(std::u16string_view utf16, bool withByteOrderMark);
+// Decodes UTF-16 bytes: little-endian unless a big-endian mark (FE FF) leads; a leading mark is
+// skipped. An odd trailing byte and unpaired surrogates become U+FFFD.
+std::u16string DecodeUtf16(std::string_view bytes);
+
+// Shortcuts for text files: UTF-8 text to UTF-16LE bytes and back.
+std::string Utf8ToUtf16LeBytes(std::string_view utf8, bool withByteOrderMark);
+std::string Utf16BytesToUtf8(std::string_view bytes);
+
+// Ordinal comparison by UTF-16 code units (negative, zero or positive), as texts are ordered.
+int CompareOrdinalUtf16(std::string_view a, std::string_view b);
+
+}  // namespace platform

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/file_system.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FileSystem;
+
+// A fresh data folder per test, removed afterwards.
+class FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("fs_test_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        previous_ = FileSystem::DataFolder();
+        FileSystem::SetDataFolder(root_);
+    }
+    void TearDown() override {
+        FileSystem::SetDataFolder(previous_);
+        fs::remove_all(root_);
+    }
+
+    fs::path root_;
+    fs::path previous_;
+};
+
+TEST_F(FileSystemTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporaryFile) {
+    ASSERT_TRUE(FileSystem::CreateDirectories("Profiles/0"));
+    ASSERT_TRUE(FileSystem::WriteAtomic("Profiles/0/block", "a much longer first content"));
+    ASSERT_TRUE(FileSystem::WriteAtomic("Profiles/0/block", "short"));
+    EXPECT_EQ(FileSystem::ReadBytes("Profiles/0/block"), "short");
+    EXPECT_EQ(FileSystem::FileSize(root_ / "Profiles/0/block"), 5u);
+    EXPECT_EQ(FileSystem::List("Profiles/0"), std::vector<std::string>{"block"});
+}
+
+TEST_F(FileSystemTest, FailedWriteAtomicKeepsTheOldFileWhole) {
+    ASSERT_TRUE(FileSystem::WriteAtomic("plist", "old content"));
+    for (const std::size_t failAfter : {0u, 3u, 100u}) {
+        SCOPED_TRACE(failAfter);
+        FileSystem::SetFailNextWriteAfterBytes(failAfter);
+        EXPECT_FALSE(FileSystem::WriteAtomic("plist", "new content that never lands"));
+        EXPECT_FALSE(FileSystem::LastError().empty());
+        EXPECT_EQ(FileSystem::ReadBytes("plist"), "old content");
+        EXPECT_EQ(FileSystem::List(""), std::vector<std::string>{"plist"});
+    }
+    // The hook fires once only.
+    EXPECT_TRUE(FileSystem::WriteAtomic("plist", "next"));
+    EXPECT_EQ(FileSystem::ReadBytes("plist"), "next");
+}
+
+TEST_F(FileSystemTest, WriteAtomicFailsCleanlyWithoutItsFolderOrOverAFolder) {
+    EXPECT_FALSE(FileSystem::WriteAtomic("missing/file", "x"));
+    ASSERT_TRUE(FileSystem::CreateDirectories("dir"));
+    EXPECT_FALSE(FileSystem::WriteAtomic("dir", "x"));
+    EXPECT_TRUE(FileSystem::IsDirectory("dir"));
+    EXPECT_EQ(FileSystem::List(""), std::vector<std::string>{"dir"});
+}
+
+TEST_F(FileSystemTest, ReadTextFollowsTheByteOrderMark) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        engine::TextEncoding withoutMark;
+        std::string text;
+    } cases[] = {
+        {"utf-8 plain", "a\xC3\xA9", engine::TextEncoding::Utf8, "a\xC3\xA9"},
+        {"utf-8 mark", "\xEF\xBB\xBF" "a", engine::TextEncoding::Utf8, "a"},
+        {"utf-16le mark", std::string("\xFF\xFE" "a\0\xE9\0", 6), engine::TextEncoding::Utf8, "a\xC3\xA9"},
+        {"utf-16be mark", std::string("\xFE\xFF\0a", 4), engine::TextEncoding::Utf8, "a"},
+        {"utf-16le without mark", std::string("h\0i\0", 4), engine::TextEncoding::Utf16Le, "hi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(FileSystem::WriteAtomic("text", c.bytes));
+        EXPECT_EQ(FileSystem::ReadText("text", c.withoutMark), c.text);
+    }
+    EXPECT_EQ(FileSystem::ReadText("absent"), std::nullopt);
+    EXPECT_EQ(FileSystem::ReadBytes(""), std::nullopt);  // the data folder itself
+}
+
+TEST_F(FileSystemTest, AppendCopyMoveAndDelete) {
+    ASSERT_TRUE(FileSystem::CreateDirectories("BugReports"));
+    ASSERT_TRUE(FileSystem::Append("BugReports/BugReport-1.txt", "\none"));
+    ASSERT_TRUE(FileSystem::Append("BugReports/BugReport-1.txt", "\ntwo"));
+    EXPECT_EQ(FileSystem::ReadBytes("BugReports/BugReport-1.txt"), "\none\ntwo");
+
+    ASSERT_TRUE(FileSystem::WriteAtomic("BugReports/BugReport-2.txt", "stale"));
+    ASSERT_TRUE(FileSystem::Copy("BugReports/BugReport-1.txt", "BugReports/BugReport-2.txt"));
+    EXPECT_EQ(FileSystem::ReadBytes("BugReports/BugReport-2.txt"), "\none\ntwo");
+    ASSERT_TRUE(FileSystem::Move("BugReports/BugReport-2.txt", "BugReports/BugReport-3.txt"));
+    EXPECT_FALSE(FileSystem::Exists("BugReports/BugReport-2.txt"));
+    EXPECT_EQ(FileSystem::List("BugReports"),
+              (std::vector<std::string>{"BugReport-1.txt", "BugReport-3.txt"}));
+
+    EXPECT_TRUE(FileSystem::DeleteFile("BugReports/BugReport-3.txt"));
+    EXPECT_FALSE(FileSystem::DeleteFile("BugReports/BugReport-3.txt"));
+    EXPECT_FALSE(FileSystem::DeleteFile("BugReports"));  // a folder is not a file
+    EXPECT_TRUE(FileSystem::DeleteDirectoryRecursive("BugReports"));
+    EXPECT_FALSE(FileSystem::DeleteDirectoryRecursive("BugReports"));
+    EXPECT_FALSE(FileSystem::Exists("BugReports"));
+    EXPECT_TRUE(FileSystem::List("BugReports").empty());
+    EXPECT_FALSE(FileSystem::Copy("absent", "copy"));
+    EXPECT_FALSE(FileSystem::Move("absent", "moved"));
+}
+
+TEST_F(FileSystemTest, DeletingAFolderThroughASymlinkLeavesTheTargetAlone) {
+    ASSERT_TRUE(FileSystem::CreateDirectories(root_ / "outside"));
+    ASSERT_TRUE(FileSystem::WriteAtomic("outside/keep", "x"));
+    fs::create_directory_symlink(root_ / "outside", root_ / "link");
+    EXPECT_FALSE(FileSystem::DeleteDirectoryRecursive("link"));
+    EXPECT_TRUE(FileSystem::Exists("outside/keep"));
+}
+
+TEST_F(FileSystemTest, SafeJoinStaysInsideItsRoot) {
+    const fs::path profiles = root_ / "Profiles";
+    ASSERT_TRUE(FileSystem::CreateDirectories(profiles / "0"));
+    ASSERT_TRUE(FileSystem::CreateDirectories(root_ / "secret"));
+    fs::create_directory_symlink(root_ / "secret", profiles / "escape");
+
+    const struct {
+        const char* relative;
+        bool allowed;
+    } cases[] = {
+        {"0", true},
+        {"0/block", true},
+        {"new/file", true},
+        {"0/../1", true},
+        {"", false},
+        {".", false},
+        {"0/..", false},
+        {"..", false},
+        {"../secret", false},
+        {"0/../../secret", false},
+        {"/etc/passwd", false},
+        {"escape", false},
+        {"escape/file", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relative);
+        const std::optional<fs::path> joined = FileSystem::SafeJoin(profiles, c.relative);
+        EXPECT_EQ(joined.has_value(), c.allowed);
+        if (joined) {
+            EXPECT_EQ(*joined, profiles / c.relative);
+        }
+    }
+    EXPECT_FALSE(FileSystem::SafeJoin(profiles, std::string("a\0b", 3)).has_value());
+    EXPECT_FALSE(FileSystem::IsInside(profiles, root_ / "Profiles2"));
+    EXPECT_TRUE(FileSystem::IsInside("Profiles", "Profiles/0"));
+}
+
+}  // namespace
