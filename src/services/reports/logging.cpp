@@ -1,0 +1,115 @@
+#include "services/reports/logging.h"
+
+#include <array>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/log.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array<const char*, 13> kColorMarkup = {
+    "",
+    "<color=red>",
+    "<color=green>",
+    "<color=yellow>",
+    "<color=blue>",
+    "<color=maroon>",
+    "<color=grey>",
+    "<color=cyan>",
+    "<color=teal>",
+    "<color=silver>",
+    "<color=black>",
+    "<color=white>",
+    "<color=orange>",
+};
+
+// The local date and time in the general form "MM/dd/yyyy HH:mm:ss".
+std::string LocalDateTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%m/%d/%Y %H:%M:%S", &local);
+    return buffer;
+}
+
+}  // namespace
+
+std::string LoggingTagName(LoggingTagsEnum tag) {
+    switch (tag) {
+        case LoggingTagsEnum::DEBUG: return "DEBUG";
+        case LoggingTagsEnum::SUCCESS: return "SUCCESS";
+        case LoggingTagsEnum::ERROR: return "ERROR";
+        case LoggingTagsEnum::INFORMATION: return "INFORMATION";
+        case LoggingTagsEnum::EXCEPTION: return "EXCEPTION";
+        case LoggingTagsEnum::PROGRESSNODE: return "PROGRESSNODE";
+        case LoggingTagsEnum::LOGICNODE: return "LOGICNODE";
+    }
+    return std::to_string(static_cast<int>(tag));
+}
+
+void Logging::Log(std::string_view, LoggingTagsEnum, LoggingPriorityEnum, LoggingColorsEnum, int) {}
+void Logging::LogSuccess(std::string_view, int) {}
+void Logging::LogWarning(std::string_view, int) {}
+void Logging::LogError(std::string_view, int) {}
+
+// The line does not depend on the singleton's state, so it is written without one: logging never
+// creates a scene object and works while no scene is loaded.
+void Logging::LogBugReport(std::string_view text, LoggingTagsEnum tag, LoggingPriorityEnum priority) {
+    WriteBugReportLine(text, tag, priority);
+}
+
+void Logging::LogBugReportException(std::string_view text) {
+    LogBugReport(text, LoggingTagsEnum::EXCEPTION, LoggingPriorityEnum::ERROR);
+}
+
+void Logging::DebugLog(std::string_view text, LoggingTagsEnum tag, LoggingPriorityEnum priority, bool bugReportLog,
+                       LoggingColorsEnum color, int size) {
+    if (bugReportLog) {
+        WriteBugReportLine(text, tag, priority);
+    } else {
+        WriteToEngineLog(DatedLine(text, tag, color, size), priority);
+    }
+}
+
+std::string Logging::formatStringByColor(std::string_view formatString, LoggingColorsEnum color) {
+    const int index = static_cast<int>(color);
+    if (index <= 0 || index >= static_cast<int>(kColorMarkup.size())) return std::string(formatString);
+    std::string s = kColorMarkup[static_cast<std::size_t>(index)];
+    s += formatString;
+    s += "</color>";
+    return s;
+}
+
+std::string Logging::formatStringBySize(std::string_view formatString, int size) {
+    if (size <= 0) return std::string(formatString);
+    std::string s = "<size=" + std::to_string(size) + ">";
+    s += formatString;
+    s += "</size>";
+    return s;
+}
+
+std::string Logging::DatedLine(std::string_view text, LoggingTagsEnum tag, LoggingColorsEnum color, int size) {
+    std::string line = "( " + LocalDateTime() + " ) " + LoggingTagName(tag) + " | ";
+    line += text;
+    return formatStringBySize(formatStringByColor(line, color), size);
+}
+
+void Logging::WriteBugReportLine(std::string_view text, LoggingTagsEnum tag, LoggingPriorityEnum priority) {
+    std::string line = LoggingTagName(tag) + " | ";
+    line += text;
+    WriteToEngineLog(line, priority);
+}
+
+void Logging::WriteToEngineLog(const std::string& message, LoggingPriorityEnum priority) {
+    switch (priority) {
+        case LoggingPriorityEnum::ERROR: engine::Log::Error(message); break;
+        case LoggingPriorityEnum::WARNING: engine::Log::Warning(message); break;
+        case LoggingPriorityEnum::DEBUG: engine::Log::Info(message); break;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "services/reports/logging.h"
+
+#include <gtest/gtest.h>
+
+#include "log_capture.h"
+
+namespace game {
+namespace {
+
+using services_test::LogCapture;
+
+TEST(LoggingTest, BugReportLineCarriesTagAndLevelOfPriority) {
+    struct Case {
+        LoggingTagsEnum tag;
+        LoggingPriorityEnum priority;
+        const char* expected;
+        engine::LogType type;
+    };
+    const Case cases[] = {
+        {LoggingTagsEnum::ERROR, LoggingPriorityEnum::ERROR, "ERROR | lost", engine::LogType::Error},
+        {LoggingTagsEnum::INFORMATION, LoggingPriorityEnum::WARNING, "INFORMATION | lost", engine::LogType::Warning},
+        {LoggingTagsEnum::PROGRESSNODE, LoggingPriorityEnum::DEBUG, "PROGRESSNODE | lost", engine::LogType::Log},
+        {LoggingTagsEnum::LOGICNODE, LoggingPriorityEnum::DEBUG, "LOGICNODE | lost", engine::LogType::Log},
+        {LoggingTagsEnum::SUCCESS, LoggingPriorityEnum::WARNING, "SUCCESS | lost", engine::LogType::Warning},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        Logging::LogBugReport("lost", c.tag, c.priority);
+        ASSERT_EQ(log.messages.size(), 1u) << c.expected;
+        EXPECT_EQ(log.messages[0].text, c.expected);
+        EXPECT_EQ(log.messages[0].type, c.type) << c.expected;
+    }
+}
+
+TEST(LoggingTest, ExceptionReportIsAnErrorWithTheTextUnchanged) {
+    LogCapture log;
+    Logging::LogBugReportException("Load failed: a | b\nat frame");
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.messages[0].text, "EXCEPTION | Load failed: a | b\nat frame");
+    EXPECT_EQ(log.messages[0].type, engine::LogType::Error);
+}
+
+TEST(LoggingTest, PriorityOutsideTheListLogsNothing) {
+    LogCapture log;
+    Logging::LogBugReport("x", LoggingTagsEnum::DEBUG, static_cast<LoggingPriorityEnum>(7));
+    EXPECT_TRUE(log.messages.empty());
+}
+
+TEST(LoggingTest, GeneralCallsProduceNothing) {
+    LogCapture log;
+    Logging::Log("a", LoggingTagsEnum::ERROR, LoggingPriorityEnum::ERROR, LoggingColorsEnum::RED, 11);
+    Logging::LogSuccess("b", 11);
+    Logging::LogWarning("c", 11);
+    Logging::LogError("d", 11);
+    EXPECT_TRUE(log.messages.empty());
+}
+
+TEST(LoggingTest, MarkupFormatting) {
+    EXPECT_EQ(Logging::formatStringBySize("abc", 11), "<size=11>abc</size>");
+    EXPECT_EQ(Logging::formatStringBySize("abc", 0), "abc");
+    EXPECT_EQ(Logging::formatStringBySize("abc", -3), "abc");
+    EXPECT_EQ(Logging::formatStringByColor("abc", LoggingColorsEnum::RED), "<color=red>abc</color>");
+    EXPECT_EQ(Logging::formatStringByColor("abc", LoggingColorsEnum::ORANGE), "<color=orange>abc</color>");
+    EXPECT_EQ(Logging::formatStringByColor("abc", LoggingColorsEnum::DEFAULT), "abc");
+    EXPECT_EQ(Logging::formatStringByColor("abc", static_cast<LoggingColorsEnum>(13)), "abc");
+    EXPECT_EQ(Logging::formatStringByColor("abc", static_cast<LoggingColorsEnum>(-1)), "abc");
+}
+
+TEST(LoggingTest, DebugLogWithoutBugReportIsDatedAndMarkedUp) {
+    Logging logging;
+    LogCapture log;
+    logging.DebugLog("hello", LoggingTagsEnum::SUCCESS, LoggingPriorityEnum::WARNING, false, LoggingColorsEnum::GREEN,
+                     11);
+    ASSERT_EQ(log.messages.size(), 1u);
+    const std::string& text = log.messages[0].text;
+    EXPECT_EQ(log.messages[0].type, engine::LogType::Warning);
+    EXPECT_EQ(text.rfind("<size=11><color=green>( ", 0), 0u) << text;
+    EXPECT_NE(text.find(" ) SUCCESS | hello</color></size>"), std::string::npos) << text;
+}
+
+TEST(LoggingTest, DebugLogAsBugReportHasNoMarkup) {
+    Logging logging;
+    LogCapture log;
+    logging.DebugLog("t", LoggingTagsEnum::PROGRESSNODE, LoggingPriorityEnum::ERROR, true, LoggingColorsEnum::RED, 20);
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.messages[0].text, "PROGRESSNODE | t");
+}
+
+}  // namespace
+}  // namespace game
