@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/objects.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "support/log_capture.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+struct Recorder : engine::MonoBehaviour {
+    std::string id = "?";
+    void Awake() override { g_calls.push_back(id + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
+    void Start() override { g_calls.push_back(id + ".Start"); }
+    void Update() override { g_calls.push_back(id + ".Update"); }
+    void FixedUpdate() override { g_calls.push_back(id + ".FixedUpdate"); }
+    void LateUpdate() override { g_calls.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
+};
+struct First : Recorder {};
+struct Last : Recorder {};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls.clear(); }
+    engine::Runtime rt;
+};
+
+TEST_F(Lifecycle, AddComponentWakesInsideTheCallAndStartsBeforeFirstUpdate) {
+    auto* go = engine::GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>();
+    r->id = "r";  // set after Awake: Awake and OnEnable already ran with the default id
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"?.Awake", "?.OnEnable"}));
+    g_calls.clear();
+    rt.Step(0.01f);  // no physics step yet (fixed step 0.02)
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate"}));
+    g_calls.clear();
+    rt.Step(0.015f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnActivationAndDisabledComponentSkipsFrames) {
+    auto* go = engine::GameObject::Create("a");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_FALSE(r->isActiveAndEnabled());
+    go->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"?.Awake", "?.OnEnable"}));
+    r->SetEnabled(false);
+    g_calls.clear();
+    rt.Step(0.01f);
+    EXPECT_TRUE(g_calls.empty()) << "a disabled component gets no Start and no Update";
+    r->SetEnabled(true);
+    rt.Step(0.01f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"?.OnEnable", "?.Start", "?.Update", "?.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DeactivatingParentDisablesChildrenAndReactivatingEnablesThem) {
+    auto* parent = engine::GameObject::Create("p");
+    auto* child = engine::GameObject::Create("c", parent->transform());
+    child->AddComponent<Recorder>()->id = "c";
+    g_calls.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.OnDisable"}));
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls.back(), "c.OnEnable");
+}
+
+TEST_F(Lifecycle, ExecutionOrderSortsWakeStartAndUpdateAcrossTypes) {
+    rt.SetExecutionOrder<First>(-100);
+    rt.SetExecutionOrder<Last>(100);
+    engine::SceneManager::RegisterScene("S", [](engine::Scene&) {
+        engine::GameObject::Create("l")->AddComponent<Last>()->id = "L";
+        engine::GameObject::Create("m")->AddComponent<Recorder>()->id = "M";
+        engine::GameObject::Create("f")->AddComponent<First>()->id = "F";
+    });
+    ASSERT_TRUE(rt.LoadSceneNow("S"));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"F.Awake", "F.OnEnable", "M.Awake", "M.OnEnable", "L.Awake", "L.OnEnable"}));
+    g_calls.clear();
+    rt.Step(0.01f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"F.Start", "M.Start", "L.Start", "F.Update", "M.Update", "L.Update",
+                                                 "F.LateUpdate", "M.LateUpdate", "L.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNull) {
+    auto* go = engine::GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>();
+    r->id = "r";
+    engine::Ref<Recorder> ref(r);
+    engine::Ref<engine::GameObject> goRef(go);
+    rt.Step(0.005f);
+    g_calls.clear();
+    engine::Destroy(go);
+    EXPECT_TRUE(ref) << "still alive until the end of the frame";
+    rt.Step(0.005f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(goRef);
+    EXPECT_TRUE(ref.IsDestroyed());
+    EXPECT_EQ(engine::GameObject::Find("a"), nullptr);
+}
+
+TEST_F(Lifecycle, DelayedDestroyWaitsScaledTime) {
+    auto* go = engine::GameObject::Create("a");
+    engine::Ref<engine::GameObject> ref(go);
+    engine::Destroy(go, 0.05f);
+    rt.Step(0.02f);
+    rt.Step(0.02f);
+    EXPECT_TRUE(ref);
+    rt.SetTimeScale(0.0f);
+    for (int i = 0; i < 5; ++i) rt.Step(0.02f);
+    EXPECT_TRUE(ref) << "paused time does not run the delay";
+    rt.SetTimeScale(1.0f);
+    rt.Step(0.02f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, DestroyImmediateInsideUpdateSkipsTheRestSafely) {
+    struct Killer : engine::MonoBehaviour {
+        engine::Ref<engine::GameObject> victim;
+        void Update() override { engine::DestroyImmediate(victim.get()); }
+    };
+    auto* killer = engine::GameObject::Create("k")->AddComponent<Killer>();
+    auto* victimGo = engine::GameObject::Create("v");
+    victimGo->AddComponent<Recorder>()->id = "v";
+    killer->victim = victimGo;
+    rt.Step(0.01f);
+    // The victim started in the same pass as the killer, then was destroyed before its own update.
+    EXPECT_EQ(g_calls.back(), "v.OnDestroy");
+    EXPECT_FALSE(killer->victim);
+    rt.Step(0.01f);
+}
+
+TEST_F(Lifecycle, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
+    struct Thrower : engine::MonoBehaviour {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    testing_support::LogCapture log;
+    engine::GameObject::Create("t")->AddComponent<Thrower>();
+    auto* r = engine::GameObject::Create("r")->AddComponent<Recorder>();
+    r->id = "r";
+    rt.Step(0.01f);
+    ASSERT_EQ(log.Count(engine::LogType::Exception), 1);
+    EXPECT_NE(log.messages[0].text.find("boom"), std::string::npos);
+    EXPECT_NE(log.messages[0].stack.find("Update"), std::string::npos);
+    EXPECT_NE(g_calls.end(), std::find(g_calls.begin(), g_calls.end(), "r.Update"));
+}
+
+TEST_F(Lifecycle, ComponentQueriesFollowHierarchyOrder) {
+    struct Marker : engine::MonoBehaviour {
+        int n = 0;
+    };
+    auto* root = engine::GameObject::Create("root");
+    auto* a = engine::GameObject::Create("a", root->transform());
+    auto* a1 = engine::GameObject::Create("a1", a->transform());
+    auto* b = engine::GameObject::Create("b", root->transform());
+    a1->AddComponent<Marker>()->n = 2;
+    a->AddComponent<Marker>()->n = 1;
+    b->AddComponent<Marker>()->n = 3;
+    b->SetActive(false);
+    auto active = root->GetComponentsInChildren<Marker>();
+    ASSERT_EQ(active.size(), 2u);
+    EXPECT_EQ(active[0]->n, 1);
+    EXPECT_EQ(active[1]->n, 2);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 3u);
+    EXPECT_EQ(root->GetComponentInChildren<engine::Behaviour>()->GetComponent<Marker>()->n, 1);
+    EXPECT_EQ(a1->GetComponentInParent<Marker>()->n, 2);
+    EXPECT_EQ(engine::FindObjectsOfType<Marker>().size(), 2u);
+    EXPECT_EQ(engine::FindObjectsOfType<Marker>(true).size(), 3u);
+    EXPECT_EQ(root->transform()->Find("a/a1"), a1->transform());
+    EXPECT_EQ(root->transform()->Find("a/zz"), nullptr);
+}
+
+struct Copyable : engine::MonoBehaviour {
+    int value = 0;
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Copyable>(*this); }
+    void Awake() override { g_calls.push_back("Copyable.Awake " + std::to_string(value)); }
+};
+
+TEST_F(Lifecycle, InstantiateCopiesTheSubtreeAndWakesAfterCopying) {
+    auto* tmpl = engine::GameObject::Create("T");
+    tmpl->SetActive(false);
+    tmpl->AddComponent<Copyable>()->value = 7;
+    engine::GameObject::Create("child", tmpl->transform())->AddComponent<Copyable>()->value = 8;
+    tmpl->SetActive(true);
+    g_calls.clear();
+    auto* parent = engine::GameObject::Create("P");
+    parent->transform()->SetPosition({10, 0, 0});
+    auto* copy = engine::Instantiate(*tmpl, engine::Vector3(1, 2, 3), engine::Quaternion::Identity(), parent->transform());
+    EXPECT_EQ(copy->Name(), "T(Clone)");
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    EXPECT_NEAR(copy->transform()->position().x, 1.0f, 1e-5f);
+    EXPECT_EQ(copy->GetComponent<Copyable>()->value, 7);
+    EXPECT_EQ(copy->transform()->Find("child")->GetComponent<Copyable>()->value, 8);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Copyable.Awake 7", "Copyable.Awake 8"}));
+}
+
+TEST_F(Lifecycle, TimeScaleZeroFreezesScaledTimeButCallbacksRun) {
+    auto* r = engine::GameObject::Create("a")->AddComponent<Recorder>();
+    r->id = "r";
+    rt.SetTimeScale(0.0f);
+    g_calls.clear();
+    rt.Step(0.1f);
+    EXPECT_EQ(engine::Time::deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 0.1f);
+    EXPECT_EQ(engine::Time::time(), 0.0f);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.FixedUpdate"), 0);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.Update"), 1);
+}
+
+TEST_F(Lifecycle, FixedStepRunsAsManyStepsAsTheFrameNeeds) {
+    auto* r = engine::GameObject::Create("a")->AddComponent<Recorder>();
+    r->id = "r";
+    rt.Step(0.0f);  // starts come after the physics steps of a frame
+    g_calls.clear();
+    rt.Step(0.1f);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.FixedUpdate"), 5);
+}
+
+}  // namespace

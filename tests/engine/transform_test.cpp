@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/objects.h"
+
+namespace {
+
+void ExpectNear(const engine::Vector3& a, const engine::Vector3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class Transforms : public ::testing::Test {
+protected:
+    engine::Runtime rt;
+    engine::Transform* parent = engine::GameObject::Create("parent")->transform();
+    engine::Transform* child = engine::GameObject::Create("child")->transform();
+    void SetUp() override {
+        parent->SetPosition({1, 2, 3});
+        parent->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+        parent->SetLocalScale({2, 2, 2});
+    }
+};
+
+TEST_F(Transforms, SetParentKeepsWorldOrLocalPose) {
+    child->SetPosition({1, 2, 5});
+    child->SetParent(parent, true);
+    ExpectNear(child->position(), {1, 2, 5});
+    // World +Z, 2 units away, seen from a parent turned 90 degrees right and scaled 2: local -X, 1 unit.
+    ExpectNear(child->localPosition(), {-1, 0, 0});
+    ExpectNear(child->localScale(), {0.5f, 0.5f, 0.5f});
+
+    auto* other = engine::GameObject::Create("other")->transform();
+    other->SetLocalPosition({1, 0, 0});
+    other->SetParent(parent, false);
+    ExpectNear(other->localPosition(), {1, 0, 0});
+    ExpectNear(other->position(), {1, 2, 1});
+}
+
+TEST_F(Transforms, PointsVectorsAndDirections) {
+    ExpectNear(parent->TransformPoint({0, 0, 1}), {3, 2, 3});
+    ExpectNear(parent->InverseTransformPoint({3, 2, 3}), {0, 0, 1});
+    ExpectNear(parent->TransformVector({0, 0, 1}), {2, 0, 0});
+    ExpectNear(parent->TransformDirection({0, 0, 1}), {1, 0, 0});
+    ExpectNear(parent->InverseTransformDirection({1, 0, 0}), {0, 0, 1});
+    ExpectNear(parent->forward(), {1, 0, 0});
+    ExpectNear(parent->right(), {0, 0, -1});
+    ExpectNear(parent->up(), {0, 1, 0});
+}
+
+TEST_F(Transforms, RotateInSelfAndWorldSpaceAndLookAt) {
+    auto* t = engine::GameObject::Create("t")->transform();
+    t->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+    t->Rotate({90, 0, 0}, engine::Space::Self);  // pitch down about its own right axis (world -Z)
+    ExpectNear(t->forward(), {0, -1, 0});
+    t->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+    t->Rotate({0, 0, 1}, 90, engine::Space::World);  // roll about world Z: forward +X turns to +Y
+    ExpectNear(t->forward(), {0, 1, 0});
+    t->SetPosition({0, 0, 0});
+    t->LookAt({0, 0, -5});
+    ExpectNear(t->forward(), {0, 0, -1});
+    ExpectNear(t->eulerAngles(), {0, 180, 0}, 1e-3f);
+}
+
+TEST_F(Transforms, SiblingOrderAndPaths) {
+    auto* a = engine::GameObject::Create("a", parent)->transform();
+    auto* b = engine::GameObject::Create("b", parent)->transform();
+    auto* c = engine::GameObject::Create("c", b)->transform();
+    EXPECT_EQ(a->GetSiblingIndex(), 0);
+    b->SetAsFirstSibling();
+    EXPECT_EQ(parent->GetChild(0), b);
+    EXPECT_EQ(parent->Find("b/c"), c);
+    EXPECT_EQ(parent->Find("c"), nullptr) << "Find looks at direct children only";
+    c->SetParent(a, false);
+    EXPECT_EQ(parent->Find("a/c"), c);
+    EXPECT_TRUE(c->IsChildOf(parent));
+    parent->SetParent(c);  // a cycle is refused
+    EXPECT_EQ(parent->parent(), nullptr);
+}
+
+TEST_F(Transforms, InactiveParentMakesNewChildInactiveInHierarchy) {
+    parent->gameObject()->SetActive(false);
+    child->SetParent(parent);
+    EXPECT_FALSE(child->gameObject()->activeInHierarchy());
+    child->SetParent(nullptr);
+    EXPECT_TRUE(child->gameObject()->activeInHierarchy());
+}
+
+}  // namespace
