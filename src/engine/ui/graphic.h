@@ -1,0 +1,53 @@
+#pragma once
+// Interface widgets as data: what a screen would show, for the game to set and tests to read.
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+
+namespace engine {
+
+// A widget with a colour and a screen rectangle (pixels, origin bottom left).
+class Graphic : public Behaviour {
+public:
+    Color color() const { return color_; }
+    void SetColor(const Color& c) { color_ = c; }
+    Rect screenRect() const { return screenRect_; }
+    void SetScreenRect(const Rect& r) { screenRect_ = r; }
+    bool raycastTarget = true;
+
+private:
+    Color color_ = Color::White();
+    Rect screenRect_{};
+};
+
+class Image : public Graphic {
+public:
+    std::string sprite;
+    float fillAmount = 1.0f;
+};
+
+class Text : public Graphic {
+public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string t) { text_ = std::move(t); }
+
+private:
+    std::string text_;
+};
+
+class Slider : public Behaviour {
+public:
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+    float value() const { return value_; }
+    // Clamped to the slider's range.
+    void SetValue(float v);
+
+private:
+    float value_ = 0.0f;
+};
+
+}  // namespace engine
