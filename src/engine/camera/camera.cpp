@@ -1,0 +1,203 @@
+#include "engine/camera/camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/camera/camera_renderer.h"
+#include "engine/camera/image_effect.h"
+#include "engine/camera/render_texture.h"
+#include "engine/camera/screen.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Camera*>& Registry() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+ImageEffect* EnabledEffect(Component* c) {
+    auto* effect = dynamic_cast<ImageEffect*>(c);
+    if (!effect) return nullptr;
+    auto* behaviour = dynamic_cast<Behaviour*>(c);
+    return behaviour && behaviour->isActiveAndEnabled() ? effect : nullptr;
+}
+
+template <typename F> void Guarded(const char* where, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Exception(e, where);
+    } catch (...) {
+        Log::UnknownException(where);
+    }
+}
+
+}  // namespace
+
+Camera::Camera(const Camera& other)
+    : Behaviour(other),
+      fieldOfView_(other.fieldOfView_),
+      nearClipPlane_(other.nearClipPlane_),
+      farClipPlane_(other.farClipPlane_),
+      clearFlags_(other.clearFlags_),
+      backgroundColor_(other.backgroundColor_),
+      cullingMask_(other.cullingMask_),
+      depthTextureMode_(other.depthTextureMode_),
+      depth_(other.depth_),
+      targetTexture_(other.targetTexture_) {}
+
+Camera::~Camera() { std::erase(Registry(), this); }
+
+Camera* Camera::main() {
+    for (Camera* c : Registry())
+        if (c->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
+
+void Camera::OnEnable() {
+    auto& cameras = Registry();
+    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
+    if (Runtime::HasCurrent()) Runtime::Current().AddModule(&CameraRenderer::Instance());
+}
+
+void Camera::OnDisable() { std::erase(Registry(), this); }
+
+void Camera::SetFieldOfView(float degrees) {
+    if (!(degrees >= 0.00001f)) degrees = 0.00001f;
+    fieldOfView_ = std::min(degrees, 179.0f);
+}
+
+RenderTexture* Camera::targetTexture() const { return targetTexture_.get(); }
+void Camera::SetTargetTexture(RenderTexture* texture) { targetTexture_ = texture; }
+RenderTexture* Camera::lastRenderTarget() const { return lastRenderTarget_.get(); }
+
+int Camera::pixelWidth() const {
+    if (RenderTexture* t = targetTexture()) return t->width();
+    return std::max(1, Screen::width());
+}
+
+int Camera::pixelHeight() const {
+    if (RenderTexture* t = targetTexture()) return t->height();
+    return std::max(1, Screen::height());
+}
+
+float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+
+float Camera::TanHalfFov() const { return std::tan(fieldOfView_ * Mathf::Deg2Rad * 0.5f); }
+
+Matrix4x4 Camera::projectionMatrix() const {
+    return Matrix4x4::Perspective(fieldOfView_, aspect(), nearClipPlane_, farClipPlane_);
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    Matrix4x4 flipZ = Matrix4x4::Identity();
+    flipZ(2, 2) = -1.0f;
+    const Transform* t = transform();
+    if (!t) return flipZ;
+    return flipZ * Matrix4x4::TRS(t->position(), t->rotation(), Vector3::One()).Inverse();
+}
+
+Vector3 Camera::ViewportToLocal(Vector3 viewportPoint) const {
+    const float tanHalf = TanHalfFov();
+    const float z = viewportPoint.z;
+    return {(viewportPoint.x * 2.0f - 1.0f) * tanHalf * aspect() * z, (viewportPoint.y * 2.0f - 1.0f) * tanHalf * z,
+            z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {
+    const Transform* t = transform();
+    const Vector3 local = ViewportToLocal(viewportPoint);
+    return t ? t->position() + t->rotation() * local : local;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
+    const Transform* t = transform();
+    const Vector3 local = t ? Quaternion::Inverse(t->rotation()) * (worldPoint - t->position()) : worldPoint;
+    // A point in the camera's own plane has no projection; it maps to the centre.
+    if (std::fabs(local.z) < 1e-7f) return {0.5f, 0.5f, local.z};
+    const float tanHalf = TanHalfFov();
+    const float ndcX = local.x / (local.z * tanHalf * aspect());
+    const float ndcY = local.y / (local.z * tanHalf);
+    return {ndcX * 0.5f + 0.5f, ndcY * 0.5f + 0.5f, local.z};
+}
+
+Ray Camera::ViewportPointToRay(Vector3 viewportPoint) const {
+    const Transform* t = transform();
+    const Vector3 onNear = ViewportToLocal({viewportPoint.x, viewportPoint.y, nearClipPlane_});
+    const Vector3 direction = ViewportToLocal({viewportPoint.x, viewportPoint.y, 1.0f});
+    if (!t) return Ray(onNear, direction);
+    return Ray(t->position() + t->rotation() * onNear, t->rotation() * direction);
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
+    return ViewportPointToRay({screenPoint.x / static_cast<float>(pixelWidth()),
+                               screenPoint.y / static_cast<float>(pixelHeight()), screenPoint.z});
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
+    const Vector3 v = WorldToViewportPoint(worldPoint);
+    return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
+    return ViewportToWorldPoint({screenPoint.x / static_cast<float>(pixelWidth()),
+                                 screenPoint.y / static_cast<float>(pixelHeight()), screenPoint.z});
+}
+
+void Camera::Render() {
+    GameObject* go = gameObject();
+    if (!go) return;
+    const auto& components = go->Components();
+
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (ImageEffect* e = EnabledEffect(components[i].get())) Guarded("OnPreRender", [e] { e->OnPreRender(); });
+
+    RenderTexture* rendered = targetTexture();
+    ++renderCount_;
+    lastRenderTarget_ = rendered;
+    lastRenderWidth_ = pixelWidth();
+    lastRenderHeight_ = pixelHeight();
+    RenderTexture::SetActive(rendered);
+
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (ImageEffect* e = EnabledEffect(components[i].get())) Guarded("OnPostRender", [e] { e->OnPostRender(); });
+
+    int effects = 0;
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (ImageEffect* e = EnabledEffect(components[i].get()); e && e->ProcessesImage()) ++effects;
+    if (effects == 0) return;
+
+    // The rendered image is the target the camera drew into; when it drew to the screen, or into the
+    // texture that is also the destination, a temporary stands for it.
+    RenderTexture* destination = targetTexture();
+    RenderTexture* source = rendered;
+    bool ownSource = false;
+    if (!source || source == destination) {
+        source = RenderTexture::GetTemporary(lastRenderWidth_, lastRenderHeight_, 24);
+        ownSource = true;
+    }
+    int done = 0;
+    for (std::size_t i = 0; i < components.size() && done < effects; ++i) {
+        ImageEffect* e = EnabledEffect(components[i].get());
+        if (!e || !e->ProcessesImage()) continue;
+        ++done;
+        RenderTexture* out =
+            done == effects ? destination : RenderTexture::GetTemporary(source->width(), source->height());
+        Guarded("OnRenderImage", [&] { e->OnRenderImage(source, out); });
+        if (ownSource) RenderTexture::ReleaseTemporary(source);
+        source = out;
+        ownSource = done != effects;
+    }
+    if (ownSource) RenderTexture::ReleaseTemporary(source);
+    RenderTexture::SetActive(nullptr);
+}
+
+}  // namespace engine

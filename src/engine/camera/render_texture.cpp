@@ -1,0 +1,83 @@
+#include "engine/camera/render_texture.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+
+struct TemporaryPool {
+    std::vector<std::unique_ptr<RenderTexture>> textures;
+    TemporaryTextureStats stats;
+};
+
+TemporaryPool& Pool() {
+    static TemporaryPool pool;
+    return pool;
+}
+
+Ref<RenderTexture>& Active() {
+    static Ref<RenderTexture> active;
+    return active;
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor)
+    : Object("RenderTexture"), descriptor_(descriptor) {
+    descriptor_.width = std::max(1, descriptor_.width);
+    descriptor_.height = std::max(1, descriptor_.height);
+    descriptor_.antiAliasing = std::max(1, descriptor_.antiAliasing);
+}
+
+RenderTexture* RenderTexture::active() { return Active().get(); }
+void RenderTexture::SetActive(RenderTexture* texture) { Active() = texture; }
+
+RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBuffer, RenderTextureFormat format,
+                                           RenderTextureReadWrite readWrite, int antiAliasing) {
+    RenderTextureDescriptor wanted{std::max(1, width), std::max(1, height), depthBuffer, format, readWrite,
+                                   std::max(1, antiAliasing)};
+    TemporaryPool& pool = Pool();
+    ++pool.stats.gets;
+    ++pool.stats.live;
+    for (auto& t : pool.textures) {
+        if (!t->inUse_ && t->descriptor_ == wanted) {
+            t->inUse_ = true;
+            t->filterMode_ = FilterMode::Bilinear;
+            return t.get();
+        }
+    }
+    auto made = std::make_unique<RenderTexture>(wanted);
+    made->temporary_ = true;
+    made->inUse_ = true;
+    made->SetName("TempBuffer");
+    ++pool.stats.created;
+    pool.textures.push_back(std::move(made));
+    return pool.textures.back().get();
+}
+
+void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
+    if (!texture) return;
+    if (!texture->temporary_ || !texture->inUse_) {
+        Log::Warning("RenderTexture.ReleaseTemporary: the texture is not a temporary texture in use.");
+        return;
+    }
+    texture->inUse_ = false;
+    if (Active().get() == texture) Active().reset();
+    TemporaryPool& pool = Pool();
+    ++pool.stats.releases;
+    --pool.stats.live;
+}
+
+const TemporaryTextureStats& RenderTexture::TemporaryStats() { return Pool().stats; }
+
+void RenderTexture::ResetTemporaryStats() {
+    TemporaryPool& pool = Pool();
+    const int live = pool.stats.live;
+    pool.stats = {};
+    pool.stats.live = live;
+}
+
+}  // namespace engine
