@@ -7,7 +7,6 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/image_effect.h"
 #include "engine/camera/render_texture.h"
-#include "engine/camera/screen.h"
 #include "engine/device.h"
 #include "engine/objects.h"
 
@@ -42,9 +41,7 @@ protected:
     engine::DeviceProfile saved_;
 };
 
-TEST_F(EngineCameraTest, ScreenReadsTheDeviceProfile) {
-    EXPECT_EQ(engine::Screen::width(), 1920);
-    EXPECT_EQ(engine::Screen::height(), 1080);
+TEST_F(EngineCameraTest, AspectFollowsTheDeviceScreen) {
     Camera* cam = MakeCamera();
     EXPECT_FLOAT_EQ(cam->aspect(), 1920.0f / 1080.0f);
 }

@@ -7,7 +7,7 @@
 #include "engine/camera/camera_renderer.h"
 #include "engine/camera/image_effect.h"
 #include "engine/camera/render_texture.h"
-#include "engine/camera/screen.h"
+#include "engine/device.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/transform.h"
@@ -81,12 +81,12 @@ RenderTexture* Camera::lastRenderTarget() const { return lastRenderTarget_.get()
 
 int Camera::pixelWidth() const {
     if (RenderTexture* t = targetTexture()) return t->width();
-    return std::max(1, Screen::width());
+    return std::max(1, Device::Current().screenWidth);
 }
 
 int Camera::pixelHeight() const {
     if (RenderTexture* t = targetTexture()) return t->height();
-    return std::max(1, Screen::height());
+    return std::max(1, Device::Current().screenHeight);
 }
 
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }

@@ -45,7 +45,6 @@ RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBuffe
     for (auto& t : pool.textures) {
         if (!t->inUse_ && t->descriptor_ == wanted) {
             t->inUse_ = true;
-            t->filterMode_ = FilterMode::Bilinear;
             return t.get();
         }
     }

@@ -12,7 +12,6 @@ namespace engine {
 
 enum class RenderTextureFormat { ARGB32, Depth, ARGBHalf, Default, RGB565, DefaultHDR };
 enum class RenderTextureReadWrite { Default, Linear, sRGB };
-enum class FilterMode { Point, Bilinear, Trilinear };
 
 struct RenderTextureDescriptor {
     int width = 0;
@@ -45,9 +44,6 @@ public:
     int antiAliasing() const { return descriptor_.antiAliasing; }
     const RenderTextureDescriptor& descriptor() const { return descriptor_; }
 
-    FilterMode filterMode() const { return filterMode_; }
-    void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
-
     bool IsTemporary() const { return temporary_; }
 
     // The render target that drawing goes to; null is the screen.
@@ -69,7 +65,6 @@ public:
 
 private:
     RenderTextureDescriptor descriptor_;
-    FilterMode filterMode_ = FilterMode::Bilinear;
     bool temporary_ = false;
     bool inUse_ = false;
 };
