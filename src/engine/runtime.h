@@ -62,6 +62,8 @@ public:
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     void SetFixedDeltaTime(float s) { fixedDeltaTime_ = s > 0.0001f ? s : 0.0001f; }
     float maximumDeltaTime() const { return maximumDeltaTime_; }
+    // The largest scaled frame time a frame takes (longer frames run slower in game time).
+    void SetMaximumDeltaTime(float s) { maximumDeltaTime_ = s > fixedDeltaTime_ ? s : fixedDeltaTime_; }
     float time() const { return time_; }
     float timeSinceLevelLoad() const { return time_ - levelLoadTime_; }
     float unscaledTime() const { return unscaledTime_; }
