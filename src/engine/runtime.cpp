@@ -78,6 +78,8 @@ Runtime::~Runtime() {
     graveyard_.clear();
     scenes_.clear();
     persistent_.reset();
+    modules_.clear();
+    systems_.clear();
     g_current = previous_;
 }
 
@@ -93,6 +95,11 @@ void Runtime::AddModule(EngineModule* module) {
     if (std::find(modules_.begin(), modules_.end(), module) == modules_.end()) modules_.push_back(module);
 }
 void Runtime::RemoveModule(EngineModule* module) { std::erase(modules_, module); }
+
+// By index: a module may be added while the modules run (a system made on first use).
+template <typename F> void Runtime::ForEachModule(F&& call) {
+    for (std::size_t i = 0; i < modules_.size(); ++i) call(modules_[i]);
+}
 
 Scene* Runtime::BuildTarget() { return buildScene_ ? buildScene_ : activeScene_; }
 
@@ -500,7 +507,7 @@ void Runtime::Step(float dt) {
     deltaTime_ = std::min(dt, maximumDeltaTime_) * timeScale_;
     time_ += deltaTime_;
 
-    for (EngineModule* m : modules_) m->BeginFrame();
+    ForEachModule([](EngineModule* m) { m->BeginFrame(); });
 
     // Physics steps catch the fixed clock up with the scaled clock.
     int steps = 0;
@@ -510,7 +517,7 @@ void Runtime::Step(float dt) {
         ++steps;
         inFixedStep_ = true;
         RunUpdateList([](MonoBehaviour* m) { CallbackAccess::FixedUpdate(m); }, "FixedUpdate");
-        for (EngineModule* mod : modules_) mod->PhysicsStep();
+        ForEachModule([](EngineModule* m) { m->PhysicsStep(); });
         inFixedStep_ = false;
     }
     if (steps == maxSteps) fixedTime_ = time_;
@@ -519,11 +526,11 @@ void Runtime::Step(float dt) {
     RunUpdateList([](MonoBehaviour* m) { CallbackAccess::Update(m); }, "Update");
     RunRoutines(false);
     RunUpdateList([](MonoBehaviour* m) { CallbackAccess::LateUpdate(m); }, "LateUpdate");
-    for (EngineModule* m : modules_) m->Render();
+    ForEachModule([](EngineModule* m) { m->Render(); });
     RunRoutines(true);
     RunDestroys();
     RunSceneChanges();
-    for (EngineModule* m : modules_) m->EndFrame();
+    ForEachModule([](EngineModule* m) { m->EndFrame(); });
     FreeGraveyard();
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,20 @@ public:
 
     void AddModule(EngineModule* module);
     void RemoveModule(EngineModule* module);
+
+    // An engine system (physics, input, ...) owned by this runtime: made and added as a module on first
+    // use, destroyed after the scenes.
+    template <typename T> T& GetSystem() {
+        static_assert(std::is_base_of_v<EngineModule, T>);
+        const std::type_index type(typeid(T));
+        for (auto& s : systems_)
+            if (s.type == type) return static_cast<T&>(*s.system);
+        auto made = std::make_unique<T>();
+        T& ref = *made;
+        systems_.push_back(SystemEntry{type, std::move(made)});
+        AddModule(&ref);
+        return ref;
+    }
 
     // Application events: OnApplicationQuit on every behaviour, and a recorded quit request.
     void Quit();
@@ -120,11 +135,16 @@ private:
         Object* object;
         float dueTime;
     };
+    struct SystemEntry {
+        std::type_index type;
+        std::unique_ptr<EngineModule> system;
+    };
     struct PendingLoad {
         std::string name;
         LoadSceneMode mode;
     };
 
+    template <typename F> void ForEachModule(F&& call);
     void RunStarts();
     template <typename F> void RunUpdateList(F&& call, const char* what);
     void FlushUpdateList();
@@ -165,6 +185,7 @@ private:
     std::unordered_map<std::string, SceneManager::Builder> builders_;
     std::unordered_map<std::type_index, int> executionOrders_;
     std::vector<EngineModule*> modules_;
+    std::vector<SystemEntry> systems_;
 
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;

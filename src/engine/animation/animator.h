@@ -1,0 +1,104 @@
+#pragma once
+// Plays an AnimatorController: parameter values by name or name hash, and per layer the current state
+// and its normalised time (passes completed plus the fraction of the current one), advanced each frame
+// by the scaled frame time times speed.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animator_controller.h"
+#include "engine/component.h"
+
+namespace engine {
+
+struct AnimatorStateInfo {
+    int shortNameHash = 0;
+    float normalizedTime = 0.0f;
+    float length = 0.0f;
+    bool IsName(std::string_view name) const;
+};
+
+class Animator final : public Behaviour {
+public:
+    Animator() = default;
+    Animator(const Animator&) = default;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Animator>(*this); }
+
+    // The hash by which states and parameters are named (CRC-32 of the text).
+    static int StringToHash(std::string_view name);
+
+    const std::shared_ptr<AnimatorController>& runtimeAnimatorController() const { return controller_; }
+    // Resets every parameter to its default and every layer to its default state at time 0.
+    void SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller);
+
+    // Off by default: disabling the animator puts every parameter and layer back to its start.
+    bool keepAnimatorStateOnDisable() const { return keepStateOnDisable_; }
+    void SetKeepAnimatorStateOnDisable(bool value) { keepStateOnDisable_ = value; }
+    // Every parameter to its default, every layer to its default state at time 0.
+    void Rebind();
+
+    float speed() const { return speed_; }
+    void SetSpeed(float s) { speed_ = s; }
+
+    const std::vector<AnimatorControllerParameter>& parameters() const;
+    int parameterCount() const { return static_cast<int>(parameters().size()); }
+    int layerCount() const { return static_cast<int>(layers_.size()); }
+
+    float GetFloat(int hash) const;
+    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    void SetFloat(int hash, float value);
+    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    int GetInteger(int hash) const;
+    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    void SetInteger(int hash, int value);
+    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    bool GetBool(int hash) const;
+    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    void SetBool(int hash, bool value);
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetTrigger(int hash);
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void ResetTrigger(int hash);
+    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // Jumps to the state on the layer at the normalised time. An unknown state or layer logs a warning
+    // and changes nothing.
+    void Play(int stateHash, int layer = 0, float normalizedTime = 0.0f);
+    void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0.0f) {
+        Play(StringToHash(stateName), layer, normalizedTime);
+    }
+    bool HasState(int layer, int stateHash) const;
+
+    // Advances every layer by dt seconds times speed (the animation system calls it each frame).
+    void Advance(float dt);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Value {
+        int hash;
+        AnimatorControllerParameterType type;
+        float f;
+        int i;
+        bool b;
+    };
+    struct LayerState {
+        int state;
+        float normalizedTime;
+    };
+    Value* FindValue(int hash, AnimatorControllerParameterType type, const char* what);
+    const Value* FindValue(int hash, AnimatorControllerParameterType type, const char* what) const;
+    const AnimatorState* StateOf(int layer) const;
+
+    std::shared_ptr<AnimatorController> controller_;
+    std::vector<Value> values_;
+    std::vector<LayerState> layers_;
+    float speed_ = 1.0f;
+    bool keepStateOnDisable_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The input module of a runtime: reads its source once per frame, before any callback, and answers
+// the frame's questions (keys, pointer buttons, touches) until the next frame.
+
+#include <array>
+#include <vector>
+
+#include "engine/engine_module.h"
+#include "engine/input/input_source.h"
+#include "engine/input/scripted_input_source.h"
+
+namespace engine {
+
+class InputSystem final : public EngineModule {
+public:
+    void BeginFrame() override;
+
+    // The source read each frame; null restores the built-in scripted source.
+    void SetSource(InputSource* source) { source_ = source ? source : &scripted_; }
+    ScriptedInputSource& Scripted() { return scripted_; }
+
+    bool GetKey(KeyCode key) const;
+    bool GetKeyDown(KeyCode key) const;
+    bool GetKeyUp(KeyCode key) const;
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+    Vector3 mousePosition() const { return frame_.pointerPosition; }
+    int touchCount() const;
+    // The touch at index (0 .. touchCount-1); a default touch outside that range.
+    Touch GetTouch(int index) const;
+
+    bool multiTouchEnabled() const { return multiTouchEnabled_; }
+    void SetMultiTouchEnabled(bool value) { multiTouchEnabled_ = value; }
+    // While true the first finger also counts as the left pointer button.
+    bool simulateMouseWithTouches() const { return simulateMouseWithTouches_; }
+    void SetSimulateMouseWithTouches(bool value) { simulateMouseWithTouches_ = value; }
+
+private:
+    static bool Contains(const std::vector<KeyCode>& keys, KeyCode key);
+    void SimulatePointerByTouch();
+
+    ScriptedInputSource scripted_;
+    InputSource* source_ = &scripted_;
+    InputFrame frame_;
+    std::vector<KeyCode> held_;
+    std::array<bool, 3> buttonsHeld_{};
+    bool multiTouchEnabled_ = true;
+    bool simulateMouseWithTouches_ = true;
+};
+
+}  // namespace engine

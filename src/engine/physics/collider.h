@@ -1,0 +1,45 @@
+#pragma once
+// Base of the colliders: a shape on a scene object, found by ray casts and trigger overlaps while it is
+// enabled and its object is active. The object's layer decides which masks and layer pairs it is in.
+
+#include "engine/component.h"
+#include "engine/math/ray.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class Rigidbody;
+struct RaycastHit;
+
+// The collider's shape in world space, for overlap tests.
+struct WorldShape {
+    enum class Kind { Box, Sphere } kind = Kind::Box;
+    Vector3 center;
+    Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};  // box axes, unit length
+    Vector3 halfExtents;  // box
+    float radius = 0.0f;  // sphere; for a box, the radius of its bounding sphere
+};
+
+class Collider : public Behaviour {
+public:
+    Collider() = default;
+    Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_) {}
+
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool value) { isTrigger_ = value; }
+    // The rigid body on this object or the nearest parent, if any.
+    Rigidbody* attachedRigidbody() const;
+
+    // The nearest entry of ray into the shape within maxDistance; a ray starting inside misses.
+    virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
+    virtual WorldShape Shape() const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool isTrigger_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/trigger_listener.h"
+
+namespace engine {
+
+namespace {
+bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+
+float ProjectedRadius(const WorldShape& box, const Vector3& axis) {
+    float r = 0.0f;
+    for (int i = 0; i < 3; ++i) r += box.halfExtents[static_cast<std::size_t>(i)] * std::fabs(Vector3::Dot(box.axes[i], axis));
+    return r;
+}
+
+Vector3 ClosestPointOnBox(const WorldShape& box, const Vector3& p) {
+    const Vector3 rel = p - box.center;
+    Vector3 q = box.center;
+    for (int i = 0; i < 3; ++i) {
+        const float h = box.halfExtents[static_cast<std::size_t>(i)];
+        q += box.axes[i] * Mathf::Clamp(Vector3::Dot(rel, box.axes[i]), -h, h);
+    }
+    return q;
+}
+
+bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
+    const Vector3 d = b.center - a.center;
+    auto separated = [&](const Vector3& axis) {
+        if (axis.SqrMagnitude() < 1e-12f) return false;  // parallel edges give no axis
+        return std::fabs(Vector3::Dot(d, axis)) > ProjectedRadius(a, axis) + ProjectedRadius(b, axis);
+    };
+    for (int i = 0; i < 3; ++i)
+        if (separated(a.axes[i]) || separated(b.axes[i])) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (separated(Vector3::Cross(a.axes[i], b.axes[j]))) return false;
+    return true;
+}
+}  // namespace
+
+void PhysicsWorld::Add(Collider* collider) {
+    if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) colliders_.push_back(collider);
+}
+
+void PhysicsWorld::Remove(Collider* collider) {
+    std::erase(colliders_, collider);
+    std::erase_if(contacts_, [collider](const Contact& c) { return c.trigger == collider || c.other == collider; });
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) const {
+    bool found = false;
+    float nearest = maxDistance;
+    RaycastHit candidate;
+    for (Collider* c : colliders_) {
+        const int layer = c->gameObject()->layer();
+        if (!ValidLayer(layer) || (layerMask & (1u << layer)) == 0) continue;
+        if (c->Raycast(ray, nearest, candidate) && (!found || candidate.distance < nearest)) {
+            hit = candidate;
+            nearest = candidate.distance;
+            found = true;
+        }
+    }
+    return found;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (!ValidLayer(layer1) || !ValidLayer(layer2)) {
+        Log::Error("IgnoreLayerCollision: layer numbers must be between 0 and 31");
+        return;
+    }
+    const std::uint32_t bit1 = 1u << layer1;
+    const std::uint32_t bit2 = 1u << layer2;
+    if (ignore) {
+        ignored_[static_cast<std::size_t>(layer1)] |= bit2;
+        ignored_[static_cast<std::size_t>(layer2)] |= bit1;
+    } else {
+        ignored_[static_cast<std::size_t>(layer1)] &= ~bit2;
+        ignored_[static_cast<std::size_t>(layer2)] &= ~bit1;
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    if (!ValidLayer(layer1) || !ValidLayer(layer2)) return false;
+    return (ignored_[static_cast<std::size_t>(layer1)] & (1u << layer2)) != 0;
+}
+
+bool PhysicsWorld::Ignored(const Collider* a, const Collider* b) const {
+    return GetIgnoreLayerCollision(a->gameObject()->layer(), b->gameObject()->layer());
+}
+
+bool PhysicsWorld::Overlap(const WorldShape& a, const WorldShape& b) {
+    using Kind = WorldShape::Kind;
+    const float reach = a.radius + b.radius;
+    if ((a.center - b.center).SqrMagnitude() > reach * reach) return false;
+    if (a.kind == Kind::Sphere && b.kind == Kind::Sphere) return true;
+    if (a.kind == Kind::Box && b.kind == Kind::Box) return BoxesOverlap(a, b);
+    const WorldShape& box = a.kind == Kind::Box ? a : b;
+    const WorldShape& sphere = a.kind == Kind::Box ? b : a;
+    return (ClosestPointOnBox(box, sphere.center) - sphere.center).SqrMagnitude() <= sphere.radius * sphere.radius;
+}
+
+PhysicsWorld::Contact* PhysicsWorld::FindContact(const Collider* a, const Collider* b) {
+    for (auto& c : contacts_)
+        if ((c.trigger == a && c.other == b) || (c.trigger == b && c.other == a)) return &c;
+    return nullptr;
+}
+
+void PhysicsWorld::Notify(const Contact& contact, bool triggerSide, bool enter) {
+    if (!contact.Alive()) return;
+    Collider* self = triggerSide ? contact.trigger : contact.other;
+    Collider* other = triggerSide ? contact.other : contact.trigger;
+    const auto& components = self->gameObject()->Components();
+    for (std::size_t i = 0; i < components.size() && contact.Alive(); ++i) {
+        auto* listener = dynamic_cast<TriggerListener*>(components[i].get());
+        if (!listener) continue;
+        try {
+            if (enter) listener->OnTriggerEnter(other);
+            else listener->OnTriggerExit(other);
+        } catch (const std::exception& e) {
+            Log::Exception(e, enter ? "OnTriggerEnter" : "OnTriggerExit");
+        } catch (...) {
+            Log::UnknownException(enter ? "OnTriggerEnter" : "OnTriggerExit");
+        }
+    }
+}
+
+void PhysicsWorld::PhysicsStep() {
+    for (auto& c : contacts_) c.seen = false;
+    // Listeners may enable or disable colliders: walk a copy of the list.
+    scratch_.assign(colliders_.begin(), colliders_.end());
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        Collider* a = scratch_[i];
+        if (!a->isTrigger()) continue;
+        const WorldShape sa = a->Shape();
+        for (std::size_t j = 0; j < scratch_.size(); ++j) {
+            Collider* b = scratch_[j];
+            if (b == a || (b->isTrigger() && j < i) || b->gameObject() == a->gameObject() || Ignored(a, b)) continue;
+            if (!Overlap(sa, b->Shape())) continue;
+            if (Contact* existing = FindContact(a, b)) existing->seen = true;
+            else contacts_.push_back(Contact{a, b, a->Life(), b->Life(), true, true});
+        }
+    }
+    // The lists change before anyone hears of them, so listeners see the new state.
+    ended_.clear();
+    began_.clear();
+    for (auto& c : contacts_) {
+        if (!c.seen) ended_.push_back(c);
+        else if (c.fresh) {
+            c.fresh = false;
+            began_.push_back(c);
+        }
+    }
+    std::erase_if(contacts_, [](const Contact& c) { return !c.seen; });
+    for (const Contact& c : ended_) {
+        Notify(c, true, false);
+        Notify(c, false, false);
+    }
+    for (const Contact& c : began_) {
+        Notify(c, true, true);
+        Notify(c, false, true);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The physics of one runtime: the enabled colliders, the ignored layer pairs, ray casts, and the
+// trigger overlaps found at each physics step.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/engine_module.h"
+#include "engine/math/ray.h"
+#include "engine/object.h"
+#include "engine/physics/raycast_hit.h"
+
+namespace engine {
+
+class Collider;
+struct WorldShape;
+
+class PhysicsWorld final : public EngineModule {
+public:
+    void Add(Collider* collider);
+    void Remove(Collider* collider);
+    std::size_t ColliderCount() const { return colliders_.size(); }
+
+    // The nearest hit within maxDistance on a collider whose layer is in layerMask.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) const;
+
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+
+    // Finds the trigger overlaps that began or ended since the previous step and tells the listeners.
+    void PhysicsStep() override;
+
+    static bool Overlap(const WorldShape& a, const WorldShape& b);
+
+private:
+    struct Contact {
+        Collider* trigger;
+        Collider* other;
+        std::shared_ptr<detail::ObjectLife> triggerLife;
+        std::shared_ptr<detail::ObjectLife> otherLife;
+        bool seen;
+        bool fresh;
+        bool Alive() const { return triggerLife->alive && otherLife->alive; }
+    };
+    bool Ignored(const Collider* a, const Collider* b) const;
+    Contact* FindContact(const Collider* a, const Collider* b);
+    // Tells the listeners on one side of the contact (the trigger's object, or the other's).
+    static void Notify(const Contact& contact, bool triggerSide, bool enter);
+
+    std::vector<Collider*> colliders_;
+    std::vector<Contact> contacts_;
+    std::vector<Collider*> scratch_;
+    std::vector<Contact> ended_;
+    std::vector<Contact> began_;
+    std::array<std::uint32_t, 32> ignored_{};  // bit j of entry i: layers i and j do not interact
+};
+
+}  // namespace engine

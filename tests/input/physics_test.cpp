@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/layer_mask.h"
+#include "engine/objects.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/physics/trigger_listener.h"
+
+namespace {
+
+using engine::Vector3;
+
+engine::BoxCollider* MakeBox(const char* name, Vector3 pos, Vector3 scale = Vector3::One(), int layer = 0) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(pos);
+    go->transform()->SetLocalScale(scale);
+    go->SetLayer(layer);
+    return go->AddComponent<engine::BoxCollider>();
+}
+
+TEST(EnginePhysics, RaycastFindsTheNearestHitWithPointNormalAndDistance) {
+    engine::Runtime rt;
+    MakeBox("far", {0, 0, 10});
+    auto* near = MakeBox("near", {0, 0, 5});
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(engine::Ray({0, 0, 0}, {0, 0, 1}), hit, 50.0f));
+    EXPECT_EQ(hit.collider, near);
+    EXPECT_FLOAT_EQ(hit.distance, 4.5f);
+    EXPECT_FLOAT_EQ(hit.point.z, 4.5f);
+    EXPECT_FLOAT_EQ(hit.normal.z, -1.0f);
+    EXPECT_EQ(hit.transform(), near->transform());
+}
+
+TEST(EnginePhysics, RaycastRespectsDistanceMaskEnabledAndActive) {
+    engine::Runtime rt;
+    engine::LayerMask::SetLayerName(8, "Touchable");
+    auto* box = MakeBox("box", {0, 0, 5}, Vector3::One(), 8);
+    const engine::Ray ray({0, 0, 0}, {0, 0, 1});
+    engine::RaycastHit hit;
+    EXPECT_FALSE(engine::Physics::Raycast(ray, hit, 4.0f));
+    EXPECT_FALSE(engine::Physics::Raycast(ray, hit, 50.0f, engine::LayerMask::GetMask({"Default"})));
+    EXPECT_TRUE(engine::Physics::Raycast(ray, hit, 50.0f, engine::LayerMask::GetMask({"Touchable"})));
+    box->SetEnabled(false);
+    EXPECT_FALSE(engine::Physics::Raycast(ray, hit, 50.0f));
+    box->SetEnabled(true);
+    box->gameObject()->SetActive(false);
+    EXPECT_FALSE(engine::Physics::Raycast(ray, hit, 50.0f));
+    box->gameObject()->SetActive(true);
+    EXPECT_TRUE(engine::Physics::Raycast(ray, hit, 50.0f));
+    engine::DestroyImmediate(box->gameObject());
+    EXPECT_FALSE(engine::Physics::Raycast(ray, hit, 50.0f));
+    engine::LayerMask::ResetNames();
+}
+
+TEST(EnginePhysics, FlatRotatedBoxIsHitButNotAlongItsPlane) {
+    engine::Runtime rt;
+    // A 50 x 50 square of zero thickness, turned to face -z.
+    auto* plane = MakeBox("plane", {0, 0, 10}, {50, 0, 50});
+    plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(engine::Ray({3, 4, 0}, {0, 0, 1}), hit, 50.0f));
+    EXPECT_NEAR(hit.point.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(hit.point.z, 10.0f, 1e-4f);
+    EXPECT_NEAR(hit.distance, 10.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    EXPECT_FALSE(engine::Physics::Raycast(engine::Ray({30, 0, 0}, {0, 0, 1}), hit, 50.0f));   // off the square
+    EXPECT_FALSE(engine::Physics::Raycast(engine::Ray({-30, 0, 10}, {1, 0, 0}), hit, 50.0f));  // inside its plane
+}
+
+TEST(EnginePhysics, SphereHitAndStartInsideMiss) {
+    engine::Runtime rt;
+    auto* go = engine::GameObject::Create("ball");
+    go->transform()->SetPosition({0, 0, 10});
+    go->transform()->SetLocalScale({2, 2, 2});
+    auto* sphere = go->AddComponent<engine::SphereCollider>();  // radius 0.5 scaled to 1
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(engine::Ray({0, 0, 0}, {0, 0, 1}), hit, 50.0f));
+    EXPECT_EQ(hit.collider, sphere);
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+    EXPECT_FALSE(engine::Physics::Raycast(engine::Ray({0, 0, 10}, {0, 0, 1}), hit, 50.0f));
+    MakeBox("box", {0, 0, 20});
+    EXPECT_FALSE(engine::Physics::Raycast(engine::Ray({0, 0, 20}, {0, 0, 1}), hit, 50.0f));
+}
+
+struct Recorder : engine::MonoBehaviour, engine::TriggerListener {
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(engine::Collider* other) override { log->push_back(gameObject()->Name() + "+" + other->gameObject()->Name()); }
+    void OnTriggerExit(engine::Collider* other) override { log->push_back(gameObject()->Name() + "-" + other->gameObject()->Name()); }
+};
+
+TEST(EnginePhysics, TriggersReportEnterOnceAndExitAtPhysicsSteps) {
+    engine::Runtime rt;
+    std::vector<std::string> log;
+    auto* trigger = MakeBox("T", {0, 0, 0});
+    trigger->SetIsTrigger(true);
+    trigger->gameObject()->AddComponent<Recorder>()->log = &log;
+    auto* mover = MakeBox("M", {5, 0, 0});
+    mover->gameObject()->AddComponent<Recorder>()->log = &log;
+    rt.Step(0.02f);
+    EXPECT_TRUE(log.empty());
+    mover->transform()->SetPosition({0.9f, 0, 0});
+    rt.Step(0.02f);
+    rt.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"T+M", "M+T"}));
+    mover->transform()->SetPosition({3, 0, 0});
+    rt.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"T+M", "M+T", "T-M", "M-T"}));
+}
+
+TEST(EnginePhysics, IgnoredLayerPairsNeverTouch) {
+    engine::Runtime rt;
+    std::vector<std::string> log;
+    auto* trigger = MakeBox("T", {0, 0, 0}, Vector3::One(), 9);
+    trigger->SetIsTrigger(true);
+    trigger->gameObject()->AddComponent<Recorder>()->log = &log;
+    MakeBox("M", {0.5f, 0, 0});
+    engine::Physics::IgnoreLayerCollision(9, 0);
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(0, 9));
+    rt.Step(0.02f);
+    EXPECT_TRUE(log.empty());
+    engine::Physics::IgnoreLayerCollision(0, 9, false);
+    rt.Step(0.02f);
+    EXPECT_EQ(log, std::vector<std::string>{"T+M"});
+}
+
+TEST(EnginePhysics, OverlapTests) {
+    using engine::WorldShape;
+    WorldShape box;
+    box.kind = WorldShape::Kind::Box;
+    box.halfExtents = {1, 1, 1};
+    box.radius = box.halfExtents.Magnitude();
+    WorldShape turned = box;
+    turned.center = {2.3f, 0, 0};
+    const engine::Quaternion q = engine::Quaternion::Euler(0, 45, 0);
+    for (int i = 0; i < 3; ++i) turned.axes[i] = q * box.axes[i];
+    WorldShape sphere;
+    sphere.kind = WorldShape::Kind::Sphere;
+    sphere.radius = 0.5f;
+    struct Case {
+        const char* what;
+        WorldShape a, b;
+        Vector3 bAt;
+        bool overlap;
+    } cases[] = {
+        {"turned box reaches with its corner", box, turned, {2.3f, 0, 0}, true},
+        {"turned box too far", box, turned, {2.5f, 0, 0}, false},
+        {"sphere touching a face", box, sphere, {1.4f, 0, 0}, true},
+        {"sphere beside an edge", box, sphere, {1.4f, 1.4f, 0}, false},
+        {"two spheres", sphere, sphere, {0.9f, 0, 0}, true},
+    };
+    for (auto c : cases) {
+        c.b.center = c.bAt;
+        EXPECT_EQ(engine::PhysicsWorld::Overlap(c.a, c.b), c.overlap) << c.what;
+    }
+}
+
+}  // namespace
