@@ -1,7 +1,7 @@
 #include "foundation/components_manager.h"
 
 #include "engine/game_object.h"
-#include "services/logging.h"
+#include "services/reports/logging.h"
 
 namespace game {
 
