@@ -1,0 +1,155 @@
+#include "logic/values/value_graph.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/culture.h"
+#include "logic/values/progress_value_node.h"
+#include "services/reports/logging.h"
+
+namespace game {
+
+namespace {
+
+bool IsPresent(const ValueNode* node) { return node && node->IsAlive(); }
+
+const ProgressValueNode* AsProgress(const ValueNode* node) { return dynamic_cast<const ProgressValueNode*>(node); }
+
+// Lines of a record: split at "\n", "\r\n" or "\r"; none after the last line.
+class RecordLines {
+public:
+    explicit RecordLines(std::string_view text) : text_(text) {}
+
+    bool Next(std::string_view& line) {
+        if (pos_ >= text_.size()) return false;
+        const std::size_t end = text_.find_first_of("\r\n", pos_);
+        if (end == std::string_view::npos) {
+            line = text_.substr(pos_);
+            pos_ = text_.size();
+        } else {
+            line = text_.substr(pos_, end - pos_);
+            pos_ = end + ((text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ? 2 : 1);
+        }
+        ++number_;
+        return true;
+    }
+    int Number() const { return number_; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int number_ = 0;
+};
+
+}  // namespace
+
+void ValueGraph::InitAllValues() {
+    for (std::size_t i = 0; i < _valueNodes.size(); ++i) {
+        const std::shared_ptr<ValueNode> node = _valueNodes[i];  // a listener may change the list
+        if (IsPresent(node.get())) node->SetValue(node->InitValue());
+    }
+}
+
+ValueNode* ValueGraph::FindValueNodeByName(std::string_view nameOfNode) const {
+    if (nameOfNode.empty()) return nullptr;
+    for (const auto& node : _valueNodes)
+        if (IsPresent(node.get()) && node->NodeName() == nameOfNode) return node.get();
+    return nullptr;
+}
+
+void ValueGraph::FireEventValueChanged(ValueNode* onThisNode) {
+    if (onThisNode) ValueNodeChanged.Raise(*onThisNode);
+}
+
+void ValueGraph::InitPersistent() {
+    InitAllValues();
+    cacheCheckPointDone = false;
+    checkPointNodes.clear();
+}
+
+bool ValueGraph::checkExistCheckPointNode() {
+    if (cacheCheckPointDone) return cacheExistCheckPointNode;
+    cacheExistCheckPointNode = false;
+    checkPointNodes.clear();
+    for (const auto& node : _valueNodes) {
+        const ProgressValueNode* progress = IsPresent(node.get()) ? AsProgress(node.get()) : nullptr;
+        if (progress && progress->IsCheckPoint()) {
+            checkPointNodes.push_back(node);
+            cacheExistCheckPointNode = true;
+        }
+    }
+    cacheCheckPointDone = true;
+    return cacheExistCheckPointNode;
+}
+
+void ValueGraph::appendPair(const std::string& name, float value, std::string& body) const {
+    body += '\n';
+    body += name;
+    body += '\n';
+    body += engine::Culture::Current().FormatGeneral(value);
+}
+
+void ValueGraph::writeCheckPointSubtree(const ValueNode& node, bool reached, std::string& body) {
+    if (!walkedNodes.insert(&node).second) return;
+    if (savedNodes.insert(node.NodeName()).second)
+        appendPair(node.NodeName(), reached ? node.Value() : node.InitValue(), body);
+    for (const auto& dependency : node.DependencyList()) {
+        const ValueNode* dep = dependency.get();
+        if (!IsPresent(dep)) continue;
+        const ProgressValueNode* progress = AsProgress(dep);
+        if (progress && !progress->IsCheckPoint()) writeCheckPointSubtree(*dep, reached, body);
+    }
+}
+
+std::optional<std::string> ValueGraph::GetObjectDataForSaving() {
+    if (_valueNodes.empty()) return std::nullopt;
+    std::string body;
+    std::size_t pairs = 0;
+    if (checkExistCheckPointNode()) {
+        savedNodes.clear();
+        walkedNodes.clear();
+        for (const auto& checkPoint : checkPointNodes)
+            if (IsPresent(checkPoint.get()) && !checkPoint->NodeName().empty())
+                writeCheckPointSubtree(*checkPoint, checkPoint->GetValueAsBool(), body);
+        pairs = savedNodes.size();
+    } else {
+        for (const auto& node : _valueNodes) {
+            if (!IsPresent(node.get()) || node->NodeName().empty()) continue;
+            appendPair(node->NodeName(), node->Value(), body);
+            ++pairs;
+        }
+    }
+    return std::to_string(pairs) + body;
+}
+
+void ValueGraph::LoadObjectFromSavedData(std::optional<std::string_view> data) {
+    InitAllValues();
+    if (!data || data->empty()) return;
+
+    const engine::Culture& culture = engine::Culture::Current();
+    RecordLines lines(*data);
+    std::string_view line;
+    std::string failure;
+    std::int64_t count = 0;
+    lines.Next(line);
+    if (!culture.ParseInt(line, count) || count > std::numeric_limits<std::int32_t>::max() ||
+        count < std::numeric_limits<std::int32_t>::min()) {
+        failure = "the count line \"" + std::string(line) + "\" is not a whole number";
+    }
+    for (std::int64_t i = 0; failure.empty() && i < count; ++i) {
+        std::string_view name;
+        std::string_view number;
+        float value = 0.0f;
+        if (!lines.Next(name) || !lines.Next(number)) {
+            failure = "pair " + std::to_string(i + 1) + " of " + std::to_string(count) + " is missing";
+        } else if (!culture.ParseFloat(number, value)) {
+            failure = "line " + std::to_string(lines.Number()) + " \"" + std::string(number) + "\" is not a number";
+        } else if (ValueNode* node = FindValueNodeByName(name)) {
+            node->SetValue(value);
+        }
+    }
+    if (!failure.empty())
+        Logging::LogBugReportException("Malformed record of value graph \"" + Name() + "\": " + failure);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "logic/values/value_node.h"
+
+#include "logic/values/value_graph.h"
+
+namespace game {
+
+void ValueNode::SetValue(float value) {
+    const float old = _value;
+    _value = value;
+    ValueGraph* graph = _parentGraph.get();
+    if (graph && old != value && _sendChangeEvent) graph->ValueNodeChanged.Raise(*this);
+}
+
+std::string ValueNode::ToString() const { return "ID:" + std::to_string(_valueNodeID) + " " + _nodeName; }
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+// A named float value of a value graph. A change raises the graph's ValueNodeChanged.
+
+#include <string>
+#include <vector>
+
+#include "engine/data_asset.h"
+#include "engine/object.h"
+
+namespace game {
+
+class ValueGraph;
+
+class ValueNode : public engine::DataAsset {
+public:
+    static constexpr int DefaulValueID = 0;
+
+    ValueNode() = default;
+    ValueNode(const ValueNode&) = delete;
+    ValueNode& operator=(const ValueNode&) = delete;
+
+    int ValueNodeID() const { return _valueNodeID; }
+    void SetValueNodeID(int id) { _valueNodeID = id; }
+
+    const std::string& NodeName() const { return _nodeName; }
+    void SetNodeName(std::string name) { _nodeName = std::move(name); }
+    // A null text leaves the name unchanged.
+    void SetNodeName(const char* name) {
+        if (name) _nodeName = name;
+    }
+
+    // Values this one depends on; entries may be missing (destroyed).
+    std::vector<engine::Ref<ValueNode>>& DependencyList() { return _dependencyList; }
+    const std::vector<engine::Ref<ValueNode>>& DependencyList() const { return _dependencyList; }
+
+    bool BoolView() const { return _boolView; }
+    void SetBoolView(bool value) { _boolView = value; }
+    bool SendChangeEvent() const { return _sendChangeEvent; }
+    void SetSendChangeEvent(bool value) { _sendChangeEvent = value; }
+
+    ValueGraph* ParentGraph() const { return _parentGraph.get(); }
+    void SetParentGraph(ValueGraph* graph) { _parentGraph = graph; }
+
+    float Value() const { return _value; }
+    // Stores the value; a change raises the parent graph's ValueNodeChanged when SendChangeEvent is set.
+    void SetValue(float value);
+
+    float InitValue() const { return _initValue; }
+    void SetInitValue(float value) { _initValue = value; }
+
+    bool GetValueAsBool() const { return _value != 0.0f; }
+
+    // "ID:" + ValueNodeID + " " + NodeName.
+    std::string ToString() const;
+
+private:
+    int _valueNodeID = DefaulValueID;
+    std::string _nodeName = "Value";
+    std::vector<engine::Ref<ValueNode>> _dependencyList;
+    bool _boolView = false;
+    bool _sendChangeEvent = true;
+    engine::Ref<ValueGraph> _parentGraph;
+    float _value = 0.0f;
+    float _initValue = 0.0f;
+};
+
+}  // namespace game
