@@ -1,0 +1,219 @@
+#include "progress/save_file.h"
+
+#include <limits>
+
+#include "engine/culture.h"
+#include "engine/file_system.h"
+#include "platform/sha256.h"
+#include "platform/utf16.h"
+#include "services/reports/logging.h"
+
+namespace game {
+
+namespace {
+
+using engine::FileSystem;
+
+std::string StackAt(const char* where) { return std::string("\n   at game.SaveFile.") + where; }
+
+[[noreturn]] void Fail(const std::string& message, const char* where) { throw SaveFileError(message, StackAt(where)); }
+
+// Reads a text by lines and by code units; LF, CR and CR LF all end a line.
+class LineReader {
+public:
+    explicit LineReader(std::u16string_view text) : text_(text) {}
+
+    std::size_t Remaining() const { return text_.size() - pos_; }
+
+    // The next line without its end; nothing at the end of the text.
+    std::optional<std::u16string_view> ReadLine() {
+        if (pos_ >= text_.size()) return std::nullopt;
+        const std::size_t start = pos_;
+        SkipToLineEnd();
+        const std::u16string_view line = text_.substr(start, pos_ - start);
+        SkipLineEnd();
+        return line;
+    }
+
+    // Exactly count code units; nothing when fewer are left.
+    std::optional<std::u16string_view> Read(std::size_t count) {
+        if (count > Remaining()) return std::nullopt;
+        const std::u16string_view part = text_.substr(pos_, count);
+        pos_ += count;
+        return part;
+    }
+
+    void SkipRestOfLine() {
+        SkipToLineEnd();
+        SkipLineEnd();
+    }
+
+private:
+    void SkipToLineEnd() {
+        while (pos_ < text_.size() && text_[pos_] != u'\n' && text_[pos_] != u'\r') ++pos_;
+    }
+    void SkipLineEnd() {
+        if (pos_ < text_.size() && text_[pos_] == u'\r') ++pos_;
+        else if (pos_ < text_.size() && text_[pos_] == u'\n') { ++pos_; return; }
+        else return;
+        if (pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
+    }
+
+    std::u16string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// A whole-line decimal number within [0, max].
+std::optional<std::int64_t> ParseCount(std::optional<std::u16string_view> line, std::int64_t max) {
+    if (!line) return std::nullopt;
+    std::int64_t value = 0;
+    if (!engine::Culture::Invariant().ParseInt(platform::Utf16ToUtf8(*line), value)) return std::nullopt;
+    if (value < 0 || value > max) return std::nullopt;
+    return value;
+}
+
+FileSystem::Path WithoutTrailingSeparator(const FileSystem::Path& path) {
+    return path.has_filename() || !path.has_parent_path() ? path : path.parent_path();
+}
+
+}  // namespace
+
+std::string SaveFile::EncodeEnvelope(std::string_view body) {
+    std::string text = platform::Sha256Hex(body);
+    text += LineSeparator;
+    text += body;
+    return platform::Utf8ToUtf16LeBytes(text, true);
+}
+
+void SaveFile::WriteEnvelope(const Path& path, std::string_view body) {
+    if (!FileSystem::WriteAtomic(path, EncodeEnvelope(body))) Fail(FileSystem::LastError(), "WriteEnvelope");
+}
+
+std::string SaveFile::ReadEnvelope(const Path& path, std::string_view mismatchReport) {
+    std::optional<std::string> text = FileSystem::ReadText(path, engine::TextEncoding::Utf16Le);
+    if (!text) {
+        if (!FileSystem::Exists(path)) Fail("Could not find file \"" + FileSystem::Resolve(path).string() + "\".", "ReadEnvelope");
+        Fail(FileSystem::LastError(), "ReadEnvelope");
+    }
+    const std::string_view all(*text);
+    if (all.empty()) Fail("The file \"" + FileSystem::Resolve(path).string() + "\" is empty.", "ReadEnvelope");
+    const std::size_t end = all.find_first_of("\r\n");
+    const std::string_view stored = all.substr(0, end);
+    std::size_t bodyStart = all.size();
+    if (end != std::string_view::npos) bodyStart = all.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    const std::string_view body = all.substr(bodyStart);
+    if (stored != platform::Sha256Hex(body)) {
+        Logging::LogBugReport(mismatchReport, LoggingTagsEnum::ERROR, LoggingPriorityEnum::ERROR);
+        Fail("The digest line of \"" + FileSystem::Resolve(path).string() + "\" does not match its content.",
+             "ReadEnvelope");
+    }
+    return std::string(body);
+}
+
+std::int64_t SaveFile::CountValidData(const SaveRecords& dataArray) {
+    std::int64_t n = 0;
+    for (const auto& entry : dataArray)
+        if (entry) ++n;
+    return n;
+}
+
+std::string SaveFile::BuildBlockBody(const SaveRecords& dataArray) {
+    std::string body = std::to_string(CountValidData(dataArray));
+    for (const auto& entry : dataArray) {
+        if (!entry) continue;
+        body += LineSeparator;
+        body += std::to_string(platform::Utf16Length(*entry));
+        body += LineSeparator;
+        body += *entry;
+    }
+    return body;
+}
+
+std::vector<std::string> SaveFile::ParseBlockBody(std::string_view body) {
+    const std::u16string text = platform::Utf8ToUtf16(body);
+    LineReader reader(text);
+    // Every record takes at least its length line, so a count above what remains cannot be right.
+    const std::optional<std::int64_t> count = ParseCount(reader.ReadLine(), std::numeric_limits<std::int64_t>::max());
+    if (!count) Fail("The record count is missing or not a count.", "ParseBlockBody");
+    if (static_cast<std::uint64_t>(*count) > reader.Remaining()) {
+        Fail("The file announces " + std::to_string(*count) + " records and holds fewer.", "ParseBlockBody");
+    }
+    std::vector<std::string> records;
+    records.reserve(static_cast<std::size_t>(*count));
+    for (std::int64_t i = 0; i < *count; ++i) {
+        const std::optional<std::int64_t> length = ParseCount(reader.ReadLine(), std::numeric_limits<std::int32_t>::max());
+        if (!length) Fail("Record " + std::to_string(i) + " has no valid length line.", "ParseBlockBody");
+        const std::optional<std::u16string_view> record = reader.Read(static_cast<std::size_t>(*length));
+        if (!record) Fail("Record " + std::to_string(i) + " is shorter than its length.", "ParseBlockBody");
+        reader.SkipRestOfLine();
+        records.push_back(platform::Utf16ToUtf8(*record));
+    }
+    return records;
+}
+
+SaveFile::Path SaveFile::CreateProfileDataFolderIfDoestExist(const Path& dataRoot) {
+    if (!FileSystem::CreateDirectories(dataRoot)) Fail(FileSystem::LastError(), "CreateProfileDataFolderIfDoestExist");
+    return dataRoot;
+}
+
+SaveFile::Path SaveFile::RequireProfileFolder(const Path& dataRoot, std::string_view playerProfileFolder,
+                                              const char* where) {
+    if (playerProfileFolder.empty()) Fail("The profile has no folder name.", where);
+    const std::optional<Path> folder = FileSystem::SafeJoin(WithoutTrailingSeparator(dataRoot), Path(playerProfileFolder));
+    if (!folder) Fail(FileSystem::LastError(), where);
+    if (!FileSystem::CreateDirectories(*folder)) Fail(FileSystem::LastError(), where);
+    return *folder;
+}
+
+std::optional<SaveFile::Path> SaveFile::CreatePlayerProfileFolderIfDoesntExist(const Path& dataRoot,
+                                                                              std::string_view playerProfileFolder) {
+    try {
+        return RequireProfileFolder(dataRoot, playerProfileFolder, "CreatePlayerProfileFolderIfDoesntExist");
+    } catch (const SaveFileError&) {
+        return std::nullopt;
+    }
+}
+
+SaveFile::Path SaveFile::RequireBlockPath(const Path& dataRoot, std::string_view profileFolder,
+                                          std::string_view componentID, const char* where) {
+    const Path folder = RequireProfileFolder(dataRoot, profileFolder, where);
+    const std::optional<Path> file = FileSystem::SafeJoin(folder, Path(componentID));
+    if (!file) Fail(FileSystem::LastError(), where);
+    return *file;
+}
+
+void SaveFile::SaveObjectData(const Path& dataRoot, std::string_view profileFolder, std::string_view componentID,
+                              const SaveRecords& dataArray) {
+    if (componentID.empty() || CountValidData(dataArray) < 1) return;
+    try {
+        const std::string body = BuildBlockBody(dataArray);
+        WriteEnvelope(RequireBlockPath(dataRoot, profileFolder, componentID, "SaveObjectData"), body);
+    } catch (const SaveFileError& e) {
+        std::string text = "Profile Manager SaveObjectData on component with ID:";
+        text += componentID;
+        text += " Exception! ";
+        text += e.what();
+        text += " StackTrace:";
+        text += e.stackTrace();
+        Logging::LogBugReportException(text);
+    }
+}
+
+std::optional<std::vector<std::string>> SaveFile::LoadObjectData(const Path& dataRoot, std::string_view profileFolder,
+                                                                 std::string_view componentID) {
+    if (componentID.empty()) return std::nullopt;
+    try {
+        const Path path = RequireBlockPath(dataRoot, profileFolder, componentID, "LoadObjectData");
+        return ParseBlockBody(
+            ReadEnvelope(path, "Hashes are not same! In LoadObjectdata, Incosistent data! Error."));
+    } catch (const SaveFileError& e) {
+        ReportFailure(e);
+        return std::nullopt;
+    }
+}
+
+void SaveFile::ReportFailure(const SaveFileError& error) {
+    Logging::LogBugReportException(std::string(error.what()) + error.stackTrace());
+}
+
+}  // namespace game
