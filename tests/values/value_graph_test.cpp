@@ -193,6 +193,13 @@ TEST_F(ValueGraphTest, LoadRestoresValuesAndRaisesEvents) {
     EXPECT_EQ(a->Value(), 1.0f);
     EXPECT_EQ(b->Value(), 2.5f);
     EXPECT_EQ(BugReportLines(), 0);
+
+    // A name held twice sets the first value of that name.
+    auto twin = Add("B");
+    graph->LoadObjectFromSavedData("2\nB\n5\nA\n6");
+    EXPECT_EQ(b->Value(), 5.0f);
+    EXPECT_EQ(twin->Value(), 0.0f);
+    EXPECT_EQ(a->Value(), 6.0f);
 }
 
 TEST_F(ValueGraphTest, CommaCultureRecordLoadsUnderAnyCulture) {

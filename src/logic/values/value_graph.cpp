@@ -1,5 +1,6 @@
 #include "logic/values/value_graph.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -122,11 +123,37 @@ std::optional<std::string> ValueGraph::GetObjectDataForSaving() {
     return std::to_string(pairs) + body;
 }
 
+void ValueGraph::buildLoadIndex() {
+    loadIndex.clear();
+    for (std::size_t i = 0; i < _valueNodes.size(); ++i)
+        if (IsPresent(_valueNodes[i].get()) && !_valueNodes[i]->NodeName().empty())
+            loadIndex.push_back(static_cast<std::uint32_t>(i));
+    std::sort(loadIndex.begin(), loadIndex.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const int order = _valueNodes[a]->NodeName().compare(_valueNodes[b]->NodeName());
+        return order != 0 ? order < 0 : a < b;
+    });
+    loadIndexListSize = _valueNodes.size();
+}
+
+ValueNode* ValueGraph::findForLoad(std::string_view name) const {
+    // A listener that changed the list during the load makes the index stale: search the list.
+    if (_valueNodes.size() != loadIndexListSize) return FindValueNodeByName(name);
+    auto it = std::lower_bound(loadIndex.begin(), loadIndex.end(), name, [this](std::uint32_t i, std::string_view n) {
+        const ValueNode* node = _valueNodes[i].get();
+        return node && std::string_view(node->NodeName()) < n;
+    });
+    if (it == loadIndex.end()) return nullptr;
+    ValueNode* node = _valueNodes[*it].get();
+    if (!IsPresent(node)) return FindValueNodeByName(name);
+    return node->NodeName() == name ? node : nullptr;
+}
+
 void ValueGraph::LoadObjectFromSavedData(std::optional<std::string_view> data) {
     InitAllValues();
     if (!data || data->empty()) return;
 
     const engine::Culture& culture = engine::Culture::Current();
+    buildLoadIndex();
     RecordLines lines(*data);
     std::string_view line;
     std::string failure;
@@ -144,7 +171,7 @@ void ValueGraph::LoadObjectFromSavedData(std::optional<std::string_view> data) {
             failure = "pair " + std::to_string(i + 1) + " of " + std::to_string(count) + " is missing";
         } else if (!culture.ParseFloat(number, value)) {
             failure = "line " + std::to_string(lines.Number()) + " \"" + std::string(number) + "\" is not a number";
-        } else if (ValueNode* node = FindValueNodeByName(name)) {
+        } else if (ValueNode* node = findForLoad(name)) {
             node->SetValue(value);
         }
     }

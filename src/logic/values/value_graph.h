@@ -3,6 +3,7 @@
 // text: a count line, then a name line and a number line per value, numbers in the current culture.
 // A graph that holds checkpoint values saves only the checkpoints and the progress values under them.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,10 @@ private:
     bool checkExistCheckPointNode();
     void writeCheckPointSubtree(const ValueNode& node, bool reached, std::string& body);
     void appendPair(const std::string& name, float value, std::string& body) const;
+    // FindValueNodeByName through an index built for one load: positions of the named values,
+    // sorted by name and then by position.
+    void buildLoadIndex();
+    ValueNode* findForLoad(std::string_view name) const;
 
     std::vector<std::shared_ptr<ValueNode>> _valueNodes;
     bool cacheExistCheckPointNode = false;
@@ -61,6 +66,8 @@ private:
     std::unordered_set<std::string> savedNodes;
     // Values already walked during the current save, so dependency cycles end.
     std::unordered_set<const ValueNode*> walkedNodes;
+    std::vector<std::uint32_t> loadIndex;
+    std::size_t loadIndexListSize = 0;
 };
 
 }  // namespace game
