@@ -90,7 +90,7 @@ TEST_F(EngineCameraTest, ZeroScreenSizeGivesFiniteResults) {
 
 TEST_F(EngineCameraTest, TargetTextureSetsPixelSizeAndAspect) {
     Camera* cam = MakeCamera();
-    RenderTexture* rtex = RenderTexture::GetTemporary(400, 100);
+    auto rtex = RenderTexture::GetTemporary(400, 100);
     cam->SetTargetTexture(rtex);
     EXPECT_EQ(cam->pixelWidth(), 400);
     EXPECT_FLOAT_EQ(cam->aspect(), 4.0f);
@@ -126,12 +126,12 @@ struct Recorder : engine::MonoBehaviour, engine::ImageEffect {
     std::string name;
     bool processes = false;
     int sourceWidth = 0;
-    RenderTexture* destination = nullptr;
+    std::shared_ptr<RenderTexture> destination;
     bool gotImage = false;
     void OnPreRender() override { log->push_back(name + ":pre"); }
     void OnPostRender() override { log->push_back(name + ":post"); }
     bool ProcessesImage() const override { return processes; }
-    void OnRenderImage(RenderTexture* source, RenderTexture* dest) override {
+    void OnRenderImage(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& dest) override {
         log->push_back(name + ":image");
         sourceWidth = source->width();
         destination = dest;
@@ -172,11 +172,11 @@ TEST_F(EngineCameraTest, FrameRendersCamerasInDepthOrderWithTheirEffectCalls) {
 
 TEST_F(EngineCameraTest, TemporaryPoolReusesReleasedTexturesAndCountsReleases) {
     const auto before = RenderTexture::TemporaryStats();
-    RenderTexture* first = RenderTexture::GetTemporary(64, 32, 24);
+    auto first = RenderTexture::GetTemporary(64, 32, 24);
     RenderTexture::ReleaseTemporary(first);
-    RenderTexture* second = RenderTexture::GetTemporary(64, 32, 24);
+    auto second = RenderTexture::GetTemporary(64, 32, 24);
     EXPECT_EQ(first, second);
-    RenderTexture* other = RenderTexture::GetTemporary(64, 32, 0);
+    auto other = RenderTexture::GetTemporary(64, 32, 0);
     EXPECT_NE(other, second);
     RenderTexture::ReleaseTemporary(second);
     RenderTexture::ReleaseTemporary(second);  // a second release is refused
@@ -185,7 +185,34 @@ TEST_F(EngineCameraTest, TemporaryPoolReusesReleasedTexturesAndCountsReleases) {
     EXPECT_EQ(after.gets - before.gets, 3);
     EXPECT_EQ(after.releases - before.releases, 3);
     EXPECT_EQ(after.live, before.live);
-    EXPECT_EQ(RenderTexture::GetTemporary(0, -5)->width(), 1);
+    auto tiny = RenderTexture::GetTemporary(0, -5);
+    EXPECT_EQ(tiny->width(), 1);
+    RenderTexture::ReleaseTemporary(tiny);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Vector3RotateTowards, TurnsByAtMostTheStepAndKeepsOrMovesTheLength) {
+    struct Case {
+        engine::Vector3 current, target;
+        float maxRadians, maxMagnitude;
+        float expectedAngleToTarget;  // degrees left after the step
+        float expectedLength;
+    };
+    const float quarter = engine::Mathf::PI / 2.0f;
+    const Case cases[] = {
+        {{0, 1, 0}, {1, 0, 0}, quarter / 2.0f, 0.0f, 45.0f, 1.0f},  // half-way, length kept
+        {{0, 2, 0}, {1, 0, 0}, 10.0f, 0.0f, 0.0f, 2.0f},            // large step lands on the direction
+        {{0, 1, 0}, {0, -3, 0}, quarter, 1.0f, 90.0f, 2.0f},        // opposite: turns about a perpendicular
+        {{0, 1, 0}, {0, 5, 0}, 0.1f, 10.0f, 0.0f, 5.0f},            // same direction: only the length moves
+    };
+    for (const Case& c : cases) {
+        const engine::Vector3 r = engine::Vector3::RotateTowards(c.current, c.target, c.maxRadians, c.maxMagnitude);
+        EXPECT_NEAR(engine::Vector3::Angle(r, c.target), c.expectedAngleToTarget, 1e-2f);
+        EXPECT_NEAR(r.Magnitude(), c.expectedLength, 1e-4f);
+    }
 }
 
 }  // namespace

@@ -75,17 +75,14 @@ void Camera::SetFieldOfView(float degrees) {
     fieldOfView_ = std::min(degrees, 179.0f);
 }
 
-RenderTexture* Camera::targetTexture() const { return targetTexture_.get(); }
-void Camera::SetTargetTexture(RenderTexture* texture) { targetTexture_ = texture; }
-RenderTexture* Camera::lastRenderTarget() const { return lastRenderTarget_.get(); }
 
 int Camera::pixelWidth() const {
-    if (RenderTexture* t = targetTexture()) return t->width();
+    if (targetTexture_) return targetTexture_->width();
     return std::max(1, Device::Current().screenWidth);
 }
 
 int Camera::pixelHeight() const {
-    if (RenderTexture* t = targetTexture()) return t->height();
+    if (targetTexture_) return targetTexture_->height();
     return std::max(1, Device::Current().screenHeight);
 }
 
@@ -160,7 +157,7 @@ void Camera::Render() {
     for (std::size_t i = 0; i < components.size(); ++i)
         if (ImageEffect* e = EnabledEffect(components[i].get())) Guarded("OnPreRender", [e] { e->OnPreRender(); });
 
-    RenderTexture* rendered = targetTexture();
+    const std::shared_ptr<RenderTexture> rendered = targetTexture_;
     ++renderCount_;
     lastRenderTarget_ = rendered;
     lastRenderWidth_ = pixelWidth();
@@ -177,8 +174,8 @@ void Camera::Render() {
 
     // The rendered image is the target the camera drew into; when it drew to the screen, or into the
     // texture that is also the destination, a temporary stands for it.
-    RenderTexture* destination = targetTexture();
-    RenderTexture* source = rendered;
+    const std::shared_ptr<RenderTexture> destination = targetTexture_;
+    std::shared_ptr<RenderTexture> source = rendered;
     bool ownSource = false;
     if (!source || source == destination) {
         source = RenderTexture::GetTemporary(lastRenderWidth_, lastRenderHeight_, 24);
@@ -189,7 +186,7 @@ void Camera::Render() {
         ImageEffect* e = EnabledEffect(components[i].get());
         if (!e || !e->ProcessesImage()) continue;
         ++done;
-        RenderTexture* out =
+        const std::shared_ptr<RenderTexture> out =
             done == effects ? destination : RenderTexture::GetTemporary(source->width(), source->height());
         Guarded("OnRenderImage", [&] { e->OnRenderImage(source, out); });
         if (ownSource) RenderTexture::ReleaseTemporary(source);

@@ -3,6 +3,7 @@
 // screen, viewport and world points. Enabled cameras render once per frame in depth order.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/component.h"
@@ -52,8 +53,8 @@ public:
     void SetDepth(float depth) { depth_ = depth; }
 
     // Null renders to the screen.
-    RenderTexture* targetTexture() const;
-    void SetTargetTexture(RenderTexture* texture);
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
 
     // The size of what the camera renders to: its target texture, else the screen (at least 1 x 1).
     int pixelWidth() const;
@@ -80,7 +81,7 @@ public:
 
     // What the last render drew into: the render count, and the target and size at that moment.
     int renderCount() const { return renderCount_; }
-    RenderTexture* lastRenderTarget() const;
+    const std::shared_ptr<RenderTexture>& lastRenderTarget() const { return lastRenderTarget_; }
     int lastRenderWidth() const { return lastRenderWidth_; }
     int lastRenderHeight() const { return lastRenderHeight_; }
 
@@ -101,10 +102,10 @@ private:
     std::uint32_t cullingMask_ = 0xFFFFFFFFu;
     DepthTextureMode depthTextureMode_ = DepthTextureMode::None;
     float depth_ = 0.0f;
-    Ref<RenderTexture> targetTexture_;
+    std::shared_ptr<RenderTexture> targetTexture_;
 
     int renderCount_ = 0;
-    Ref<RenderTexture> lastRenderTarget_;
+    std::shared_ptr<RenderTexture> lastRenderTarget_;
     int lastRenderWidth_ = 0;
     int lastRenderHeight_ = 0;
 };

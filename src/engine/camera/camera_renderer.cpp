@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/graphics.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ CameraRenderer& CameraRenderer::Instance() {
 }
 
 void CameraRenderer::Render() {
+    Graphics::ClearBlitRecords();
     const auto& cameras = Camera::allCameras();
     order_.assign(cameras.begin(), cameras.end());
     // Insertion sort: stable by enabling order and free of allocation.

@@ -3,6 +3,8 @@
 // render, after it, and with the rendered image for post-processing. A component takes part by
 // deriving from this interface as well as from its behaviour class.
 
+#include <memory>
+
 namespace engine {
 
 class RenderTexture;
@@ -16,7 +18,8 @@ public:
     // Only effects that process the image return true; the camera then hands them the rendered
     // image (source) and where the result goes (destination; null is the screen).
     virtual bool ProcessesImage() const { return false; }
-    virtual void OnRenderImage(RenderTexture* /*source*/, RenderTexture* /*destination*/) {}
+    virtual void OnRenderImage(const std::shared_ptr<RenderTexture>& /*source*/,
+                               const std::shared_ptr<RenderTexture>& /*destination*/) {}
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 struct TemporaryPool {
-    std::vector<std::unique_ptr<RenderTexture>> textures;
+    std::vector<std::shared_ptr<RenderTexture>> textures;
     TemporaryTextureStats stats;
 };
 
@@ -18,8 +18,8 @@ TemporaryPool& Pool() {
     return pool;
 }
 
-Ref<RenderTexture>& Active() {
-    static Ref<RenderTexture> active;
+std::shared_ptr<RenderTexture>& Active() {
+    static std::shared_ptr<RenderTexture> active;
     return active;
 }
 
@@ -33,10 +33,11 @@ RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor)
 }
 
 RenderTexture* RenderTexture::active() { return Active().get(); }
-void RenderTexture::SetActive(RenderTexture* texture) { Active() = texture; }
+void RenderTexture::SetActive(const std::shared_ptr<RenderTexture>& texture) { Active() = texture; }
 
-RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBuffer, RenderTextureFormat format,
-                                           RenderTextureReadWrite readWrite, int antiAliasing) {
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBuffer,
+                                                           RenderTextureFormat format,
+                                                           RenderTextureReadWrite readWrite, int antiAliasing) {
     RenderTextureDescriptor wanted{std::max(1, width), std::max(1, height), depthBuffer, format, readWrite,
                                    std::max(1, antiAliasing)};
     TemporaryPool& pool = Pool();
@@ -45,26 +46,26 @@ RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBuffe
     for (auto& t : pool.textures) {
         if (!t->inUse_ && t->descriptor_ == wanted) {
             t->inUse_ = true;
-            return t.get();
+            return t;
         }
     }
-    auto made = std::make_unique<RenderTexture>(wanted);
+    auto made = std::make_shared<RenderTexture>(wanted);
     made->temporary_ = true;
     made->inUse_ = true;
     made->SetName("TempBuffer");
     ++pool.stats.created;
-    pool.textures.push_back(std::move(made));
-    return pool.textures.back().get();
+    pool.textures.push_back(made);
+    return made;
 }
 
-void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
+void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
     if (!texture) return;
     if (!texture->temporary_ || !texture->inUse_) {
         Log::Warning("RenderTexture.ReleaseTemporary: the texture is not a temporary texture in use.");
         return;
     }
     texture->inUse_ = false;
-    if (Active().get() == texture) Active().reset();
+    if (Active().get() == texture.get()) Active().reset();
     TemporaryPool& pool = Pool();
     ++pool.stats.releases;
     --pool.stats.live;

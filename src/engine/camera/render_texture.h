@@ -48,17 +48,16 @@ public:
 
     // The render target that drawing goes to; null is the screen.
     static RenderTexture* active();
-    static void SetActive(RenderTexture* texture);
+    static void SetActive(const std::shared_ptr<RenderTexture>& texture);
 
     // A texture from the pool, reused when a released one has the same description. Sizes below 1
     // are raised to 1 and anti-aliasing to 1.
-    static RenderTexture* GetTemporary(int width, int height, int depthBuffer = 0,
-                                       RenderTextureFormat format = RenderTextureFormat::ARGB32,
-                                       RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default,
-                                       int antiAliasing = 1);
-    // Returns a temporary to the pool; null, a texture not from the pool or a second release are
-    // ignored with a warning for the latter two.
-    static void ReleaseTemporary(RenderTexture* texture);
+    static std::shared_ptr<RenderTexture> GetTemporary(
+        int width, int height, int depthBuffer = 0, RenderTextureFormat format = RenderTextureFormat::ARGB32,
+        RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default, int antiAliasing = 1);
+    // Returns a temporary to the pool. Null is ignored; a texture not from the pool, or one already
+    // released, is refused with a warning. A holder that keeps the pointer keeps a valid texture.
+    static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
 
     static const TemporaryTextureStats& TemporaryStats();
     static void ResetTemporaryStats();

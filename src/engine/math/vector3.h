@@ -65,6 +65,9 @@ struct Vector3 {
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static float Distance(Vector3 a, Vector3 b) { return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).Magnitude(); }
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
+    // Turns current towards target by at most maxRadiansDelta and moves its length towards target's
+    // by at most maxMagnitudeDelta; a zero vector only changes length.
+    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta);
     static Vector3 ClampMagnitude(Vector3 v, float maxLength);
     // Unsigned angle in degrees, 0 when either vector is zero.
     static float Angle(Vector3 from, Vector3 to);
@@ -94,6 +97,26 @@ inline Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDi
     const float sqr = to.SqrMagnitude();
     if (sqr == 0.0f || (maxDistanceDelta >= 0.0f && sqr <= maxDistanceDelta * maxDistanceDelta)) return target;
     return current + to / std::sqrt(sqr) * maxDistanceDelta;
+}
+
+inline Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
+                                      float maxMagnitudeDelta) {
+    const float currentLength = current.Magnitude();
+    const float targetLength = target.Magnitude();
+    if (currentLength <= 1e-5f || targetLength <= 1e-5f) return MoveTowards(current, target, maxMagnitudeDelta);
+    const Vector3 from = current / currentLength;
+    const Vector3 to = target / targetLength;
+    const float length = Mathf::MoveTowards(currentLength, targetLength, maxMagnitudeDelta);
+    const float angle = std::acos(Mathf::Clamp(Dot(from, to), -1.0f, 1.0f));
+    if (angle <= maxRadiansDelta || angle < 1e-6f) return to * length;
+    // The unit vector at maxRadiansDelta from 'from' in the plane of both; opposite vectors turn about
+    // any perpendicular.
+    Vector3 side = to - from * Dot(from, to);
+    if (side.SqrMagnitude() < 1e-12f) {
+        side = Cross(from, Mathf::Abs(from.x) < 0.9f ? Vector3(1.0f, 0.0f, 0.0f) : Vector3(0.0f, 1.0f, 0.0f));
+    }
+    side = side.Normalized();
+    return (from * std::cos(maxRadiansDelta) + side * std::sin(maxRadiansDelta)) * length;
 }
 
 inline Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {

@@ -1,0 +1,39 @@
+#include "engine/camera/graphics.h"
+
+#include "engine/camera/render_texture.h"
+#include "engine/device.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<BlitRecord>& Records() {
+    static std::vector<BlitRecord> records;
+    return records;
+}
+
+}  // namespace
+
+void Graphics::Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& destination) {
+    Blit(source, destination, nullptr, -1);
+}
+
+void Graphics::Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& destination,
+                    const Material* material, int pass) {
+    const DeviceProfile& device = Device::Current();
+    BlitRecord r;
+    r.sourceId = source ? source->InstanceId() : 0;
+    r.destinationId = destination ? destination->InstanceId() : 0;
+    r.sourceWidth = source ? source->width() : device.screenWidth;
+    r.sourceHeight = source ? source->height() : device.screenHeight;
+    r.destinationWidth = destination ? destination->width() : device.screenWidth;
+    r.destinationHeight = destination ? destination->height() : device.screenHeight;
+    r.material = material;
+    r.pass = pass;
+    Records().push_back(r);
+}
+
+const std::vector<BlitRecord>& Graphics::BlitRecords() { return Records(); }
+void Graphics::ClearBlitRecords() { Records().clear(); }
+
+}  // namespace engine
