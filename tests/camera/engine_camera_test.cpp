@@ -9,6 +9,8 @@
 #include "engine/camera/render_texture.h"
 #include "engine/device.h"
 #include "engine/objects.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 
 namespace {
 
@@ -213,6 +215,27 @@ TEST(Vector3RotateTowards, TurnsByAtMostTheStepAndKeepsOrMovesTheLength) {
         EXPECT_NEAR(engine::Vector3::Angle(r, c.target), c.expectedAngleToTarget, 1e-2f);
         EXPECT_NEAR(r.Magnitude(), c.expectedLength, 1e-4f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ColliderBounds, EncloseTheTurnedBoxAndTheSphere) {
+    engine::Runtime rt;
+    auto* boxObject = engine::GameObject::Create("box");
+    boxObject->transform()->SetPosition({1, 2, 3});
+    boxObject->transform()->SetRotation(engine::Quaternion::Euler(0, 45, 0));
+    auto* box = boxObject->AddComponent<engine::BoxCollider>();
+    box->SetSize({2, 2, 2});
+    const engine::Bounds b = box->bounds();
+    ExpectNear(b.center, {1, 2, 3});
+    ExpectNear(b.extents, {std::sqrt(2.0f), 1.0f, std::sqrt(2.0f)});
+
+    auto* sphereObject = engine::GameObject::Create("sphere");
+    auto* sphere = sphereObject->AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(0.5f);
+    ExpectNear(sphere->bounds().extents, {0.5f, 0.5f, 0.5f});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/camera/camera_renderer.h"
 #include "engine/camera/image_effect.h"
 #include "engine/camera/render_texture.h"
-#include "engine/device.h"
+#include "engine/rendering/screen.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/transform.h"
@@ -65,7 +65,7 @@ const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
 void Camera::OnEnable() {
     auto& cameras = Registry();
     if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
-    if (Runtime::HasCurrent()) Runtime::Current().AddModule(&CameraRenderer::Instance());
+    if (Runtime::HasCurrent()) Runtime::Current().GetSystem<CameraRenderer>();
 }
 
 void Camera::OnDisable() { std::erase(Registry(), this); }
@@ -78,12 +78,12 @@ void Camera::SetFieldOfView(float degrees) {
 
 int Camera::pixelWidth() const {
     if (targetTexture_) return targetTexture_->width();
-    return std::max(1, Device::Current().screenWidth);
+    return std::max(1, Screen::width());
 }
 
 int Camera::pixelHeight() const {
     if (targetTexture_) return targetTexture_->height();
-    return std::max(1, Device::Current().screenHeight);
+    return std::max(1, Screen::height());
 }
 
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }

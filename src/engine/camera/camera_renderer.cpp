@@ -7,11 +7,6 @@
 
 namespace engine {
 
-CameraRenderer& CameraRenderer::Instance() {
-    static CameraRenderer renderer;
-    return renderer;
-}
-
 void CameraRenderer::Render() {
     Graphics::ClearBlitRecords();
     const auto& cameras = Camera::allCameras();

@@ -1,6 +1,6 @@
 #pragma once
-// The engine module that renders every enabled camera once per frame, in depth order, after the
-// late updates. Cameras add it to the running runtime when they are enabled.
+// The engine system that renders every enabled camera once per frame, in depth order, after the
+// late updates. The first enabled camera makes it in its runtime.
 
 #include <vector>
 
@@ -12,8 +12,6 @@ class Camera;
 
 class CameraRenderer final : public EngineModule {
 public:
-    static CameraRenderer& Instance();
-
     void Render() override;
 
 private:

@@ -1,7 +1,7 @@
 #include "engine/camera/graphics.h"
 
 #include "engine/camera/render_texture.h"
-#include "engine/device.h"
+#include "engine/rendering/screen.h"
 
 namespace engine {
 
@@ -20,14 +20,13 @@ void Graphics::Blit(const std::shared_ptr<RenderTexture>& source, const std::sha
 
 void Graphics::Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& destination,
                     const Material* material, int pass) {
-    const DeviceProfile& device = Device::Current();
     BlitRecord r;
     r.sourceId = source ? source->InstanceId() : 0;
     r.destinationId = destination ? destination->InstanceId() : 0;
-    r.sourceWidth = source ? source->width() : device.screenWidth;
-    r.sourceHeight = source ? source->height() : device.screenHeight;
-    r.destinationWidth = destination ? destination->width() : device.screenWidth;
-    r.destinationHeight = destination ? destination->height() : device.screenHeight;
+    r.sourceWidth = source ? source->width() : Screen::width();
+    r.sourceHeight = source ? source->height() : Screen::height();
+    r.destinationWidth = destination ? destination->width() : Screen::width();
+    r.destinationHeight = destination ? destination->height() : Screen::height();
     r.material = material;
     r.pass = pass;
     Records().push_back(r);

@@ -26,9 +26,10 @@ std::shared_ptr<RenderTexture>& Active() {
 }  // namespace
 
 RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor)
-    : Object("RenderTexture"), descriptor_(descriptor) {
-    descriptor_.width = std::max(1, descriptor_.width);
-    descriptor_.height = std::max(1, descriptor_.height);
+    : Texture(std::max(1, descriptor.width), std::max(1, descriptor.height), "RenderTexture"),
+      descriptor_(descriptor) {
+    descriptor_.width = width();
+    descriptor_.height = height();
     descriptor_.antiAliasing = std::max(1, descriptor_.antiAliasing);
 }
 
@@ -46,6 +47,7 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
     for (auto& t : pool.textures) {
         if (!t->inUse_ && t->descriptor_ == wanted) {
             t->inUse_ = true;
+            t->SetFilterMode(FilterMode::Bilinear);
             return t;
         }
     }

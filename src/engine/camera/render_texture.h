@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/rendering/texture.h"
 
 namespace engine {
 
@@ -32,12 +32,10 @@ struct TemporaryTextureStats {
     int live = 0;              // handed out and not yet released
 };
 
-class RenderTexture : public Object {
+class RenderTexture : public Texture {
 public:
     explicit RenderTexture(const RenderTextureDescriptor& descriptor);
 
-    int width() const { return descriptor_.width; }
-    int height() const { return descriptor_.height; }
     int depth() const { return descriptor_.depthBuffer; }
     RenderTextureFormat format() const { return descriptor_.format; }
     RenderTextureReadWrite readWrite() const { return descriptor_.readWrite; }

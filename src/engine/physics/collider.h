@@ -3,6 +3,7 @@
 // enabled and its object is active. The object's layer decides which masks and layer pairs it is in.
 
 #include "engine/component.h"
+#include "engine/math/bounds.h"
 #include "engine/math/ray.h"
 #include "engine/math/vector3.h"
 
@@ -33,6 +34,8 @@ public:
     // The nearest entry of ray into the shape within maxDistance; a ray starting inside misses.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
     virtual WorldShape Shape() const = 0;
+    // The world-space axis-aligned box around the shape.
+    Bounds bounds() const;
 
 protected:
     void OnEnable() override;

@@ -26,6 +26,9 @@ public:
     void SetMaximumLOD(int lod) { maximumLOD_ = lod; }
     int renderQueue() const { return renderQueue_; }
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
+    // Whether the device can run this shader (true unless a device profile says otherwise).
+    bool isSupported() const { return isSupported_; }
+    void SetIsSupported(bool supported) { isSupported_ = supported; }
 
     // The identifier of a property name: the same name always gives the same id, ids start at 1.
     static int PropertyToID(std::string_view name);
@@ -65,6 +68,7 @@ public:
 private:
     int maximumLOD_ = UnlimitedLOD;
     int renderQueue_ = DefaultRenderQueue;
+    bool isSupported_ = true;
 };
 
 }  // namespace engine
