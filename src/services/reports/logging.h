@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
+#include "foundation/mono_singleton.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ enum class LoggingColorsEnum {
 // The tag's name ("EXCEPTION"); a value outside the list reads as its number.
 std::string LoggingTagName(LoggingTagsEnum tag);
 
-class Logging : public engine::MonoBehaviour {
+class Logging : public MonoSingleton<Logging> {
 public:
     static constexpr int DefaultSize = 11;
 
