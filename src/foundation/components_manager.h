@@ -3,12 +3,15 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/object.h"
 #include "foundation/identifiable_component.h"
 #include "foundation/mono_singleton.h"
 
 namespace game {
+
+class IdentifiableOptComponent;
 
 class ComponentsManager : public MonoSingleton<ComponentsManager> {
 public:
@@ -25,8 +28,27 @@ public:
         return _identifiableComponents;
     }
 
+    // Renderer groups: a second registry, by identifier and in registration order.
+    bool RegisterIDOptComponent(IdentifiableOptComponent* component);
+    void UnRegisterIDOptComponent(IdentifiableOptComponent* component);
+    IdentifiableOptComponent* TryGetIDOptComponent(const ObjectID* identificator) const;
+    IdentifiableOptComponent* TryGetIDOptComponent(const std::shared_ptr<ObjectID>& identificator) const {
+        return TryGetIDOptComponent(identificator.get());
+    }
+    // Evaluates every group, then applies every group.
+    void RefreshOptimizationComponents();
+
+    const std::unordered_map<std::string, engine::Ref<IdentifiableOptComponent>>& IdentifiableOptComponents() const {
+        return _identifiableOptComponents;
+    }
+    const std::vector<engine::Ref<IdentifiableOptComponent>>& ListOfIdentifiableOptComponents() const {
+        return _listOfIdentifiableOptComponents;
+    }
+
 private:
     std::unordered_map<std::string, engine::Ref<IdentifiableComponent>> _identifiableComponents;
+    std::unordered_map<std::string, engine::Ref<IdentifiableOptComponent>> _identifiableOptComponents;
+    std::vector<engine::Ref<IdentifiableOptComponent>> _listOfIdentifiableOptComponents;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
+void ValueNode::SetParentGraph(ValueGraph* graph) { _parentGraph = graph; }
+
 void ValueNode::SetValue(float value) {
     const float old = _value;
     _value = value;

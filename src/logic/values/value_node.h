@@ -39,7 +39,7 @@ public:
     void SetSendChangeEvent(bool value) { _sendChangeEvent = value; }
 
     ValueGraph* ParentGraph() const { return _parentGraph.get(); }
-    void SetParentGraph(ValueGraph* graph) { _parentGraph = graph; }
+    void SetParentGraph(ValueGraph* graph);
 
     float Value() const { return _value; }
     // Stores the value; a change raises the parent graph's ValueNodeChanged when SendChangeEvent is set.
