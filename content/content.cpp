@@ -5,7 +5,7 @@
 
 namespace content {
 
-void RegisterAll() {
+void RegisterAll(engine::Runtime&) {
     engine::SceneManager::RegisterScene("Empty", [](engine::Scene&) { engine::GameObject::Create("Main Camera"); });
 }
 

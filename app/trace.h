@@ -1,0 +1,28 @@
+#pragma once
+// The headless player's readable trace: one line per event worth seeing, each with its frame.
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/event.h"
+#include "engine/objects.h"
+
+namespace app {
+
+class Trace {
+public:
+    Trace(std::ostream& out, engine::Runtime& runtime, bool verbose);
+    void Line(std::string_view text);
+
+private:
+    void HookScene();
+
+    std::ostream& out_;
+    engine::Runtime& runtime_;
+    engine::Subscription log_;
+    engine::Subscription sceneLoaded_;
+    engine::SubscriptionSet sceneHooks_;
+};
+
+}  // namespace app
