@@ -7,6 +7,7 @@
 
 #include "engine/object.h"
 #include "foundation/identifiable_component.h"
+#include "foundation/identificators_data_holder.h"
 #include "foundation/mono_singleton.h"
 
 namespace game {
@@ -45,10 +46,14 @@ public:
         return _listOfIdentifiableOptComponents;
     }
 
+    const std::shared_ptr<IdentificatorsDataHolder>& IdentDataHolder() const { return _identDataHolder; }
+    void SetIdentDataHolder(std::shared_ptr<IdentificatorsDataHolder> holder) { _identDataHolder = std::move(holder); }
+
 private:
     std::unordered_map<std::string, engine::Ref<IdentifiableComponent>> _identifiableComponents;
     std::unordered_map<std::string, engine::Ref<IdentifiableOptComponent>> _identifiableOptComponents;
     std::vector<engine::Ref<IdentifiableOptComponent>> _listOfIdentifiableOptComponents;
+    std::shared_ptr<IdentificatorsDataHolder> _identDataHolder;
 };
 
 }  // namespace game

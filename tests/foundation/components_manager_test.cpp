@@ -10,6 +10,7 @@
 #include "engine/runtime.h"
 #include "foundation/components_manager.h"
 #include "foundation/identifiable_component.h"
+#include "foundation/identificators_data_holder.h"
 #include "foundation/object_id.h"
 
 namespace {
@@ -123,6 +124,19 @@ TEST(ComponentsManagerWithoutSceneRegistryTest, RegistrationMakesATemporaryRegis
     ASSERT_TRUE(ComponentsManager::InstanceExists());
     EXPECT_EQ(ComponentsManager::Instance()->gameObject()->Name(), "Temp Instance of game::ComponentsManager");
     EXPECT_EQ(ComponentsManager::Instance()->TryGetIDComponent(lamp->CompID()), lamp);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IdentificatorsDataHolderTest, MintsSuffixesInTurn) {
+    game::IdentificatorsDataHolder holder;
+    holder.SetUniqueIDSufix(7);
+    EXPECT_EQ(holder.GetNextUniqueSufix(), 7);
+    EXPECT_EQ(holder.GetNextUniqueSufix(), 8);
+    EXPECT_EQ(holder.UniqueIDSufix(), 9);
+    EXPECT_EQ(game::IdentificatorsGroup().GroupName(), "Group Name");
 }
 
 }  // namespace

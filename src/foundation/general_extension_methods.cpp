@@ -1,0 +1,11 @@
+#include "foundation/general_extension_methods.h"
+
+namespace game {
+
+std::string GeneralExtensionMethods::GetPath(const engine::Transform& node) {
+    std::string path = "/" + node.gameObject()->Name();
+    for (const engine::Transform* t = node.parent(); t; t = t->parent()) path.insert(0, "/" + t->gameObject()->Name());
+    return path;
+}
+
+}  // namespace game
