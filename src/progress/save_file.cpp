@@ -4,7 +4,7 @@
 
 #include "engine/culture.h"
 #include "engine/file_system.h"
-#include "platform/sha256.h"
+#include "foundation/helper_functions.h"
 #include "platform/utf16.h"
 #include "services/reports/logging.h"
 
@@ -79,7 +79,7 @@ FileSystem::Path WithoutTrailingSeparator(const FileSystem::Path& path) {
 }  // namespace
 
 std::string SaveFile::EncodeEnvelope(std::string_view body) {
-    std::string text = platform::Sha256Hex(body);
+    std::string text = HelperFunctions::SHA256stringToHash(body);
     text += LineSeparator;
     text += body;
     return platform::Utf8ToUtf16LeBytes(text, true);
@@ -102,7 +102,7 @@ std::string SaveFile::ReadEnvelope(const Path& path, std::string_view mismatchRe
     std::size_t bodyStart = all.size();
     if (end != std::string_view::npos) bodyStart = all.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
     const std::string_view body = all.substr(bodyStart);
-    if (stored != platform::Sha256Hex(body)) {
+    if (stored != HelperFunctions::SHA256stringToHash(body)) {
         Logging::LogBugReport(mismatchReport, LoggingTagsEnum::ERROR, LoggingPriorityEnum::ERROR);
         Fail("The digest line of \"" + FileSystem::Resolve(path).string() + "\" does not match its content.",
              "ReadEnvelope");
