@@ -1,0 +1,13 @@
+#pragma once
+// Deactivates its object at the first frame.
+
+#include "engine/component.h"
+
+namespace game {
+
+class DeactivateAfterStart : public engine::MonoBehaviour {
+protected:
+    void Start() override { gameObject()->SetActive(false); }
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// An object that only lends its emission to the lighting: its renderer is switched off at the first
+// frame while the object stays active.
+
+#include "engine/component.h"
+
+namespace game {
+
+class EmissionLightSource : public engine::MonoBehaviour {
+protected:
+    void Start() override;
+};
+
+}  // namespace game
