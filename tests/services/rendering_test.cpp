@@ -2,6 +2,8 @@
 
 #include "engine/objects.h"
 #include "engine/rendering/light.h"
+#include "engine/rendering/light_probes.h"
+#include "engine/rendering/lightmap_settings.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/quality_settings.h"
 #include "engine/rendering/renderer.h"
@@ -222,6 +224,30 @@ TEST(LightTest, CloneCarriesItsValues) {
     EXPECT_FLOAT_EQ(copy->range(), 3.0f);
     EXPECT_FLOAT_EQ(copy->bounceIntensity(), 0.0f);
     EXPECT_EQ(copy->color(), Color::Yellow());
+}
+
+TEST(BakedLightingTest, LightMapSetIsReplacedWholeAndProbeCoefficientsAreAddressed) {
+    auto color = std::make_shared<Texture2D>(2, 2);
+    auto dir = std::make_shared<Texture2D>(2, 2);
+    LightmapSettings::SetLightmaps({{color, dir}, {color, nullptr}});
+    ASSERT_EQ(LightmapSettings::lightmaps().size(), 2u);
+    EXPECT_EQ(LightmapSettings::lightmaps()[0].lightmapDir, dir);
+    LightmapSettings::SetLightmaps({});
+    EXPECT_TRUE(LightmapSettings::lightmaps().empty());
+
+    SphericalHarmonicsL2 sh;
+    sh.Set(1, 4, 0.5f);
+    sh.Set(3, 0, 9.0f);   // outside: ignored
+    sh.Set(0, 9, 9.0f);   // outside: ignored
+    EXPECT_FLOAT_EQ(sh.values[13], 0.5f) << "green coefficient 4 sits at 9 + 4";
+    EXPECT_FLOAT_EQ(sh.Get(1, 4), 0.5f);
+    EXPECT_FLOAT_EQ(sh.Get(-1, 0), 0.0f);
+    LightProbes::SetBakedProbes({sh, SphericalHarmonicsL2{}});
+    ASSERT_EQ(LightProbes::bakedProbes().size(), 2u);
+    EXPECT_FLOAT_EQ(LightProbes::bakedProbes()[0].Get(1, 4), 0.5f);
+    sh.Clear();
+    EXPECT_FLOAT_EQ(sh.Get(1, 4), 0.0f);
+    LightProbes::SetBakedProbes({});
 }
 
 }  // namespace
