@@ -1,0 +1,41 @@
+#pragma once
+// The player's sound settings: the master switch and the ambient, music and effects volumes.
+
+#include "engine/routine.h"
+#include "foundation/mono_singleton.h"
+
+namespace game {
+
+class AudioMixerManager : public MonoSingleton<AudioMixerManager> {
+public:
+    enum class MasterSoundEnabled { OFF = 0, ON = 1 };
+
+    static constexpr float DELAY_SAVE_SETTINGS = 0.2f;
+
+    void setMasterVol(MasterSoundEnabled enabled);
+    void setAmbientVol(float ambientVol);
+    void setMusicVol(float musicVol);
+    void setSFXVol(float sfxVol);
+    bool getMasterVol() const { return masterEnabled == MasterSoundEnabled::ON; }
+    float getAmbientVol() const { return CurrentAmbientVol; }
+    float getMusicVol() const { return CurrentMusicVol; }
+    float getSFXVol() const { return CurrentSFXVol; }
+
+    bool LoadingAudio() const { return loadingAudio; }
+    void SetLoadingAudio(bool value) { loadingAudio = value; }
+
+    // Saves the profile list now and once more after a short delay; nothing while loading.
+    void saveSoundSettings();
+
+    MasterSoundEnabled masterEnabled = MasterSoundEnabled::ON;
+    float CurrentSFXVol = 1.0f;
+    float CurrentMusicVol = 1.0f;
+    float CurrentAmbientVol = 1.0f;
+
+private:
+    engine::Routine delayedSave();
+
+    bool loadingAudio = false;
+};
+
+}  // namespace game
