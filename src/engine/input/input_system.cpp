@@ -11,7 +11,6 @@ bool InputSystem::Contains(const std::vector<KeyCode>& keys, KeyCode key) {
 void InputSystem::BeginFrame() {
     frame_.Clear();
     source_->ReadFrame(frame_);
-    if (simulateMouseWithTouches_) SimulatePointerByTouch();
     for (KeyCode k : frame_.keysDown)
         if (!Contains(held_, k)) held_.push_back(k);
     for (KeyCode k : frame_.keysUp) std::erase(held_, k);
@@ -21,23 +20,33 @@ void InputSystem::BeginFrame() {
     }
 }
 
-void InputSystem::SimulatePointerByTouch() {
-    if (frame_.touches.empty()) return;
-    const Touch& t = frame_.touches.front();
-    frame_.pointerPosition = Vector3(t.position.x, t.position.y, 0.0f);
-    if (t.phase == TouchPhase::Began) frame_.buttonsDown[0] = true;
-    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) frame_.buttonsUp[0] = true;
+// Decided at each question, so switching the simulation off takes effect within the frame.
+const Touch* InputSystem::SimulatingTouch(int button) const {
+    if (!simulateMouseWithTouches_ || button != 0 || frame_.touches.empty()) return nullptr;
+    return &frame_.touches.front();
+}
+
+Vector3 InputSystem::mousePosition() const {
+    if (const Touch* t = SimulatingTouch(0)) return Vector3(t->position.x, t->position.y, 0.0f);
+    return frame_.pointerPosition;
 }
 
 bool InputSystem::GetKey(KeyCode key) const { return Contains(held_, key); }
 bool InputSystem::GetKeyDown(KeyCode key) const { return Contains(frame_.keysDown, key); }
 bool InputSystem::GetKeyUp(KeyCode key) const { return Contains(frame_.keysUp, key); }
 
-bool InputSystem::GetMouseButton(int button) const { return button >= 0 && button < 3 && buttonsHeld_[button]; }
+bool InputSystem::GetMouseButton(int button) const {
+    if (const Touch* t = SimulatingTouch(button)) return t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled;
+    return button >= 0 && button < 3 && buttonsHeld_[button];
+}
 bool InputSystem::GetMouseButtonDown(int button) const {
+    if (const Touch* t = SimulatingTouch(button)) return t->phase == TouchPhase::Began;
     return button >= 0 && button < 3 && frame_.buttonsDown[button];
 }
-bool InputSystem::GetMouseButtonUp(int button) const { return button >= 0 && button < 3 && frame_.buttonsUp[button]; }
+bool InputSystem::GetMouseButtonUp(int button) const {
+    if (const Touch* t = SimulatingTouch(button)) return t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled;
+    return button >= 0 && button < 3 && frame_.buttonsUp[button];
+}
 
 int InputSystem::touchCount() const {
     const int n = static_cast<int>(frame_.touches.size());

@@ -25,7 +25,7 @@ public:
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
-    Vector3 mousePosition() const { return frame_.pointerPosition; }
+    Vector3 mousePosition() const;
     int touchCount() const;
     // The touch at index (0 .. touchCount-1); a default touch outside that range.
     Touch GetTouch(int index) const;
@@ -38,7 +38,8 @@ public:
 
 private:
     static bool Contains(const std::vector<KeyCode>& keys, KeyCode key);
-    void SimulatePointerByTouch();
+    // The first finger, when it stands in for the left button; null otherwise.
+    const Touch* SimulatingTouch(int button) const;
 
     ScriptedInputSource scripted_;
     InputSource* source_ = &scripted_;
