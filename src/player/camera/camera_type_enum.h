@@ -1,0 +1,16 @@
+#pragma once
+// The kind of view: which camera man follows what. Even values are the local kinds, odd values the
+// world kinds.
+
+namespace game {
+
+enum class CameraTypeEnum : int {
+    AroundTargetLocal = 0,
+    AroundTargetWorld = 1,
+    FromSourceToTargetLocal = 2,
+    FromSourceToTargetWorld = 3,
+    AroundSourceLocal = 4,
+    AroundSourceWorld = 5,
+};
+
+}  // namespace game
