@@ -1,0 +1,31 @@
+#pragma once
+// The handler that runs designer graphs: events start the matching entry nodes of every graph, and a
+// finished node's output slot starts the targets of its transitions, depth-first.
+
+#include <memory>
+#include <vector>
+
+#include "logic/logic_graph.h"
+#include "logic/logic_handler.h"
+
+namespace game {
+
+class GraphicalLogicHandler : public LogicHandler {
+public:
+    std::vector<std::shared_ptr<LogicGraph>>& LogicGraphs() { return _logicGraphs; }
+    const std::vector<std::shared_ptr<LogicGraph>>& LogicGraphs() const { return _logicGraphs; }
+
+    void NewEvent(BaseEventData* logicEvent) override;
+    void ExecutionLogicOrderFinished(BaseLogicNode& logicOrder, NodeSlotEnum signalOUTFlags) override;
+
+    // Starts every entry node of the graph whose expected payload type is exactly the event's.
+    void CheckNewEventOnLogicGraph(const LogicGraph& logicGraph, BaseEventData* logicEvent);
+    // Run a copy when the graph's node takes time, else the graph's node itself.
+    void MakeCopyAndExecuteEventVerifier(const std::shared_ptr<BaseLogicNode>& logicOrder, BaseEventData* logicEvent);
+    void MakeCopyAndExecuteLogicOrder(const std::shared_ptr<BaseLogicNode>& logicOrder, NodeSlotEnum signal);
+
+private:
+    std::vector<std::shared_ptr<LogicGraph>> _logicGraphs;
+};
+
+}  // namespace game

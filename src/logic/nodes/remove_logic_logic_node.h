@@ -1,0 +1,39 @@
+#pragma once
+// Drops running nodes by identifier from its own handler or from the listed handlers. The dropped
+// nodes end without finishing: their end switches and outputs never run.
+
+#include <memory>
+
+#include "logic/base_gui_logic_node.h"
+#include "logic/list_for_logic_node.h"
+
+namespace game {
+
+class RemoveLogicLogicNode : public BaseGUILogicNode {
+public:
+    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
+    bool SlotIn1() const override { return true; }
+
+    bool SendToSelf() const { return _sendToSelf; }
+    void SetSendToSelf(bool value) { _sendToSelf = value; }
+    const std::shared_ptr<IntListForLogicNode>& ListOfLogicIDs() const { return _listOfLogicIDs; }
+    void SetListOfLogicIDs(std::shared_ptr<IntListForLogicNode> list) { _listOfLogicIDs = std::move(list); }
+    const std::shared_ptr<ObjectIDListForLogicNode>& ListOfLogicHandlers() const { return _listOfLogicHandlers; }
+    void SetListOfLogicHandlers(std::shared_ptr<ObjectIDListForLogicNode> list) {
+        _listOfLogicHandlers = std::move(list);
+    }
+
+    void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
+    NodeSlotEnum NodeExecutionFinish() override;
+    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
+        return std::make_shared<RemoveLogicLogicNode>(*this);
+    }
+
+private:
+    bool _sendToSelf = true;
+    std::shared_ptr<IntListForLogicNode> _listOfLogicIDs = std::make_shared<IntListForLogicNode>();
+    std::shared_ptr<ObjectIDListForLogicNode> _listOfLogicHandlers = std::make_shared<ObjectIDListForLogicNode>();
+    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
+};
+
+}  // namespace game
