@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "chapter_fixture.h"
+#include "progress/saves/data_persistence_logic_node.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -191,6 +192,24 @@ TEST_F(PersistenceTest, LoadingAllBlocksAtRunTimeSavesNothingHalfWay) {
     EXPECT_EQ(Body(BlockFile("CH1_OTHER")).find("lamp\n8"), std::string::npos);
     assets.door->SetValue(2.0f);  // after the load checkpoints save again
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(PersistenceTest, PersistenceNodeSavesAndLoadsEveryBlock) {
+    WriteProfile();
+    StartChapter();
+    game::DataPersistenceLogicNode node;
+    assets.medal->SetValue(4.0f);
+    assets.stageInfo->SetStoredStageName("Hall");
+    EXPECT_EQ(node.NodeExecutionFinish(), game::NodeSlotEnum::S1);
+    for (const char* id : {"CH1_PROGRESS", "CH1_STAGE", "CH1_PREVIOUS", "ACHIEVEMENTS", "CH1_TIME", "CH1_OTHER"})
+        EXPECT_TRUE(std::filesystem::exists(BlockFile(id))) << id;
+    assets.medal->SetValue(1.0f);
+    std::filesystem::remove(BlockFile("CH1_STAGE"));
+    node.SetPersistenceOperation(game::DataPersistenceOperationEnum::LoadAll);
+    EXPECT_EQ(node.NodeExecutionFinish(), game::NodeSlotEnum::S1);
+    EXPECT_EQ(assets.medal->Value(), 4.0f);
+    EXPECT_EQ(assets.stageInfo->StoredStageName(), "");  // a missing file resets its block
+    EXPECT_TRUE(persistence->InLoadPhase());              // the load phase is not touched
 }
 
 TEST(RecordTest, StageRecordKeepsTheFirstLine) {
