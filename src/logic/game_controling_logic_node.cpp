@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "player/input/input_action_manager.h"
 #include "player/powers/player_powers_manager.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/stages/stage_manager.h"
@@ -18,10 +19,9 @@ void GameControlingLogicNode::SetGameControl(ControlOverGameInitPower powerToSet
     powers->SetTimeShiftPowerButtonActive(TimeShiftActive);
     StageManager::Instance()->SetCanTransitionStage(StageTransitionActive);
     InventoryManager::Instance()->SetCanShowAndUseItem(UseAndShowItemsActive);
-    // The grabbing switches join with the input-action manager.
-    static_cast<void>(ActionObjectManipulationActive);
+    InputActionManager::Instance()->SetCanManipulateActionObject(ActionObjectManipulationActive);
     StageManager::Instance()->SetCanUseInputClicksInStage(UseInputClicksInStageActive);
-    static_cast<void>(ManipulateCameraActive);
+    InputActionManager::Instance()->SetCanManipulteCamera(ManipulateCameraActive);
 }
 
 void GameControlingLogicNode::ChangePowerTo(ControlOverGameInitPower power) {
