@@ -6,6 +6,7 @@
 #include "engine/reflection/reflection_registry.h"
 #include "foundation/general_extension_methods.h"
 #include "platform/sha256.h"
+#include "player/camera/camera_type_enum.h"
 #include "progress/stages/stage.h"
 
 namespace game {
@@ -79,9 +80,7 @@ engine::Color HelperFunctions::EncodeFloatRGBA(float v) {
 }
 
 bool HelperFunctions::IsCurvedCameraType(CameraTypeEnum type) {
-    // FromSourceToTargetLocal and FromSourceToTargetWorld.
-    const int value = static_cast<int>(type);
-    return value == 2 || value == 3;
+    return type == CameraTypeEnum::FromSourceToTargetLocal || type == CameraTypeEnum::FromSourceToTargetWorld;
 }
 
 bool HelperFunctions::UsesSourceOrTargetPhaseAnimData(StageTypeEnum type) {

@@ -11,7 +11,7 @@
 
 namespace game {
 
-enum class CameraTypeEnum : int;
+enum class CameraTypeEnum;
 enum class StageTypeEnum;
 
 struct HelperFunctions {
