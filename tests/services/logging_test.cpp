@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace game {
 namespace {
 
-using services_test::LogCapture;
+using testing_support::LogCapture;
 
 TEST(LoggingTest, BugReportLineCarriesTagAndLevelOfPriority) {
     struct Case {

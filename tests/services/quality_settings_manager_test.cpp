@@ -10,7 +10,7 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "foundation/general_paths.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "services/settings/pixel_saving_setting.h"
 #include "services/settings/resolution_manager.h"
 
@@ -135,7 +135,7 @@ TEST_F(QualityTest, AndroidPixelSavingsFollowTheScreenAndStayBelowOne) {
 TEST_F(QualityTest, MissingPixelSavingAssetRendersFullResolution) {
     engine::Resources::Clear();
     engine::Device::Current().platform = engine::RuntimePlatform::Android;
-    services_test::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_EQ(Preset().PixelSavings, 0.0f);
     EXPECT_TRUE(log.Contains("ERROR | No pixel-saving setting at AndroidPixelSavings/AndroidPixelSavingSetting"));
 }

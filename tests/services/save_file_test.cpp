@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/file_system.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "platform/sha256.h"
 #include "platform/utf16.h"
 
@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-using services_test::LogCapture;
+using testing_support::LogCapture;
 
 // A temporary data folder with the profile data root inside it, as the profile manager builds it.
 class SaveFileTest : public ::testing::Test {
