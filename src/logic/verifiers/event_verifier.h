@@ -22,7 +22,12 @@ public:
     const TData* Data() const { return data; }
 
     void EventExecutionStart(float /*timeStart*/, BaseEventData* logicEvent, LogicHandler* /*logic*/) override {
-        data = dynamic_cast<const TData*>(logicEvent);
+        // The handler starts verifiers with payloads of exactly their type: skip the cast search then.
+        if (logicEvent && logicEvent->EventType() == typeid(TData)) {
+            data = static_cast<const TData*>(logicEvent);
+        } else {
+            data = dynamic_cast<const TData*>(logicEvent);
+        }
     }
 
     NodeSlotEnum NodeExecutionFinish() override {
