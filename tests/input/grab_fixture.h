@@ -42,6 +42,10 @@ public:
         ActionAnimatorBase::FinishingActionAnimation(from);
         if (log) log->push_back(gameObject()->Name() + " finish");
     }
+    void EnterCollider(game::ActionObject* from, engine::Collider* other) override {
+        ActionAnimatorBase::EnterCollider(from, other);
+        if (log) log->push_back(gameObject()->Name() + " enter " + other->gameObject()->Name());
+    }
     void ResetCollisions() override {
         ActionAnimatorBase::ResetCollisions();
         if (log) log->push_back(gameObject()->Name() + " reset");
