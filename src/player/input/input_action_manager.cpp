@@ -10,6 +10,7 @@
 #include "player/input/input_info_advanced.h"
 #include "player/input/input_manager_advanced.h"
 #include "player/input/input_plane_marker.h"
+#include "player/powers/player_powers_manager.h"
 
 namespace game {
 
@@ -68,6 +69,10 @@ ActionObject* InputActionManager::ActionObjectOf(const engine::RaycastHit& hit) 
 
 void InputActionManager::Input_ClickedDown(const InputInfoAdvanced& record) {
     if (record.ZoneFlags().ZoneFlags > 1) return;
+    // The symbol-drawing phase of the time shift takes every press.
+    if (PlayerPowersManager::InstanceExists() &&
+        PlayerPowersManager::Instance()->CurrentPower() == PlayerPowersEnum::TimeShiftSpheresPhase)
+        return;
     const int id = record.InputID();
     if (_canManipulateActionObject && _actObjInfoPool) {
         if (FindHeld(id)) return;

@@ -1,0 +1,145 @@
+#pragma once
+// The one-axis animator: a phase 0..1, snaps after release, immediate and ordinary trigger ranges,
+// movement and snap events, shared tuning data and an initial phase. It also holds the frame, step,
+// collision, grab and release procedures that the linear and angular animators share, written on a
+// position between a low and a high end.
+
+#include <memory>
+#include <vector>
+
+#include "engine/event.h"
+#include "objects/action_animator_trigger_movable_base.h"
+#include "objects/animator_movable_simple_data.h"
+#include "objects/phase_info.h"
+
+namespace game {
+
+class ActionAnimatorTriggerMovableSimpleBase : public ActionAnimatorTriggerMovableBase {
+public:
+    using AnimatorMovementEvent = engine::Event<float>;
+    using SnapAnimatorEvent = engine::Event<ActionAnimatorTriggerMovableSimpleBase*, bool>;
+    using PhaseList = std::vector<std::shared_ptr<PhaseInfo>>;
+
+    AnimatorMovementEvent AnimatorMovementDelta;
+    // Snapping towards a snap phase began (stoppedByUser is always false).
+    SnapAnimatorEvent AnimatorSnapStart;
+    // Snapping ended: arrived (false) or cut by a new grab (true).
+    SnapAnimatorEvent AnimatorSnapEnd;
+
+    // The snap-end event of the current snap was raised.
+    bool SnapEndEventCalled = false;
+
+    // Blocked while moving towards the high end, towards the low end.
+    bool InCollisionFromStartToEnd = false;
+    bool InCollisionFromEndToStart = false;
+    // The last free position on each side.
+    float DistanceBeforeCollisionUpdateFromStartToEnd = 0.0f;
+    float DistanceBeforeCollisionUpdateFromEndToStart = 0.0f;
+
+    virtual float CurrentPhase() const = 0;
+    // Applies the initial phase; empty here.
+    virtual void TrueInitAnimator() {}
+    // Applies the initial phase now and keeps the first-frame start from applying it again.
+    void SpecialInit();
+
+    const std::shared_ptr<AnimatorMovableSimpleData>& AnimatorData_MovableSimple() const { return _animatorData_MovableSimple; }
+    void SetAnimatorData_MovableSimple(std::shared_ptr<AnimatorMovableSimpleData> data) {
+        _animatorData_MovableSimple = std::move(data);
+    }
+    PhaseList& Snaps() { return _snaps; }
+    void SetSnaps(PhaseList list) { _snaps = std::move(list); }
+    PhaseList& ImmediateTriggers() { return _immediateTriggers; }
+    void SetImmediateTriggers(PhaseList list) { _immediateTriggers = std::move(list); }
+    PhaseList& OrdinaryTriggers() { return _ordinaryTriggers; }
+    void SetOrdinaryTriggers(PhaseList list) { _ordinaryTriggers = std::move(list); }
+    float InitPhase() const { return _initPhase; }
+    void SetInitPhase(float value);
+    bool InitObjectPositionOnStartUp() const { return _initObjectPositionOnStartUp; }
+    void SetInitObjectPositionOnStartUp(bool value) { _initObjectPositionOnStartUp = value; }
+    bool InitSnappingValue() const { return _initSnappingValue; }
+    void SetInitSnappingValue(bool value) { _initSnappingValue = value; }
+    bool InitSnapEndEventCalled() const { return _initSnapEndEventCalled; }
+    void SetInitSnapEndEventCalled(bool value) { _initSnapEndEventCalled = value; }
+    bool Snapping() const { return _snapping; }
+    void SetSnapping(bool value) { _snapping = value; }
+    bool ActionObjectMoving() const { return _actionObjectMoving; }
+    void SetActionObjectMoving(bool value) { _actionObjectMoving = value; }
+    float ElapsedTimeFromFinishing() const { return _elapsedTimeFromFinishing; }
+    void SetElapsedTimeFromFinishing(float value) { _elapsedTimeFromFinishing = value; }
+
+    void FireAnimatorMovementDeltaEvent(float movementDelta);
+    void FireAnimatorSnapStartEvent();
+    void FireAnimatorSnapEndEvent(bool stoppedByUser);
+
+    void AnimatorUpdate() override;
+    void InitActionAnimator() override;
+    void FinishingActionAnimation(ActionObject* from) override;
+
+    // The shared procedures, public as the concrete animators name them.
+    // The immediate-trigger check: every range that holds the phase fires, in list order.
+    void CheckImmediateTriggers();
+    // The release check: each ordinary range that holds the phase at this moment, until one is sent.
+    void CheckOrdinaryTriggers();
+    bool IsInAnyCollision() const { return InCollisionFromStartToEnd || InCollisionFromEndToStart; }
+
+protected:
+    struct Thresholds {
+        float minimalMovement;
+        float minimalSnappingMovement;
+        float acceptedDirection;
+    };
+
+    // The position and its ends, in the concrete animator's units.
+    virtual float AxisPosition() const = 0;
+    // Stores a new position (clamped, or wrapped for a looped axis).
+    virtual void SetAxisPosition(float value) = 0;
+    virtual float AxisLow() const = 0;
+    virtual float AxisHigh() const = 0;
+    // Writes the position to the scene.
+    virtual void PlaceObject() = 0;
+    // The references that the geometry needs are present.
+    virtual bool AxisGeometryReady() const = 0;
+    // While held: how far the object lags behind the finger; sets the direction when the gap is at
+    // least minimalMovement.
+    virtual float MeasureHeldGap(float minimalMovement) = 0;
+    virtual Thresholds MovementThresholds() const = 0;
+    // The movement reported for a step from oldPosition to the new position.
+    virtual float PositionDelta(float oldPosition, float newPosition) const { return newPosition - oldPosition; }
+
+    // The frame procedure (held: follow the finger; released: snap, glide, stop).
+    void RunOneAxisFrame();
+    // The collision filter: a blocked object moves only away from its blocked side.
+    void CheckColisionUpdate(float step);
+    // The step procedure: ratchet, snap landing, clamping, events.
+    void UpdateAxisPosition(float step);
+    // Grab and release of the one-axis animators.
+    void OneAxisGrab(engine::Vector3 firstPointOnInputPlane, ActionObject* from);
+    void OneAxisRelease();
+    // Contact while moving: blocks the side it moves towards and goes back to the last free position.
+    void OneAxisEnterCollider(ActionObject* fromActionObject, engine::Collider* other);
+    void OneAxisResetCollisions();
+    // The first snap range that holds the phase, or null.
+    const PhaseInfo* HoldingSnap() const;
+    // The snap target clamped to the free range left by the collision blocks.
+    float ReachableTarget(float target) const;
+
+    float _axisSpeed = 0.0f;       // never below 0
+    float _axisDirection = 0.0f;   // +1 towards the high end, -1 towards the low end
+    float _axisSnapTarget = 0.0f;
+
+private:
+    std::shared_ptr<AnimatorMovableSimpleData> _animatorData_MovableSimple;
+    PhaseList _snaps;
+    PhaseList _immediateTriggers;
+    PhaseList _ordinaryTriggers;
+    float _initPhase = 0.0f;
+    bool _initObjectPositionOnStartUp = true;
+    bool _initSnappingValue = false;
+    bool _initSnapEndEventCalled = false;
+    bool _snapping = false;
+    bool _actionObjectMoving = false;
+    float _elapsedTimeFromFinishing = 0.0f;
+    bool _trueInitDone = false;
+};
+
+}  // namespace game

@@ -1,0 +1,214 @@
+#include "logic/verifiers/simple_animator_trigger_event_verifier.h"
+#include "tests/input/drawer_fixture.h"
+
+namespace {
+
+using input_test::DrawerFixture;
+using Strings = std::vector<std::string>;
+
+TEST_F(DrawerFixture, FollowsTheFingerAlongTheLineOnly) {
+    EXPECT_FLOAT_EQ(linear->TotalDistance(), 2.0f);
+    Grab();
+    Drag({1, 0, 0});  // gap 1: speed 10, step 0.5
+    EXPECT_EQ(Take(), (Strings{"started", "delta 0.500"}));
+    EXPECT_FLOAT_EQ(X(), 0.5f);
+    Drag({1, 3, 0});  // sideways: only the projection counts (gap 0.5, speed 5)
+    EXPECT_NEAR(X(), 0.75f, 1e-5f);
+    EXPECT_NEAR(linear->CurrentPhase(), 0.375f, 1e-5f);
+    Drag({1, 3, 0}, 30);
+    EXPECT_NEAR(X(), 1.0f, 0.01f);
+    // Within the minimal movement of the finger: the frame procedure stops it, triggers first.
+    Strings tail = Take();
+    EXPECT_EQ(tail.back(), "stopped");
+    EXPECT_EQ(std::count(tail.begin(), tail.end(), "stopped"), 1);
+}
+
+TEST_F(DrawerFixture, FingerBeyondTheEndStopsOnceThenRaisesZeroDeltas) {
+    linear->SetImmediateTriggers({Range(1.0f, 0.0f, 0.05f)});
+    Grab();
+    Drag({5, 0, 0}, 6);
+    EXPECT_FLOAT_EQ(X(), 2.0f);
+    Take();
+    Drag({5, 0, 0}, 2);
+    EXPECT_EQ(Take(), (Strings{"delta 0.000", "immediate", "delta 0.000", "immediate"}));
+}
+
+TEST_F(DrawerFixture, ReleaseInASnapRangeSnapsThenAGrabCutsTheNextSnap) {
+    linear->SetSnaps({Range(0.5f, 0.2f, 0.2f)});
+    Grab();
+    Drag({0.8f, 0, 0}, 2);  // phase 0.4 and a little more
+    Release();
+    Take();
+    for (int i = 0; i < 20; ++i) Step(dt);
+    Strings snap = Take();
+    ASSERT_FALSE(snap.empty());
+    EXPECT_EQ(snap.front(), "snapStart");
+    // Arrival within the minimal snapping movement: snap end, then the stop of the frame procedure.
+    EXPECT_EQ(Strings(snap.end() - 2, snap.end()), (Strings{"snapEnd", "stopped"}));
+    EXPECT_EQ(std::count(snap.begin(), snap.end(), "snapEnd"), 1);
+    EXPECT_NEAR(X(), 1.0f, 0.001f);
+    EXPECT_TRUE(linear->Snapping());
+
+    Grab();
+    Drag({1.6f, 0, 0});
+    Release();
+    Take();
+    Step(dt);  // snapping back towards 0.5 from above
+    Grab();
+    EXPECT_EQ(Take().back(), "snapEnd user");
+    EXPECT_FALSE(linear->Snapping());
+}
+
+TEST_F(DrawerFixture, FastSnapLandsExactlyOnItsTarget) {
+    data->SetSnapSpeed(game::NormalizedXYCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f), 1.0f, 100.0f));
+    linear->SetSnaps({Range(0.5f, 0.2f, 0.2f)});
+    linear->SetImmediateTriggers({Range(0.5f, 0.0f, 0.0f)});
+    Grab();
+    Drag({0.8f, 0, 0});  // 0.4 of the way: phase 0.2 ... then within the snap range
+    Drag({0.8f, 0, 0});
+    Release();
+    Take();
+    Step(dt);
+    Strings landing = Take();
+    ASSERT_EQ(landing.size(), 4u);
+    EXPECT_EQ(landing[0], "snapStart");
+    EXPECT_EQ(landing[1], "stopped");
+    EXPECT_EQ(landing[2].rfind("delta", 0), 0u);
+    EXPECT_EQ(landing[3], "immediate");
+    EXPECT_FLOAT_EQ(X(), 1.0f);
+    Step(dt);
+    EXPECT_EQ(Take(), Strings{"snapEnd"});
+}
+
+TEST_F(DrawerFixture, ReleasedOutsideSnapsItGlidesAndSlowsDown) {
+    data->SetInertia(game::NormalizedXYCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, 40.0f), 1.0f, 1.0f));
+    Grab();
+    Drag({1, 0, 0});  // speed 10 at release
+    Release();
+    Take();
+    const float released = X();
+    std::vector<float> xs;
+    for (int i = 0; i < 8; ++i) {
+        Step(dt);
+        xs.push_back(X());
+    }
+    // Speed 10 falls by 40 per second: 8, 6, 4, 2, 0.
+    EXPECT_NEAR(xs[0] - released, 0.4f, 1e-4f);
+    EXPECT_NEAR(xs[1] - xs[0], 0.3f, 1e-4f);
+    EXPECT_FLOAT_EQ(xs[7], xs[4]);
+    EXPECT_EQ(Take().back(), "stopped");
+}
+
+TEST_F(DrawerFixture, ContactBlocksTheSideItMovesTowardsUntilAMoveAway) {
+    auto* box = engine::GameObject::Create("box");
+    auto* boxCollider = box->AddComponent<engine::BoxCollider>();
+    auto* obstacle = box->AddComponent<game::ActionObject>();
+    Grab();
+    Drag({1, 0, 0});
+    Drag({1, 0, 0});
+    const float free = linear->DistanceBeforeCollisionUpdateFromStartToEnd;
+    linear->EnterCollider(drawer, boxCollider);
+    EXPECT_TRUE(linear->InCollisionFromStartToEnd);
+    EXPECT_FLOAT_EQ(linear->CurrentDistance(), free);
+    EXPECT_EQ(obstacle->animatorForResettingCollisions.size(), 1u);
+    const float blockedAt = X();
+    Take();
+    Drag({2, 0, 0}, 3);
+    EXPECT_FLOAT_EQ(X(), blockedAt);
+    EXPECT_TRUE(Take().empty());
+    // A new grab of the same object keeps the block; a pull back frees it.
+    Release();
+    Grab();
+    EXPECT_TRUE(linear->InCollisionFromStartToEnd);
+    Drag({0, 0, 0});
+    EXPECT_LT(X(), blockedAt);
+    EXPECT_FALSE(linear->IsInAnyCollision());
+    // Blocked again: grabbing the obstacle clears it.
+    Drag({2, 0, 0});
+    linear->EnterCollider(drawer, boxCollider);
+    ASSERT_TRUE(linear->IsInAnyCollision());
+    obstacle->InitActionAnimation({0, 0, 0}, 3);
+    EXPECT_FALSE(linear->IsInAnyCollision());
+}
+
+TEST_F(DrawerFixture, RatchetRefusesTheOtherDirectionSilently) {
+    data->SetAcceptedDirectionParam(1.0f);
+    Grab();
+    Drag({1, 0, 0}, 3);
+    const float x = X();
+    Take();
+    Drag({0, 0, 0}, 4);
+    EXPECT_FLOAT_EQ(X(), x);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(DrawerFixture, OrdinaryTriggersWithoutAHandlerFireForEveryRangeAtEveryRelease) {
+    linear->SetLogicHandlerID(MakeID("nobody"));
+    linear->SetOrdinaryTriggers({Range(0.25f, 0.1f, 0.1f), Range(0.25f, 0.2f, 0.2f)});
+    for (int i = 0; i < 2; ++i) {
+        Grab();
+        Drag({0.5f, 0, 0}, 10);
+        Release();
+        Strings e = Take();
+        EXPECT_EQ(std::count(e.begin(), e.end(), "ordinary"), 2);
+    }
+}
+
+TEST_F(DrawerFixture, OrdinaryTriggerReachesTheHandlerOnceAndLatchesTheGrab) {
+    linear->SetIgnoreCurrentStageCheck(true);
+    linear->SetOrdinaryTriggers({Range(0.25f, 0.1f, 0.1f), Range(0.25f, 0.2f, 0.2f)});
+    auto verifier = AddVerifier<game::SimpleAnimatorTriggerEventVerifier>();
+    verifier->SetCheckFrom(false);
+    verifier->SetCheckPhase(false);
+    Connect(verifier, Probe("opened"));
+    Grab();
+    Drag({0.5f, 0, 0}, 10);
+    Release();
+    Strings e = Take();
+    EXPECT_EQ(std::count(e.begin(), e.end(), "ordinary"), 1);
+    EXPECT_EQ(Journal(), (logic_test::Lines{"start opened", "finish opened"}));
+    EXPECT_TRUE(linear->OrdinaryTriggerSent());
+    // A second release of the same grab sends nothing; a new grab opens the latch again.
+    Release();
+    EXPECT_EQ(Journal().size(), 2u);
+    Grab();
+    EXPECT_FALSE(linear->OrdinaryTriggerSent());
+}
+
+TEST_F(DrawerFixture, HandlerOutsideTheCurrentStageReceivesNothing) {
+    linear->SetOrdinaryTriggers({Range(0.0f, 0.5f, 0.0f)});
+    auto verifier = AddVerifier<game::SimpleAnimatorTriggerEventVerifier>();
+    verifier->SetCheckFrom(false);
+    Connect(verifier, Probe("opened"));
+    Grab();
+    Release();
+    EXPECT_EQ(Take(), Strings{"ordinary"});
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_FALSE(linear->OrdinaryTriggerSent());
+}
+
+TEST_F(DrawerFixture, InitialPhaseAppliesAtStartUnlessSpecialInitRan) {
+    auto* other = engine::GameObject::Create("second");
+    other->SetActive(false);
+    auto* second = other->AddComponent<game::ActionAnimatorTriggerMovableLinear>();
+    second->SetAnimatedActionObject(drawer);
+    second->SetStartObject(linear->StartObject());
+    second->SetEndObject(linear->EndObject());
+    second->SetInitPhase(0.25f);
+    other->SetActive(true);
+    Step(dt);
+    EXPECT_FLOAT_EQ(X(), 0.5f);
+    second->SetInitPhase(0.75f);
+    second->SpecialInit();
+    EXPECT_FLOAT_EQ(X(), 1.5f);
+    second->InitActionAnimator();  // the first-frame start path no longer re-applies it
+    EXPECT_FLOAT_EQ(second->CurrentDistance(), 1.5f);
+    second->SetCurrentDistanceByPhase(0.5f);
+    EXPECT_FLOAT_EQ(second->CurrentDistance(), 1.0f);
+    EXPECT_FLOAT_EQ(X(), 1.5f);  // not moved until the next placement
+    bool inFinish = true;
+    EXPECT_FALSE(second->IsAboveSnappingPosition(inFinish));
+    EXPECT_FALSE(inFinish);
+}
+
+}  // namespace
