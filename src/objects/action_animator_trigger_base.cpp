@@ -11,7 +11,7 @@ namespace game {
 
 bool ActionAnimatorTriggerBase::LogicHandlerIDInCurrentStage() const {
     if (_ignoreCurrentStageCheck) return true;
-    const StageControl* stage = StageManager::InstanceExists() ? StageManager::Instance()->CurrentStageControl() : nullptr;
+    StageControl* stage = StageManager::InstanceExists() ? StageManager::Instance()->CurrentStageControl() : nullptr;
     const LogicHandler* handler = stage ? stage->LogicHandler() : nullptr;
     if (!handler || !handler->CompID() || !_logicHandlerID) return false;
     return handler->CompID()->ID() == _logicHandlerID->ID();
