@@ -12,8 +12,6 @@ namespace game {
 
 namespace {
 
-bool IsPresent(const ValueNode* node) { return node && node->IsAlive(); }
-
 const ProgressValueNode* AsProgress(const ValueNode* node) { return dynamic_cast<const ProgressValueNode*>(node); }
 
 // Lines of a record: split at "\n", "\r\n" or "\r"; none after the last line.
@@ -47,14 +45,14 @@ private:
 void ValueGraph::InitAllValues() {
     for (std::size_t i = 0; i < _valueNodes.size(); ++i) {
         const std::shared_ptr<ValueNode> node = _valueNodes[i];  // a listener may change the list
-        if (IsPresent(node.get())) node->SetValue(node->InitValue());
+        if (IsPresentValue(node.get())) node->SetValue(node->InitValue());
     }
 }
 
 ValueNode* ValueGraph::FindValueNodeByName(std::string_view nameOfNode) const {
     if (nameOfNode.empty()) return nullptr;
     for (const auto& node : _valueNodes)
-        if (IsPresent(node.get()) && node->NodeName() == nameOfNode) return node.get();
+        if (IsPresentValue(node.get()) && node->NodeName() == nameOfNode) return node.get();
     return nullptr;
 }
 
@@ -73,7 +71,7 @@ bool ValueGraph::checkExistCheckPointNode() {
     cacheExistCheckPointNode = false;
     checkPointNodes.clear();
     for (const auto& node : _valueNodes) {
-        const ProgressValueNode* progress = IsPresent(node.get()) ? AsProgress(node.get()) : nullptr;
+        const ProgressValueNode* progress = IsPresentValue(node.get()) ? AsProgress(node.get()) : nullptr;
         if (progress && progress->IsCheckPoint()) {
             checkPointNodes.push_back(node);
             cacheExistCheckPointNode = true;
@@ -96,7 +94,7 @@ void ValueGraph::writeCheckPointSubtree(const ValueNode& node, bool reached, std
         appendPair(node.NodeName(), reached ? node.Value() : node.InitValue(), body);
     for (const auto& dependency : node.DependencyList()) {
         const ValueNode* dep = dependency.get();
-        if (!IsPresent(dep)) continue;
+        if (!IsPresentValue(dep)) continue;
         const ProgressValueNode* progress = AsProgress(dep);
         if (progress && !progress->IsCheckPoint()) writeCheckPointSubtree(*dep, reached, body);
     }
@@ -110,12 +108,12 @@ std::optional<std::string> ValueGraph::GetObjectDataForSaving() {
         savedNodes.clear();
         walkedNodes.clear();
         for (const auto& checkPoint : checkPointNodes)
-            if (IsPresent(checkPoint.get()) && !checkPoint->NodeName().empty())
+            if (IsPresentValue(checkPoint.get()) && !checkPoint->NodeName().empty())
                 writeCheckPointSubtree(*checkPoint, checkPoint->GetValueAsBool(), body);
         pairs = savedNodes.size();
     } else {
         for (const auto& node : _valueNodes) {
-            if (!IsPresent(node.get()) || node->NodeName().empty()) continue;
+            if (!IsPresentValue(node.get()) || node->NodeName().empty()) continue;
             appendPair(node->NodeName(), node->Value(), body);
             ++pairs;
         }
@@ -126,7 +124,7 @@ std::optional<std::string> ValueGraph::GetObjectDataForSaving() {
 void ValueGraph::buildLoadIndex() {
     loadIndex.clear();
     for (std::size_t i = 0; i < _valueNodes.size(); ++i)
-        if (IsPresent(_valueNodes[i].get()) && !_valueNodes[i]->NodeName().empty())
+        if (IsPresentValue(_valueNodes[i].get()) && !_valueNodes[i]->NodeName().empty())
             loadIndex.push_back(static_cast<std::uint32_t>(i));
     std::sort(loadIndex.begin(), loadIndex.end(), [this](std::uint32_t a, std::uint32_t b) {
         const int order = _valueNodes[a]->NodeName().compare(_valueNodes[b]->NodeName());
@@ -144,7 +142,7 @@ ValueNode* ValueGraph::findForLoad(std::string_view name) const {
     });
     if (it == loadIndex.end()) return nullptr;
     ValueNode* node = _valueNodes[*it].get();
-    if (!IsPresent(node)) return FindValueNodeByName(name);
+    if (!IsPresentValue(node)) return FindValueNodeByName(name);
     return node->NodeName() == name ? node : nullptr;
 }
 

@@ -64,4 +64,9 @@ private:
     float _initValue = 0.0f;
 };
 
+// A value that is held and not destroyed.
+inline bool IsPresentValue(const ValueNode* node) { return node && node->IsAlive(); }
+// A value counts as set when it is present and differs from 0.
+inline bool IsSetValue(const ValueNode* node) { return IsPresentValue(node) && node->GetValueAsBool(); }
+
 }  // namespace game
