@@ -9,8 +9,7 @@ ReflectionRegistry& ReflectionRegistry::Instance() {
     return registry;
 }
 
-ReflectionRegistry::ReflectionRegistry()
-    : unsupported_(std::make_unique<ReflectedType>("<unsupported>", VariantKind::Nil)) {
+ReflectionRegistry::ReflectionRegistry() {
     AddValueType<bool>("bool", VariantKind::Bool);
     AddValueType<int>("int", VariantKind::Int);
     AddValueType<float>("float", VariantKind::Float);

@@ -20,6 +20,11 @@ namespace engine {
 namespace detail {
 template <typename T> struct IsSharedPtr : std::false_type {};
 template <typename T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <typename T>
+inline constexpr bool IsReflectedValueType =
+    std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+    std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+    std::is_same_v<T, Color>;
 }  // namespace detail
 
 class ReflectionRegistry {
@@ -45,8 +50,8 @@ public:
         } else if constexpr (std::is_base_of_v<Object, U>) {
             return ClassType<U>();
         } else {
-            const ReflectedType* type = Find(std::type_index(typeid(U)));
-            return type ? *type : Unsupported();
+            static_assert(detail::IsReflectedValueType<U>, "data can pass only the reflected value types");
+            return *Find(std::type_index(typeid(U)));
         }
     }
 
@@ -75,13 +80,10 @@ private:
     ReflectedType& Add(std::unique_ptr<ReflectedType> type, std::type_index index);
     ReflectedType& AddClass(std::string name, std::type_index index, bool isDataAsset,
                             ReflectedType::InstanceTest isInstance);
-    // The stand-in type of C++ types that data cannot pass; it accepts no value.
-    const ReflectedType& Unsupported() const { return *unsupported_; }
 
     std::vector<std::unique_ptr<ReflectedType>> types_;
     std::map<std::string, ReflectedType*, std::less<>> byName_;
     std::unordered_map<std::type_index, ReflectedType*> byIndex_;
-    std::unique_ptr<ReflectedType> unsupported_;
     mutable std::unordered_map<std::type_index, const ReflectedType*> classOfCache_;
 };
 
