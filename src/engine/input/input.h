@@ -24,6 +24,8 @@ public:
     static void SetMultiTouchEnabled(bool value) { System().SetMultiTouchEnabled(value); }
     static bool simulateMouseWithTouches() { return System().simulateMouseWithTouches(); }
     static void SetSimulateMouseWithTouches(bool value) { System().SetSimulateMouseWithTouches(value); }
+    static bool cursorVisible() { return System().cursorVisible(); }
+    static void SetCursorVisible(bool value) { System().SetCursorVisible(value); }
 };
 
 }  // namespace engine

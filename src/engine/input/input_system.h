@@ -34,6 +34,9 @@ public:
     void SetMultiTouchEnabled(bool value) { multiTouchEnabled_ = value; }
     // While true the first finger also counts as the left pointer button.
     bool simulateMouseWithTouches() const { return simulateMouseWithTouches_; }
+    // Whether the system pointer cursor is drawn (recorded for tests).
+    bool cursorVisible() const { return cursorVisible_; }
+    void SetCursorVisible(bool value) { cursorVisible_ = value; }
     void SetSimulateMouseWithTouches(bool value) { simulateMouseWithTouches_ = value; }
 
 private:
@@ -48,6 +51,7 @@ private:
     std::array<bool, 3> buttonsHeld_{};
     bool multiTouchEnabled_ = true;
     bool simulateMouseWithTouches_ = true;
+    bool cursorVisible_ = true;
 };
 
 }  // namespace engine
