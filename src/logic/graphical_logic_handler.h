@@ -12,6 +12,8 @@ namespace game {
 
 class GraphicalLogicHandler : public LogicHandler {
 public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<GraphicalLogicHandler>(*this); }
+
     std::vector<std::shared_ptr<LogicGraph>>& LogicGraphs() { return _logicGraphs; }
     const std::vector<std::shared_ptr<LogicGraph>>& LogicGraphs() const { return _logicGraphs; }
 

@@ -22,6 +22,11 @@ public:
     // Nested node starts allowed before a run is stopped as a cycle of nodes that take no time.
     static constexpr int MaxRunDepth = 1000;
 
+    LogicHandler() = default;
+    // A copy (for Instantiate) has the settings and none of the running nodes.
+    LogicHandler(const LogicHandler& other) : IdentifiableComponent(other) {}
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<LogicHandler>(*this); }
+
     // The running timed nodes in start order.
     const std::vector<LogicOrderTimes>& LogicOrdersList() const { return _logicOrdersList; }
 

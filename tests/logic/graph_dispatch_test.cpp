@@ -181,4 +181,17 @@ TEST_F(GraphDispatch, EventSentFromANodeRunsTheReceiverBeforeTheSenderContinues)
                                 "finish after"}));
 }
 
+TEST_F(GraphDispatch, InstantiatedHandlerRunsTheSameGraphsWithoutTheRunningNodes) {
+    auto v = AddVerifier<game::CustomSignalEventVerifier>();
+    Connect(v, Probe("D", 1.0f));
+    Signal("");
+    engine::GameObject* copy = engine::Instantiate(*handler->gameObject());
+    auto* cloned = copy->GetComponent<game::GraphicalLogicHandler>();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_EQ(cloned->LogicGraphs(), handler->LogicGraphs());
+    EXPECT_TRUE(cloned->LogicOrdersList().empty());
+    Signal("", cloned);
+    EXPECT_EQ(cloned->LogicOrdersList().size(), 1u);
+}
+
 }  // namespace
