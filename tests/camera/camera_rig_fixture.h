@@ -27,10 +27,9 @@ inline void ExpectNear(engine::Vector3 a, engine::Vector3 b, float eps = 1e-3f) 
     EXPECT_NEAR(a.z, b.z, eps);
 }
 
-class CameraRigFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = engine::Device::Current();
+// The scene itself, for fixtures that bring their own runtime.
+struct CameraRigScene {
+    explicit CameraRigScene(engine::Runtime& rt) : saved(engine::Device::Current()) {
         engine::Device::Current() = engine::DeviceProfile{};
         engine::LayerMask::SetLayerName(8, "InputPlane");
         rt.SetExecutionOrder<game::InputManagerAdvanced>(-100);
@@ -43,31 +42,43 @@ protected:
         cameraObject->AddComponent<engine::Camera>();
         camera = cameraObject->AddComponent<game::CameraPrimary>();
     }
-    void TearDown() override {
+    ~CameraRigScene() {
         engine::LayerMask::ResetNames();
         engine::Shader::ResetGlobalState();
-        engine::Device::Current() = saved_;
+        engine::Device::Current() = saved;
     }
+    CameraRigScene(const CameraRigScene&) = delete;
+    CameraRigScene& operator=(const CameraRigScene&) = delete;
 
-    // A constraint that allows every yaw and pitch, with the given defaults.
-    static std::shared_ptr<game::CameraDataConstrain> FreeConstraint(float yaw = 0.0f, float pitch = 0.0f) {
-        auto c = engine::MakeAsset<game::CameraDataConstrain>("free");
-        c->SetAngleHorizontalMax(359.9999f);
-        c->SetAngleVerticalMax(359.9999f);
-        c->SetAngleHorizontalLooped(true);
-        c->SetAngleVerticalLooped(true);
-        c->SetHorizontalDefault(yaw);
-        c->SetVerticalDefault(pitch);
-        return c;
-    }
+    engine::DeviceProfile saved;
+    game::InputManagerAdvanced* input = nullptr;
+    game::InputActionManager* actions = nullptr;
+    game::StageManager* stages = nullptr;
+    game::CameraManager* manager = nullptr;
+    game::CameraPrimary* camera = nullptr;
+};
 
-    static engine::GameObject* Point(const char* name, engine::Vector3 position,
-                                     engine::Quaternion rotation = engine::Quaternion::Identity()) {
-        auto* go = engine::GameObject::Create(name);
-        go->transform()->SetPositionAndRotation(position, rotation);
-        return go;
-    }
+// A constraint that allows every yaw and pitch, with the given defaults.
+inline std::shared_ptr<game::CameraDataConstrain> FreeConstraint(float yaw = 0.0f, float pitch = 0.0f) {
+    auto c = engine::MakeAsset<game::CameraDataConstrain>("free");
+    c->SetAngleHorizontalMax(359.9999f);
+    c->SetAngleVerticalMax(359.9999f);
+    c->SetAngleHorizontalLooped(true);
+    c->SetAngleVerticalLooped(true);
+    c->SetHorizontalDefault(yaw);
+    c->SetVerticalDefault(pitch);
+    return c;
+}
 
+inline engine::GameObject* Point(const char* name, engine::Vector3 position,
+                                 engine::Quaternion rotation = engine::Quaternion::Identity()) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetPositionAndRotation(position, rotation);
+    return go;
+}
+
+class CameraRigFixture : public ::testing::Test {
+protected:
     engine::Vector3 SourceMan() { return manager->CameraManSource()->transform()->position(); }
     engine::Vector3 TargetMan() { return manager->CameraManTarget()->transform()->position(); }
     engine::Vector3 ChasingSource() { return camera->CameraSource()->transform()->position(); }
@@ -88,19 +99,14 @@ protected:
             rt.Step(dt);
         }
     }
-    void Release(float dt = 0.02f) {
-        pointer.ReleaseButton(0);
-        rt.Step(dt);
-    }
 
     engine::Runtime rt;
-    engine::DeviceProfile saved_;
+    CameraRigScene rig{rt};
     engine::ScriptedInputSource& pointer = engine::Input::Scripted();
-    game::InputManagerAdvanced* input = nullptr;
-    game::InputActionManager* actions = nullptr;
-    game::StageManager* stages = nullptr;
-    game::CameraManager* manager = nullptr;
-    game::CameraPrimary* camera = nullptr;
+    game::InputActionManager* actions = rig.actions;
+    game::StageManager* stages = rig.stages;
+    game::CameraManager* manager = rig.manager;
+    game::CameraPrimary* camera = rig.camera;
 };
 
 }  // namespace camera_test

@@ -1,0 +1,23 @@
+#include "logic/camera/camera_fading_logic_node.h"
+
+#include "player/camera/camera_manager.h"
+#include "player/camera/camera_primary.h"
+
+namespace game {
+
+void CameraFadingLogicNode::NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) {
+    BaseGUILogicNode::NodeExecutionStart(timeStart, signalINFlags, logic);
+    if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera())
+        camera->StartCameraFading(_fadeEndColor, _duration, _phaseCurve, _sort);
+}
+
+NodeSlotEnum CameraFadingLogicNode::NodeExecutionFinish() {
+    BaseGUILogicNode::NodeExecutionFinish();
+    return NodeSlotEnum::S1;
+}
+
+std::shared_ptr<BaseLogicNode> CameraFadingLogicNode::MakeCopyOfLogicNode() const {
+    return std::make_shared<CameraFadingLogicNode>(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "logic/camera/camera_zoom_out_logic_node.h"
+
+#include "player/camera/camera_manager.h"
+#include "player/camera/camera_primary.h"
+
+namespace game {
+
+NodeSlotEnum CameraZoomOutLogicNode::NodeExecutionFinish() {
+    BaseGUILogicNode::NodeExecutionFinish();
+    if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera()) camera->CameraZoomOutEffect(time, speed);
+    return NodeSlotEnum::S1;
+}
+
+std::shared_ptr<BaseLogicNode> CameraZoomOutLogicNode::MakeCopyOfLogicNode() const { return std::make_shared<CameraZoomOutLogicNode>(*this); }
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "logic/camera/current_stage_speed_data.h"
+
+#include "player/camera/camera_speed_data.h"
+#include "progress/stages/stage.h"
+#include "progress/stages/stage_control.h"
+#include "progress/stages/stage_manager.h"
+#include "progress/stages/stages_graph.h"
+
+namespace game {
+
+std::shared_ptr<CameraSpeedData> CurrentStageFinalSpeedData() {
+    const StageControl* control = StageManager::Instance()->CurrentStageControl();
+    const Stage* stage = control ? control->ControledStage().get() : nullptr;
+    if (!stage) return nullptr;
+    if (!stage->UseGlobalSpeedDataAsFinal()) return stage->FinalSpeedData();
+    const std::shared_ptr<StagesGraph> graph = stage->ParentGraph();
+    return graph ? graph->GlobalCameraSpeedData() : nullptr;
+}
+
+}  // namespace game

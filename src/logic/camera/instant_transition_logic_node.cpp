@@ -1,0 +1,18 @@
+#include "logic/camera/instant_transition_logic_node.h"
+
+#include "player/camera/camera_manager.h"
+#include "player/camera/camera_primary.h"
+
+namespace game {
+
+NodeSlotEnum InstantTransitionLogicNode::NodeExecutionFinish() {
+    BaseGUILogicNode::NodeExecutionFinish();
+    if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera()) camera->InstantTransition();
+    return NodeSlotEnum::S1;
+}
+
+std::shared_ptr<BaseLogicNode> InstantTransitionLogicNode::MakeCopyOfLogicNode() const {
+    return std::make_shared<InstantTransitionLogicNode>(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "logic/camera/stop_rotating_camera_logic_node.h"
+
+#include "player/input/input_action_manager.h"
+
+namespace game {
+
+NodeSlotEnum StopRotatingCameraLogicNode::NodeExecutionFinish() {
+    BaseGUILogicNode::NodeExecutionFinish();
+    InputActionManager::Instance()->StopRotatingCamera();
+    return NodeSlotEnum::S1;
+}
+
+std::shared_ptr<BaseLogicNode> StopRotatingCameraLogicNode::MakeCopyOfLogicNode() const {
+    return std::make_shared<StopRotatingCameraLogicNode>(*this);
+}
+
+}  // namespace game
