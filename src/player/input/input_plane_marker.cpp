@@ -3,6 +3,8 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/camera/camera.h"
+#include "player/camera/camera_manager.h"
+#include "player/camera/camera_primary.h"
 
 namespace game {
 
@@ -19,7 +21,8 @@ void InputPlaneMarker::SetPositionAndOrientation(engine::GameObject* target) con
 void InputPlaneMarker::ResolveInputPlaneMarkerOrientation(engine::Vector3 clickPosition) {
     if (_followClickDown) transform()->SetPosition(clickPosition);
     if (_parallelToView) {
-        if (const engine::Camera* eye = engine::Camera::main()) {
+        const CameraPrimary* primary = CameraManager::InstanceExists() ? CameraManager::Instance()->CurrentPrimaryCamera() : nullptr;
+        if (const engine::Camera* eye = primary ? primary->CameraComponent() : nullptr) {
             transform()->LookAt(eye->transform()->position(), engine::Vector3::Up());
             transform()->Rotate(engine::Vector3::Right(), 90.0f, engine::Space::Self);
         }
