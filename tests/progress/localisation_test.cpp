@@ -135,6 +135,26 @@ TEST_F(LocalisationTest, FontGroupFollowsTheTitleAndIsAnnouncedOnlyWhenItChanges
     EXPECT_EQ(Manager()->CurrentGroup(), 1);
 }
 
+TEST_F(LocalisationTest, GroupChangeReleasesTheAssetsOfTheGroupLeft) {
+    Manager()->fontAssets = {{"Latin", 1, 1.0f}, {"Japanese", 2, 1.0f}};
+    // A text component records what it loads for the new group while the change is announced.
+    auto sub = Manager()->languagePackChanged.Subscribe([&] {
+        if (!Manager()->ReloadFontsAssets()) return;
+        const std::string group = std::to_string(Manager()->CurrentGroup());
+        Manager()->NewFontAssetsToUnLoad().SetItem("font" + group, engine::MakeAsset<engine::DataAsset>("font" + group));
+        Manager()->NewMaterialAssetsToUnLoad().SetItem("mat" + group, engine::MakeAsset<engine::DataAsset>("mat" + group));
+    });
+    ASSERT_TRUE(Manager()->LanguagePackLoad("EN"));
+    EXPECT_TRUE(Manager()->PreviousFontAssetsToUnLoad().ContainsKey("font1"));
+    EXPECT_EQ(Manager()->NewFontAssetsToUnLoad().Count(), 0);
+    ASSERT_TRUE(Manager()->LanguagePackLoad("DE"));  // same group: nothing moves
+    EXPECT_TRUE(engine::Resources::UnloadedNames().empty());
+    ASSERT_TRUE(Manager()->LanguagePackLoad("JA"));
+    EXPECT_EQ(engine::Resources::UnloadedNames(), (std::vector<std::string>{"mat1", "font1"}));
+    EXPECT_TRUE(Manager()->PreviousMaterialAssetsToUnLoad().ContainsKey("mat2"));
+    EXPECT_FALSE(Manager()->PreviousFontAssetsToUnLoad().ContainsKey("font1"));
+}
+
 TEST_F(LocalisationTest, SystemLanguageGivesItsMarkOrEnglish) {
     using engine::SystemLanguage;
     struct Case {

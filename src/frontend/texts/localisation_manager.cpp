@@ -66,8 +66,33 @@ bool LocalisationManager::LanguagePackLoad(const std::string& languageName) {
     reloadFontsAssets = group != currentGroup;
     currentGroup = group;
     languagePackChanged.Raise();
+    if (reloadFontsAssets) rotateAssetSets();
     reloadFontsAssets = false;
     return true;
+}
+
+void LocalisationManager::Init() {
+    MonoSingleton::Init();
+    for (auto* set : {&previousFontAssetsToUnLoad, &newFontAssetsToUnLoad, &previousMaterialAssetsToUnLoad,
+                      &newMaterialAssetsToUnLoad, &previousWrapperAssetsToUnLoad, &newWrapperAssetsToUnLoad})
+        set->Clear();
+}
+
+void LocalisationManager::rotateAssetSets() {
+    for (auto* set : {&previousMaterialAssetsToUnLoad, &previousFontAssetsToUnLoad, &previousWrapperAssetsToUnLoad}) {
+        for (const auto& [name, asset] : *set)
+            if (auto data = std::dynamic_pointer_cast<engine::DataAsset>(asset)) engine::Resources::UnloadAsset(data);
+    }
+    const std::pair<DictionaryStrKeyObjectValue*, DictionaryStrKeyObjectValue*> sets[] = {
+        {&previousMaterialAssetsToUnLoad, &newMaterialAssetsToUnLoad},
+        {&previousFontAssetsToUnLoad, &newFontAssetsToUnLoad},
+        {&previousWrapperAssetsToUnLoad, &newWrapperAssetsToUnLoad},
+    };
+    for (const auto& [previous, fresh] : sets) {
+        previous->Clear();
+        for (const auto& [name, asset] : *fresh) previous->SetItem(name, asset);
+        fresh->Clear();
+    }
 }
 
 int LocalisationManager::fontGroupFor(const LanguagePack& pack) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/event.h"
+#include "foundation/dictionary_str_key_value.h"
 #include "foundation/mono_singleton.h"
 #include "frontend/texts/language_pack.h"
 
@@ -55,6 +56,15 @@ public:
     float getMultiplicatorTextByCurrentGroup() const;
     bool reloadFontAssets();
 
+    // Fonts, materials and font wrappers of the group in use ("previous") and of the group being
+    // announced ("new"), by asset name.
+    DictionaryStrKeyObjectValue& PreviousFontAssetsToUnLoad() { return previousFontAssetsToUnLoad; }
+    DictionaryStrKeyObjectValue& NewFontAssetsToUnLoad() { return newFontAssetsToUnLoad; }
+    DictionaryStrKeyObjectValue& PreviousMaterialAssetsToUnLoad() { return previousMaterialAssetsToUnLoad; }
+    DictionaryStrKeyObjectValue& NewMaterialAssetsToUnLoad() { return newMaterialAssetsToUnLoad; }
+    DictionaryStrKeyObjectValue& PreviousWrapperAssetsToUnLoad() { return previousWrapperAssetsToUnLoad; }
+    DictionaryStrKeyObjectValue& NewWrapperAssetsToUnLoad() { return newWrapperAssetsToUnLoad; }
+
     int CurrentGroup() const { return currentGroup; }
     bool ReloadFontsAssets() const { return reloadFontsAssets; }
     bool _LanguagePackLoaded() const { return _languagePackLoaded; }
@@ -65,11 +75,23 @@ public:
 
     engine::Event<> languagePackChanged;
 
+protected:
+    void Init() override;
+
 private:
     enum class LookupKind { PlatformSpecific, Plain };
     std::string lookup(std::string_view key, LookupKind kind);
     int fontGroupFor(const LanguagePack& pack);
 
+    // Releases the assets of the group left and makes the announced ones the group in use.
+    void rotateAssetSets();
+
+    DictionaryStrKeyObjectValue previousFontAssetsToUnLoad;
+    DictionaryStrKeyObjectValue newFontAssetsToUnLoad;
+    DictionaryStrKeyObjectValue previousMaterialAssetsToUnLoad;
+    DictionaryStrKeyObjectValue newMaterialAssetsToUnLoad;
+    DictionaryStrKeyObjectValue previousWrapperAssetsToUnLoad;
+    DictionaryStrKeyObjectValue newWrapperAssetsToUnLoad;
     int currentGroup = 0;
     bool reloadFontsAssets = false;
     bool _languagePackLoaded = false;

@@ -1,0 +1,150 @@
+// A chapter start over ten saved blocks of 200 values each, and one checkpoint save next to a plain
+// write and flush of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/file_system.h"
+#include "engine/game_object.h"
+#include "engine/resources.h"
+#include "engine/runtime.h"
+#include "frontend/audio/audio_mixer_manager.h"
+#include "frontend/texts/localisation_manager.h"
+#include "logic/values/progress_value_node.h"
+#include "logic/values/value_graph.h"
+#include "progress/profiles/profile_manager.h"
+#include "progress/saves/check_point_manager.h"
+#include "progress/saves/persistence_manager.h"
+#include "progress/saves/persistent_chapter_time_counter.h"
+#include "progress/saves/time_manager.h"
+#include "progress/stages/stage_manager.h"
+
+namespace {
+
+constexpr int kBlocks = 10;
+constexpr int kValues = 200;
+
+struct Chapter {
+    Chapter() {
+        std::random_device rd;
+        folder = std::filesystem::temp_directory_path() / ("progress_bench_" + std::to_string(rd()));
+        std::filesystem::create_directories(folder);
+        engine::FileSystem::SetDataFolder(folder);
+        engine::Resources::SetResourceFolder(GAME_CONTENT_DIR "/resources");
+        for (int b = 0; b < kBlocks; ++b) {
+            auto graph = engine::MakeAsset<game::ValueGraph>("Graph" + std::to_string(b));
+            for (int i = 0; i < kValues; ++i) {
+                auto node = engine::MakeAsset<game::ProgressValueNode>("Value");
+                node->SetNodeName("Block" + std::to_string(b) + "_Value_" + std::to_string(i));
+                node->SetParentGraph(graph.get());
+                node->SetIsCheckPoint(b == 0 && i == 0);
+                graph->ValueNodes().push_back(node);
+            }
+            graphs.push_back(graph);
+        }
+    }
+    ~Chapter() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    // The managers of the chapter's start-up, in their order; the first frame runs the start.
+    void Start(engine::Runtime& rt) {
+        rt.SetExecutionOrder<game::ProfileManager>(-50);
+        rt.SetExecutionOrder<game::PersistenceManager>(-40);
+        rt.SetExecutionOrder<game::TimeManager>(-35);
+        rt.SetExecutionOrder<game::CheckPointManager>(-30);
+        rt.SetExecutionOrder<game::StageManager>(-20);
+        engine::GameObject::Create("Mixer")->AddComponent<game::AudioMixerManager>();
+        engine::GameObject::Create("Texts")->AddComponent<game::LocalisationManager>();
+        engine::GameObject::Create("Profiles")->AddComponent<game::ProfileManager>();
+        engine::GameObject::Create("Stages")->AddComponent<game::StageManager>();
+        auto* checkpoints = engine::GameObject::Create("Checkpoints")->AddComponent<game::CheckPointManager>();
+        checkpoints->SetValueProgressGraph(graphs[0]);
+        persistence = engine::GameObject::Create("Persistence")->AddComponent<game::PersistenceManager>();
+        persistence->ProgressBlock().SetBlockID("CH1_PROGRESS");
+        persistence->ProgressBlock().PersistenceList() = {graphs[0]};
+        persistence->AchievementsBlock().SetBlockID("ACHIEVEMENTS");
+        persistence->AchievementsBlock().PersistenceList() = {graphs[1]};
+        persistence->PersistenceBlocks().resize(kBlocks - 1);
+        persistence->PersistenceBlocks()[0].SetBlockID("CH1_TIME");
+        persistence->PersistenceBlocks()[0].PersistenceList() = {time};
+        for (int b = 2; b < kBlocks; ++b) {
+            persistence->PersistenceBlocks()[b - 1].SetBlockID("CH1_OTHER" + std::to_string(b));
+            persistence->PersistenceBlocks()[b - 1].PersistenceList() = {graphs[b]};
+        }
+        engine::GameObject::Create("Time")->AddComponent<game::TimeManager>()->SetPersistentTimeCounter(time);
+        rt.Step(0.02f);
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::shared_ptr<game::ValueGraph>> graphs;
+    std::shared_ptr<game::PersistentChapterTimeCounter> time = engine::MakeAsset<game::PersistentChapterTimeCounter>("Time");
+    game::PersistenceManager* persistence = nullptr;
+};
+
+// Saved blocks and a profile, written once by a first start.
+void PrepareSavedChapter(Chapter& chapter) {
+    engine::Runtime rt;
+    auto* profiles = engine::GameObject::Create("Profiles")->AddComponent<game::ProfileManager>();
+    profiles->AddNewPlayerProfile("Bench");
+    profiles->ActivateAnotherProfile("Bench", false);
+    chapter.Start(rt);
+    for (auto& graph : chapter.graphs)
+        for (auto& node : graph->ValueNodes()) node->SetInitValue(0.5f);
+    chapter.persistence->SaveAllBlocks(true, true, true, true, true);
+}
+
+void BM_ChapterStart(benchmark::State& state) {
+    Chapter chapter;
+    PrepareSavedChapter(chapter);
+    for (auto _ : state) {
+        engine::Runtime rt;
+        chapter.Start(rt);
+        benchmark::DoNotOptimize(chapter.persistence->InLoadPhase());
+    }
+    state.SetLabel("10 blocks of 200 values");
+}
+BENCHMARK(BM_ChapterStart)->Unit(benchmark::kMillisecond);
+
+void BM_CheckpointSave(benchmark::State& state) {
+    Chapter chapter;
+    PrepareSavedChapter(chapter);
+    engine::Runtime rt;
+    chapter.Start(rt);
+    game::ValueNode& checkpoint = *chapter.graphs[0]->ValueNodes()[0];
+    float value = 0.0f;
+    for (auto _ : state) checkpoint.SetValue(value += 1.0f);
+    state.SetLabel("progress block, then the other blocks with the play time");
+}
+BENCHMARK(BM_CheckpointSave)->Unit(benchmark::kMicrosecond);
+
+// The same files a checkpoint save writes, each written plainly and flushed to disk (a save also
+// flushes its bytes to disk before it replaces the file).
+void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
+    Chapter chapter;
+    PrepareSavedChapter(chapter);
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    const auto profileFolder = chapter.folder / "Profiles" / "0";
+    for (const std::string& name : engine::FileSystem::List(profileFolder))
+        if (name != "ACHIEVEMENTS") files.emplace_back(profileFolder / (name + ".plain"), *engine::FileSystem::ReadBytes(profileFolder / name));
+    for (auto _ : state) {
+        for (const auto& [path, bytes] : files) {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            std::fflush(f);
+            ::fsync(::fileno(f));
+            std::fclose(f);
+        }
+    }
+    state.SetLabel(std::to_string(files.size()) + " files");
+}
+BENCHMARK(BM_PlainWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
