@@ -1,0 +1,19 @@
+#pragma once
+// Scene names and builders of the sample content.
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+inline constexpr const char* kStartScene = "Start";
+inline constexpr const char* kSplashScene = "SplashScreen";
+inline constexpr const char* kMainMenuScene = "MainMenu";
+inline constexpr const char* kLoadingScene = "Loading";
+inline constexpr const char* kChapterScene = "Introduction";
+
+void BuildStartScene(engine::Scene& scene);
+void BuildSplashScene(engine::Scene& scene);
+
+}  // namespace content
