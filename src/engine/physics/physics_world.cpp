@@ -134,14 +134,15 @@ void PhysicsWorld::PhysicsStep() {
     for (auto& c : contacts_) c.seen = false;
     // Listeners may enable or disable colliders: walk a copy of the list.
     scratch_.assign(colliders_.begin(), colliders_.end());
+    shapes_.clear();
+    for (Collider* c : scratch_) shapes_.push_back(c->Shape());
     for (std::size_t i = 0; i < scratch_.size(); ++i) {
         Collider* a = scratch_[i];
         if (!a->isTrigger()) continue;
-        const WorldShape sa = a->Shape();
         for (std::size_t j = 0; j < scratch_.size(); ++j) {
             Collider* b = scratch_[j];
             if (b == a || (b->isTrigger() && j < i) || b->gameObject() == a->gameObject() || Ignored(a, b)) continue;
-            if (!Overlap(sa, b->Shape())) continue;
+            if (!Overlap(shapes_[i], shapes_[j])) continue;
             if (Contact* existing = FindContact(a, b)) existing->seen = true;
             else contacts_.push_back(Contact{a, b, a->Life(), b->Life(), true, true});
         }

@@ -10,12 +10,12 @@
 #include "engine/engine_module.h"
 #include "engine/math/ray.h"
 #include "engine/object.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/raycast_hit.h"
 
 namespace engine {
 
 class Collider;
-struct WorldShape;
 
 class PhysicsWorld final : public EngineModule {
 public:
@@ -52,6 +52,7 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Contact> contacts_;
     std::vector<Collider*> scratch_;
+    std::vector<WorldShape> shapes_;
     std::vector<Contact> ended_;
     std::vector<Contact> began_;
     std::array<std::uint32_t, 32> ignored_{};  // bit j of entry i: layers i and j do not interact
