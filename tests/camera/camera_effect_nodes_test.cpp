@@ -74,7 +74,8 @@ TEST_F(CameraEffectNodes, NudgesOverTimeComeEveryDrawnPauseAtMostOncePerUpdate) 
     node->SetPauseBetweenNudgesMin(0.1f);
     Run();
     ASSERT_EQ(handler->LogicOrdersList().size(), 1u);
-    auto running = std::static_pointer_cast<game::CameraNudgeOverTimeLogicNode>(handler->LogicOrdersList()[0].LogicOrder());
+    auto running =
+        std::static_pointer_cast<game::CameraNudgeOverTimeLogicNode>(handler->LogicOrdersList()[0].LogicOrder());
     EXPECT_FLOAT_EQ(running->NudgeWaitTime, 0.1f);
     Step(0.25f);  // longer than the pause: one nudge, the rest carried over
     EXPECT_NEAR(running->ElaspedTimeNudge, 0.15f, 1e-5f);

@@ -39,7 +39,13 @@ TEST_F(CameraRigFixture, EachOrbitingViewPlacesTheCameraMen) {
     const ViewCase cases[] = {
         {"around target, world", CameraTypeEnum::AroundTargetWorld, turned, 90, {-5, 0, 10}, {0, 0, 10}, {0, 1, 0}},
         {"around target, local", CameraTypeEnum::AroundTargetLocal, turned, 0, {-5, 0, 10}, {0, 0, 10}, {0, 1, 0}},
-        {"around target, local rolled", CameraTypeEnum::AroundTargetLocal, rolled, 0, {0, 0, 5}, {0, 0, 10}, {-1, 0, 0}},
+        {"around target, local rolled",
+         CameraTypeEnum::AroundTargetLocal,
+         rolled,
+         0,
+         {0, 0, 5},
+         {0, 0, 10},
+         {-1, 0, 0}},
         {"around source, world", CameraTypeEnum::AroundSourceWorld, turned, 90, {0, 0, 10}, {5, 0, 10}, {0, 1, 0}},
         {"around source, local", CameraTypeEnum::AroundSourceLocal, turned, 0, {0, 0, 10}, {5, 0, 10}, {0, 1, 0}},
     };
@@ -129,7 +135,8 @@ TEST_F(CameraRigFixture, NullArgumentsLeaveThePreviousViewUntouched) {
     auto data = engine::MakeAsset<game::PhaseAnimationData>("walk");
     manager->SetNewView_AroundSource(true, static_cast<engine::GameObject*>(nullptr), constraint, true, 1, 1, {}, {});
     manager->SetNewView_AroundTarget(true, followed, nullptr, true, 1, 1, {}, {});
-    manager->SetNewView_AroundTarget(true, static_cast<game::BezierCurve*>(nullptr), data, constraint, true, 1, 1, {}, {});
+    manager->SetNewView_AroundTarget(true, static_cast<game::BezierCurve*>(nullptr), data, constraint, true, 1, 1, {},
+                                     {});
     manager->SetNewView_FromSourceToTargetLocal(true, followed, static_cast<engine::GameObject*>(nullptr));
     manager->SetNewView_FromSourceToTargetLocal(true, static_cast<game::BezierCurve*>(nullptr), followed, data);
     EXPECT_EQ(manager->GetCameraData().CameraType(), CameraTypeEnum::AroundTargetWorld);
@@ -148,9 +155,10 @@ TEST_F(CameraRigFixture, TheContinuityRuleKeepsTheLookingDirectionAcrossLocalAnd
     EXPECT_NEAR(Yaw(), 30.0f, 1e-3f);
     EXPECT_NEAR(Pitch(), 20.0f, 1e-3f);
     rt.Step(0.02f);
-    ExpectNear(SourceMan(), {-5.0f * std::sin(120.0f * engine::Mathf::Deg2Rad) * std::cos(20.0f * engine::Mathf::Deg2Rad),
-                             5.0f * std::sin(20.0f * engine::Mathf::Deg2Rad),
-                             10.0f - 5.0f * std::cos(120.0f * engine::Mathf::Deg2Rad) * std::cos(20.0f * engine::Mathf::Deg2Rad)});
+    ExpectNear(SourceMan(),
+               {-5.0f * std::sin(120.0f * engine::Mathf::Deg2Rad) * std::cos(20.0f * engine::Mathf::Deg2Rad),
+                5.0f * std::sin(20.0f * engine::Mathf::Deg2Rad),
+                10.0f - 5.0f * std::cos(120.0f * engine::Mathf::Deg2Rad) * std::cos(20.0f * engine::Mathf::Deg2Rad)});
 
     // Local to local, then back to a world view.
     manager->SetNewView_AroundTarget(true, plain, constraint, false, 5.0f, 100.0f, {}, {});
@@ -222,7 +230,8 @@ TEST_F(CameraRigFixture, ReleasedDragGlidesOnUntilTheTrendDecaysAndAStageEntrySt
     engine::GameObject* followed = Point("followed", {0, 0, 10});
     auto constraint = FreeConstraint();
     // The glide slows by 540 px/s whatever the trend's length.
-    constraint->SetCameraMovementInertia(game::NormalizedXYCurve(engine::AnimationCurve::Constant(0, 1, 1), 1.0f, 540.0f));
+    constraint->SetCameraMovementInertia(
+        game::NormalizedXYCurve(engine::AnimationCurve::Constant(0, 1, 1), 1.0f, 540.0f));
     manager->SetNewView_AroundTarget(false, followed, constraint, true, 5.0f, 100.0f, {}, {});
     Drag(108.0f, 0.0f, 1);
     EXPECT_NEAR(Yaw(), 10.0f, 1e-3f);

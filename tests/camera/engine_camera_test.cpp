@@ -133,7 +133,8 @@ struct Recorder : engine::MonoBehaviour, engine::ImageEffect {
     void OnPreRender() override { log->push_back(name + ":pre"); }
     void OnPostRender() override { log->push_back(name + ":post"); }
     bool ProcessesImage() const override { return processes; }
-    void OnRenderImage(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& dest) override {
+    void OnRenderImage(const std::shared_ptr<RenderTexture>& source,
+                       const std::shared_ptr<RenderTexture>& dest) override {
         log->push_back(name + ":image");
         sourceWidth = source->width();
         destination = dest;

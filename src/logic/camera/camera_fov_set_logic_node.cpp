@@ -8,7 +8,8 @@ namespace game {
 
 void CameraFOVSetLogicNode::NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) {
     BaseGUILogicNode::NodeExecutionStart(timeStart, signalINFlags, logic);
-    if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera()) camera->Effect_FieldOfView_GetParameters(StartFieldOfView);
+    if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera())
+        camera->Effect_FieldOfView_GetParameters(StartFieldOfView);
 }
 
 void CameraFOVSetLogicNode::NodeExecutionUpdate(float deltaTime) {
@@ -20,7 +21,8 @@ void CameraFOVSetLogicNode::NodeExecutionUpdate(float deltaTime) {
 
 NodeSlotEnum CameraFOVSetLogicNode::NodeExecutionFinish() {
     BaseGUILogicNode::NodeExecutionFinish();
-    if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera()) camera->Effect_FieldOfView_SetParameters(_fieldOfView);
+    if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera())
+        camera->Effect_FieldOfView_SetParameters(_fieldOfView);
     return NodeSlotEnum::S1;
 }
 

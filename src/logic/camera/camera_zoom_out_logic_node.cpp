@@ -7,10 +7,13 @@ namespace game {
 
 NodeSlotEnum CameraZoomOutLogicNode::NodeExecutionFinish() {
     BaseGUILogicNode::NodeExecutionFinish();
-    if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera()) camera->CameraZoomOutEffect(time, speed);
+    if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera())
+        camera->CameraZoomOutEffect(time, speed);
     return NodeSlotEnum::S1;
 }
 
-std::shared_ptr<BaseLogicNode> CameraZoomOutLogicNode::MakeCopyOfLogicNode() const { return std::make_shared<CameraZoomOutLogicNode>(*this); }
+std::shared_ptr<BaseLogicNode> CameraZoomOutLogicNode::MakeCopyOfLogicNode() const {
+    return std::make_shared<CameraZoomOutLogicNode>(*this);
+}
 
 }  // namespace game

@@ -11,6 +11,8 @@ NodeSlotEnum HeadBobLogicNode::NodeExecutionFinish() {
     return NodeSlotEnum::S1;
 }
 
-std::shared_ptr<BaseLogicNode> HeadBobLogicNode::MakeCopyOfLogicNode() const { return std::make_shared<HeadBobLogicNode>(*this); }
+std::shared_ptr<BaseLogicNode> HeadBobLogicNode::MakeCopyOfLogicNode() const {
+    return std::make_shared<HeadBobLogicNode>(*this);
+}
 
 }  // namespace game

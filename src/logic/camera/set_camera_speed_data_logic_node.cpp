@@ -37,12 +37,14 @@ void SetCameraSpeedDataLogicNode::NodeExecutionUpdate(float deltaTime) {
     tempSpeedData->TargetFollowSpeed().SetMax_X(Lerp(StartTargetMaxX, target.TargetFollowSpeed().Max_X(), k));
     tempSpeedData->TargetFollowSpeed().SetMax_Y(Lerp(StartTargetMaxY, target.TargetFollowSpeed().Max_Y(), k));
     tempSpeedData->SetVectorUpFollowSpeed(Lerp(StartVectorUpSpeed, target.VectorUpFollowSpeed(), k));
-    if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera()) camera->SetCameraSpeedData(tempSpeedData);
+    if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera())
+        camera->SetCameraSpeedData(tempSpeedData);
 }
 
 NodeSlotEnum SetCameraSpeedDataLogicNode::NodeExecutionFinish() {
     BaseGUILogicNode::NodeExecutionFinish();
-    if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera()) camera->SetCameraSpeedData(_targetCameraSpeedData);
+    if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera())
+        camera->SetCameraSpeedData(_targetCameraSpeedData);
     return NodeSlotEnum::S1;
 }
 

@@ -24,7 +24,8 @@ void CameraDataConstrain::SetAngleVerticalMin(float value) {
 
 float CameraDataConstrain::DefaultInsideArc(float value, float min, float max, bool outside) {
     if (!outside) return Clamp(value, min, max);
-    return HelperFunctions::SimpleAngleNormalizationDEG(Clamp(value <= min ? value + 360.0f : value, max, min + 360.0f));
+    return HelperFunctions::SimpleAngleNormalizationDEG(
+        Clamp(value <= min ? value + 360.0f : value, max, min + 360.0f));
 }
 
 void CameraDataConstrain::SetHorizontalDefault(float value) {

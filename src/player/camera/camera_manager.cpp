@@ -22,7 +22,8 @@ constexpr int PathPrecisionPoints = 10;
 bool IsLocalKind(CameraTypeEnum type) { return (static_cast<int>(type) % 2) == 0; }
 
 // A null argument: the warning, and the previous view stays.
-template <typename T> bool Missing(const T& value, const char* warning) {
+template <typename T>
+bool Missing(const T& value, const char* warning) {
     if (value) return false;
     Logging::LogWarning(warning, 11);
     return true;
@@ -109,7 +110,8 @@ void CameraManager::TurnByInput(float sign) {
     const bool hasScreen = height > 0.0f;
     if (InputActionManager::Instance()->RotatingCamera()) {
         const engine::Vector3 delta(InputManagerAdvanced::Instance()->DeltaScreenPosition());
-        if (hasScreen) _cameraData->UpdateWithConstraint(sign * a * delta.x / height, -(sign * a * delta.y) / height, constraint);
+        if (hasScreen)
+            _cameraData->UpdateWithConstraint(sign * a * delta.x / height, -(sign * a * delta.y) / height, constraint);
         _cameraMovementTrend = delta * sign;
         return;
     }
@@ -153,6 +155,38 @@ void CameraManager::SetOrbitNumbers(float cameraDistance, float anglePerHeight, 
     _cameraData->SetCameraType(type);
 }
 
+void CameraManager::SetOrbitAngles(bool setToDefalt, const CameraDataConstrain& constraint, CameraTypeEnum from,
+                                   engine::GameObject* newDestination) {
+    if (setToDefalt) {
+        _cameraData->SetHorizontalAngle(constraint.HorizontalDefault());
+        _cameraData->SetVerticalAngle(constraint.VerticalDefault());
+        return;
+    }
+    float h = 0.0f, v = 0.0f;
+    CreateTransitioningHorizontalVerticalAngle(h, v, constraint.HorizontalDefault(), constraint.VerticalDefault(), from,
+                                               _cameraData->CameraType(), newDestination);
+    _cameraData->SetHorizontalAngle(h);
+    _cameraData->SetVerticalAngle(v);
+    _cameraData->SetConsistentWithConstraint(&constraint);
+}
+
+void CameraManager::SetDefaultAngles(const CameraDataConstrain& constraint) {
+    _cameraData->SetHorizontalAngle(constraint.HorizontalDefault());
+    _cameraData->SetVerticalAngle(constraint.VerticalDefault());
+    _cameraData->SetConsistentWithConstraint(&constraint);
+}
+
+void CameraManager::Follow(engine::GameObject* target, engine::GameObject* source, BezierCurve* targetPath,
+                           BezierCurve* sourcePath, const std::shared_ptr<PhaseAnimationData>& targetData,
+                           const std::shared_ptr<PhaseAnimationData>& sourceData) {
+    _currentManTarget = target;
+    _currentManSource = source;
+    _currentManTargetBezzier = targetPath;
+    _currentManSourceBezzier = sourcePath;
+    _targetPhaseAnimationAnimator->SetAnimationData(targetData);
+    _sourcePhaseAnimationAnimator->SetAnimationData(sourceData);
+}
+
 void CameraManager::SetNewView_AroundTarget(bool targetLocal, engine::GameObject* newTarget,
                                             const std::shared_ptr<CameraDataConstrain>& constraint, bool setToDefalt,
                                             float cameraDistance, float anglePerHeight, engine::Vector3 targetOffset,
@@ -160,26 +194,11 @@ void CameraManager::SetNewView_AroundTarget(bool targetLocal, engine::GameObject
     if (Missing(newTarget, "CameraManager: SetNewView_AroundTarget: Target is Null!")) return;
     if (Missing(constraint, "CameraManager: SetNewView_AroundTarget: Constraint is Null!")) return;
     const CameraTypeEnum from = _cameraData->CameraType();
-    const CameraTypeEnum to = targetLocal ? CameraTypeEnum::AroundTargetLocal : CameraTypeEnum::AroundTargetWorld;
-    SetOrbitNumbers(cameraDistance, anglePerHeight, targetOffset, sourceOffset, to);
-    if (setToDefalt) {
-        _cameraData->SetHorizontalAngle(constraint->HorizontalDefault());
-        _cameraData->SetVerticalAngle(constraint->VerticalDefault());
-    } else {
-        float h = 0.0f, v = 0.0f;
-        CreateTransitioningHorizontalVerticalAngle(h, v, constraint->HorizontalDefault(), constraint->VerticalDefault(),
-                                                   from, to, newTarget);
-        _cameraData->SetHorizontalAngle(h);
-        _cameraData->SetVerticalAngle(v);
-        _cameraData->SetConsistentWithConstraint(constraint.get());
-    }
-    _currentManTarget = newTarget;
-    _currentManSource = nullptr;
-    _currentManTargetBezzier = nullptr;
-    _currentManSourceBezzier = nullptr;
+    SetOrbitNumbers(cameraDistance, anglePerHeight, targetOffset, sourceOffset,
+                    targetLocal ? CameraTypeEnum::AroundTargetLocal : CameraTypeEnum::AroundTargetWorld);
+    SetOrbitAngles(setToDefalt, *constraint, from, newTarget);
+    Follow(newTarget, nullptr, nullptr, nullptr, nullptr, nullptr);
     _currentCameraDataConstraint = constraint;
-    _targetPhaseAnimationAnimator->SetAnimationData(nullptr);
-    _sourcePhaseAnimationAnimator->SetAnimationData(nullptr);
 }
 
 void CameraManager::SetNewView_AroundTarget(bool targetLocal, BezierCurve* newTarget,
@@ -192,16 +211,9 @@ void CameraManager::SetNewView_AroundTarget(bool targetLocal, BezierCurve* newTa
     if (Missing(targetAnimData, "CameraManager: SetNewView_AroundTarget: TargetAnimationData is Null!")) return;
     SetOrbitNumbers(cameraDistance, anglePerHeight, targetOffset, sourceOffset,
                     targetLocal ? CameraTypeEnum::AroundTargetLocal : CameraTypeEnum::AroundTargetWorld);
-    _cameraData->SetHorizontalAngle(constraint->HorizontalDefault());
-    _cameraData->SetVerticalAngle(constraint->VerticalDefault());
-    _cameraData->SetConsistentWithConstraint(constraint.get());
-    _currentManTarget = nullptr;
-    _currentManSource = nullptr;
-    _currentManTargetBezzier = newTarget;
-    _currentManSourceBezzier = nullptr;
+    SetDefaultAngles(*constraint);
+    Follow(nullptr, nullptr, newTarget, nullptr, targetAnimData, nullptr);
     _currentCameraDataConstraint = constraint;
-    _targetPhaseAnimationAnimator->SetAnimationData(targetAnimData);
-    _sourcePhaseAnimationAnimator->SetAnimationData(nullptr);
 }
 
 void CameraManager::SetNewView_AroundSource(bool sourceLocal, engine::GameObject* newSource,
@@ -211,26 +223,11 @@ void CameraManager::SetNewView_AroundSource(bool sourceLocal, engine::GameObject
     if (Missing(newSource, "CameraManager: SetNewView_AroundSource: Source is Null!")) return;
     if (Missing(constraint, "CameraManager: SetNewView_AroundSource: Constraint is Null!")) return;
     const CameraTypeEnum from = _cameraData->CameraType();
-    const CameraTypeEnum to = sourceLocal ? CameraTypeEnum::AroundSourceLocal : CameraTypeEnum::AroundSourceWorld;
-    SetOrbitNumbers(cameraDistance, anglePerHeight, targetOffset, sourceOffset, to);
-    if (setToDefalt) {
-        _cameraData->SetHorizontalAngle(constraint->HorizontalDefault());
-        _cameraData->SetVerticalAngle(constraint->VerticalDefault());
-    } else {
-        float h = 0.0f, v = 0.0f;
-        CreateTransitioningHorizontalVerticalAngle(h, v, constraint->HorizontalDefault(), constraint->VerticalDefault(),
-                                                   from, to, newSource);
-        _cameraData->SetHorizontalAngle(h);
-        _cameraData->SetVerticalAngle(v);
-        _cameraData->SetConsistentWithConstraint(constraint.get());
-    }
-    _currentManTarget = nullptr;
-    _currentManSource = newSource;
-    _currentManTargetBezzier = nullptr;
-    _currentManSourceBezzier = nullptr;
+    SetOrbitNumbers(cameraDistance, anglePerHeight, targetOffset, sourceOffset,
+                    sourceLocal ? CameraTypeEnum::AroundSourceLocal : CameraTypeEnum::AroundSourceWorld);
+    SetOrbitAngles(setToDefalt, *constraint, from, newSource);
+    Follow(nullptr, newSource, nullptr, nullptr, nullptr, nullptr);
     _currentCameraDataConstraint = constraint;
-    _targetPhaseAnimationAnimator->SetAnimationData(nullptr);
-    _sourcePhaseAnimationAnimator->SetAnimationData(nullptr);
 }
 
 void CameraManager::SetNewView_AroundSource(bool sourceLocal, BezierCurve* newSource,
@@ -243,16 +240,9 @@ void CameraManager::SetNewView_AroundSource(bool sourceLocal, BezierCurve* newSo
     if (Missing(sourceAnimData, "CameraManager: SetNewView_AroundSource: SourceAnimationData is Null!")) return;
     SetOrbitNumbers(cameraDistance, anglePerHeight, targetOffset, sourceOffset,
                     sourceLocal ? CameraTypeEnum::AroundSourceLocal : CameraTypeEnum::AroundSourceWorld);
-    _cameraData->SetHorizontalAngle(constraint->HorizontalDefault());
-    _cameraData->SetVerticalAngle(constraint->VerticalDefault());
-    _cameraData->SetConsistentWithConstraint(constraint.get());
-    _currentManTarget = nullptr;
-    _currentManSource = nullptr;
-    _currentManTargetBezzier = nullptr;
-    _currentManSourceBezzier = newSource;
+    SetDefaultAngles(*constraint);
+    Follow(nullptr, nullptr, nullptr, newSource, nullptr, sourceAnimData);
     _currentCameraDataConstraint = constraint;
-    _targetPhaseAnimationAnimator->SetAnimationData(nullptr);
-    _sourcePhaseAnimationAnimator->SetAnimationData(sourceAnimData);
 }
 
 void CameraManager::SetSourceToTargetNumbers(bool sourceLocal) {
@@ -268,12 +258,7 @@ void CameraManager::SetNewView_FromSourceToTargetLocal(bool sourceLocal, engine:
     if (Missing(newSource, "CameraManager: SetNewView_FromSourceToTargetLocal: Source is Null!")) return;
     if (Missing(newTarget, "CameraManager: SetNewView_FromSourceToTargetLocal: Target is Null!")) return;
     SetSourceToTargetNumbers(sourceLocal);
-    _currentManSource = newSource;
-    _currentManTarget = newTarget;
-    _currentManSourceBezzier = nullptr;
-    _currentManTargetBezzier = nullptr;
-    _sourcePhaseAnimationAnimator->SetAnimationData(nullptr);
-    _targetPhaseAnimationAnimator->SetAnimationData(nullptr);
+    Follow(newTarget, newSource, nullptr, nullptr, nullptr, nullptr);
 }
 
 void CameraManager::SetNewView_FromSourceToTargetLocal(bool sourceLocal, BezierCurve* newSource,
@@ -284,16 +269,10 @@ void CameraManager::SetNewView_FromSourceToTargetLocal(bool sourceLocal, BezierC
     if (Missing(sourceAnimationData, "CameraManager: SetNewView_FromSourceToTargetLocal: SourceAnimationData is Null!"))
         return;
     SetSourceToTargetNumbers(sourceLocal);
-    _currentManSource = nullptr;
-    _currentManTarget = newTarget;
-    _currentManSourceBezzier = newSource;
-    _currentManTargetBezzier = nullptr;
-    _sourcePhaseAnimationAnimator->SetAnimationData(sourceAnimationData);
-    _targetPhaseAnimationAnimator->SetAnimationData(nullptr);
+    Follow(newTarget, nullptr, nullptr, newSource, nullptr, sourceAnimationData);
 }
 
-void CameraManager::SetNewView_FromSourceToTargetLocal(bool sourceLocal, BezierCurve* newSource,
-                                                       BezierCurve* newTarget,
+void CameraManager::SetNewView_FromSourceToTargetLocal(bool sourceLocal, BezierCurve* newSource, BezierCurve* newTarget,
                                                        const std::shared_ptr<PhaseAnimationData>& sourceAnimationDada,
                                                        const std::shared_ptr<PhaseAnimationData>& targetAnimationData) {
     if (Missing(newSource, "CameraManager: SetNewView_FromSourceToTargetLocal: BezierSource is Null!")) return;
@@ -303,12 +282,7 @@ void CameraManager::SetNewView_FromSourceToTargetLocal(bool sourceLocal, BezierC
     if (Missing(targetAnimationData, "CameraManager: SetNewView_FromSourceToTargetLocal: TargetAnimationData is Null!"))
         return;
     SetSourceToTargetNumbers(sourceLocal);
-    _currentManSource = nullptr;
-    _currentManTarget = nullptr;
-    _currentManSourceBezzier = newSource;
-    _currentManTargetBezzier = newTarget;
-    _sourcePhaseAnimationAnimator->SetAnimationData(sourceAnimationDada);
-    _targetPhaseAnimationAnimator->SetAnimationData(targetAnimationData);
+    Follow(nullptr, nullptr, newTarget, newSource, targetAnimationData, sourceAnimationDada);
 }
 
 void CameraManager::SetNewView_FromSourceToTargetLocal(bool sourceLocal, engine::GameObject* newSource,
@@ -319,12 +293,7 @@ void CameraManager::SetNewView_FromSourceToTargetLocal(bool sourceLocal, engine:
     if (Missing(targetAnimationData, "CameraManager: SetNewView_FromSourceToTargetLocal: TargetAnimationData is Null!"))
         return;
     SetSourceToTargetNumbers(sourceLocal);
-    _currentManSource = newSource;
-    _currentManTarget = nullptr;
-    _currentManSourceBezzier = nullptr;
-    _currentManTargetBezzier = newTarget;
-    _sourcePhaseAnimationAnimator->SetAnimationData(nullptr);
-    _targetPhaseAnimationAnimator->SetAnimationData(targetAnimationData);
+    Follow(nullptr, newSource, newTarget, nullptr, targetAnimationData, nullptr);
 }
 
 void CameraManager::CreateTransitioningHorizontalVerticalAngle(float& newHorizontalAngle, float& newVerticalAngle,
@@ -336,8 +305,10 @@ void CameraManager::CreateTransitioningHorizontalVerticalAngle(float& newHorizon
     if (!newDestination) return;
     const int fromValue = static_cast<int>(from);
     engine::GameObject* reference = nullptr;
-    if (fromValue == 0 || fromValue == 1) reference = _currentManTarget.get();
-    else if (fromValue >= 2 && fromValue <= 5) reference = _currentManSource.get();
+    if (fromValue == 0 || fromValue == 1)
+        reference = _currentManTarget.get();
+    else if (fromValue >= 2 && fromValue <= 5)
+        reference = _currentManSource.get();
 
     const int toValue = static_cast<int>(to);
     const bool toKnown = toValue >= 0 && toValue <= 5;

@@ -103,6 +103,15 @@ private:
     void SetOrbitNumbers(float cameraDistance, float anglePerHeight, engine::Vector3 targetOffset,
                          engine::Vector3 sourceOffset, CameraTypeEnum type);
     void SetSourceToTargetNumbers(bool sourceLocal);
+    // The angles of an object-following orbit: the defaults, or those the continuity rule carries
+    // over from the previous view (type from) pulled into the constraint.
+    void SetOrbitAngles(bool setToDefalt, const CameraDataConstrain& constraint, CameraTypeEnum from,
+                        engine::GameObject* newDestination);
+    void SetDefaultAngles(const CameraDataConstrain& constraint);
+    // What each camera man follows from now on; everything not given is cleared.
+    void Follow(engine::GameObject* target, engine::GameObject* source, BezierCurve* targetPath,
+                BezierCurve* sourcePath, const std::shared_ptr<PhaseAnimationData>& targetData,
+                const std::shared_ptr<PhaseAnimationData>& sourceData);
 
     engine::Ref<CameraPrimary> _currentPrimaryCamera;
     engine::Ref<engine::GameObject> _cameraManTarget;

@@ -146,8 +146,8 @@ void CameraPrimary::StepSpeedTransition(float dt) {
     if (registered) registered->SetCameraSpeedData(TempSpeedData);
 }
 
-void CameraPrimary::StepPushEffect(bool& enabled, float& elapsed, float& time, float& speed,
-                                   engine::Vector3 direction, float dt) {
+void CameraPrimary::StepPushEffect(bool& enabled, float& elapsed, float& time, float& speed, engine::Vector3 direction,
+                                   float dt) {
     if (!enabled) return;
     elapsed += dt;
     if (elapsed >= time) {
@@ -177,8 +177,10 @@ engine::GameObject* CameraPrimary::CameraTarget() {
 
 void CameraPrimary::InstantTransition() {
     CameraManager::Instance()->UpdateCameraManager();
-    if (engine::GameObject* man = _currentSource.get()) CameraSource()->transform()->SetPosition(man->transform()->position());
-    if (engine::GameObject* man = _currentTarget.get()) CameraTarget()->transform()->SetPosition(man->transform()->position());
+    if (engine::GameObject* man = _currentSource.get())
+        CameraSource()->transform()->SetPosition(man->transform()->position());
+    if (engine::GameObject* man = _currentTarget.get())
+        CameraTarget()->transform()->SetPosition(man->transform()->position());
     _vectorUpCurrent = _vectorUpTarget;
 }
 
@@ -218,7 +220,8 @@ engine::Routine CameraPrimary::FadingRoutine(engine::Color endColor, float durat
     }
     float elapsed = 0.0f;
     while (elapsed <= duration) {
-        CurrentFadingColor = engine::Color::Lerp(start, endColor, engine::Mathf::Clamp01(curve.Evaluate(elapsed / duration)));
+        CurrentFadingColor =
+            engine::Color::Lerp(start, endColor, engine::Mathf::Clamp01(curve.Evaluate(elapsed / duration)));
         elapsed += engine::Time::deltaTime();
         co_await engine::WaitForNextFrame();
     }
@@ -273,16 +276,16 @@ void CameraPrimary::Effect_FieldOfView_SetParameters(float fov) {
 
 void CameraPrimary::SwitchSecondary(CameraSecondary* camera, bool on) {
     if (!camera) return;
-    if (on) camera->TurnCameraComponentOn();
-    else camera->TurnCameraComponentOff();
+    if (on)
+        camera->TurnCameraComponentOn();
+    else
+        camera->TurnCameraComponentOff();
 }
 
 void CameraPrimary::TurnCameraForSpecialObjectsOn() { SwitchSecondary(_cameraForSpecialObjects.get(), true); }
 void CameraPrimary::TurnCameraForSpecialObjectsOff() { SwitchSecondary(_cameraForSpecialObjects.get(), false); }
 void CameraPrimary::TurnCameraForTimeShiftedObjectsOn() { SwitchSecondary(_cameraForTimeShiftedObjects.get(), true); }
-void CameraPrimary::TurnCameraForTimeShiftedObjectsOff() {
-    SwitchSecondary(_cameraForTimeShiftedObjects.get(), false);
-}
+void CameraPrimary::TurnCameraForTimeShiftedObjectsOff() { SwitchSecondary(_cameraForTimeShiftedObjects.get(), false); }
 void CameraPrimary::TurnCameraForInventoryBckOn() { SwitchSecondary(_cameraForInventoryBck.get(), true); }
 void CameraPrimary::TurnCameraForInventoryBcksOff() { SwitchSecondary(_cameraForInventoryBck.get(), false); }
 
@@ -333,7 +336,8 @@ void CameraPrimary::Effect_TheVeltaneEffect_DOFEnable(bool enabled) {
 }
 void CameraPrimary::Effect_TheVeltaneEffectBloom_InitValues(const engine::AnimationCurve& curve, float duration,
                                                             float intensity) {
-    if (auto* effect = _theVeltanePostEffect.get()) effect->setValuesForPostProcessEfectBloom(curve, duration, intensity);
+    if (auto* effect = _theVeltanePostEffect.get())
+        effect->setValuesForPostProcessEfectBloom(curve, duration, intensity);
 }
 float CameraPrimary::Effect_TheVeltaneEffectBloom_GetPreferedBloomIntensity() const {
     const auto* effect = _theVeltanePostEffect.get();
