@@ -90,12 +90,16 @@ TEST_F(EngineCameraTest, ZeroScreenSizeGivesFiniteResults) {
     EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.y));
 }
 
-TEST_F(EngineCameraTest, TargetTextureSetsPixelSizeAndAspect) {
+TEST_F(EngineCameraTest, TargetTextureSetsPixelSizeAspectAndWhereTheCameraRenders) {
     Camera* cam = MakeCamera();
     auto rtex = RenderTexture::GetTemporary(400, 100);
     cam->SetTargetTexture(rtex);
     EXPECT_EQ(cam->pixelWidth(), 400);
     EXPECT_FLOAT_EQ(cam->aspect(), 4.0f);
+    rt.Step(0.02f);
+    EXPECT_EQ(cam->lastRenderTarget(), rtex);
+    EXPECT_EQ(cam->lastRenderWidth(), 400);
+    EXPECT_EQ(RenderTexture::active(), nullptr);
     cam->SetTargetTexture(nullptr);
     EXPECT_EQ(cam->pixelWidth(), 1920);
     RenderTexture::ReleaseTemporary(rtex);

@@ -170,7 +170,10 @@ void Camera::Render() {
     int effects = 0;
     for (std::size_t i = 0; i < components.size(); ++i)
         if (ImageEffect* e = EnabledEffect(components[i].get()); e && e->ProcessesImage()) ++effects;
-    if (effects == 0) return;
+    if (effects == 0) {
+        RenderTexture::SetActive(nullptr);
+        return;
+    }
 
     // The rendered image is the target the camera drew into; when it drew to the screen, or into the
     // texture that is also the destination, a temporary stands for it.
