@@ -66,6 +66,10 @@ protected:
         engine::LayerMask::SetLayerName(PlaneLayer, "InputPlane");
         engine::LayerMask::SetLayerName(ActionLayer, "ActionObjects");
         engine::LayerMask::SetLayerName(BlockingLayer, "BlockingColliders");
+        engine::LayerMask::SetLayerName(11, "InventoryActionObjects");
+        engine::LayerMask::SetLayerName(12, "InventoryBlockingColliders");
+        engine::LayerMask::SetLayerName(13, "SpecialObject");
+        engine::LayerMask::SetLayerName(14, "SpecialInventoryObjects");
         InputFixture::SetUp();
         auto* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");

@@ -41,6 +41,25 @@ TEST_F(GrabFixture, PressGrabsHoldFeedsPlanePointsReleaseLetsGo) {
     EXPECT_FALSE(actions->InActionObjectManipulation());
 }
 
+TEST_F(GrabFixture, EveryTouchableLayerIsCastAgainstAndNoOther) {
+    const char* layers[] = {"ActionObjects", "BlockingColliders", "InventoryActionObjects", "InventoryBlockingColliders",
+                            "SpecialObject", "SpecialInventoryObjects", "Default", "Water"};
+    auto drawer = MakeTouchable("drawer", {0, 0, 10});
+    Frame();
+    for (const char* layer : layers) {
+        drawer.object->gameObject()->SetLayer(engine::LayerMask::NameToLayer(layer));
+        in.MovePointer(Screen({0, 0, 10}));
+        in.PressButton(0);
+        Frame();
+        const bool touchable = std::string(layer) != "Default" && std::string(layer) != "Water";
+        EXPECT_EQ(actions->InActionObjectManipulation(), touchable) << layer;
+        EXPECT_EQ(actions->RotatingCamera(), !touchable) << layer;
+        in.ReleaseButton(0);
+        Frame();
+        Frame(0.5f);
+    }
+}
+
 TEST_F(GrabFixture, PressOnNothingBlockingOrTooFarDragsTheCamera) {
     auto* wall = engine::GameObject::Create("wall");
     wall->transform()->SetPosition({-3, 0, 10});

@@ -33,6 +33,18 @@ TEST_F(DrawerFixture, FingerBeyondTheEndStopsOnceThenRaisesZeroDeltas) {
     EXPECT_EQ(Take(), (Strings{"delta 0.000", "immediate", "delta 0.000", "immediate"}));
 }
 
+TEST_F(DrawerFixture, TriggerRangesEditedByAListenerApplyFromTheNextCheck) {
+    linear->SetImmediateTriggers({Range(0.0f, 1.0f, 0.0f), Range(0.0f, 1.0f, 0.0f)});
+    auto clear = linear->ImmediateTriggerEvent.Subscribe([this](game::ActionAnimatorTriggerBase*) { linear->ImmediateTriggers().clear(); });
+    Grab();
+    Drag({1, 0, 0});
+    Strings first = Take();
+    EXPECT_EQ(std::count(first.begin(), first.end(), "immediate"), 2);
+    Drag({1, 0, 0});
+    Strings second = Take();
+    EXPECT_EQ(std::count(second.begin(), second.end(), "immediate"), 0);
+}
+
 TEST_F(DrawerFixture, ReleaseInASnapRangeSnapsThenAGrabCutsTheNextSnap) {
     linear->SetSnaps({Range(0.5f, 0.2f, 0.2f)});
     Grab();
