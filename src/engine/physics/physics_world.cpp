@@ -136,12 +136,22 @@ void PhysicsWorld::PhysicsStep() {
     scratch_.assign(colliders_.begin(), colliders_.end());
     shapes_.clear();
     for (Collider* c : scratch_) shapes_.push_back(c->Shape());
-    for (std::size_t i = 0; i < scratch_.size(); ++i) {
-        Collider* a = scratch_[i];
-        if (!a->isTrigger()) continue;
-        for (std::size_t j = 0; j < scratch_.size(); ++j) {
+    // Sweep along x: only pairs whose bounding spheres overlap on x are tested.
+    order_.clear();
+    for (std::size_t k = 0; k < scratch_.size(); ++k) order_.push_back(k);
+    std::sort(order_.begin(), order_.end(), [this](std::size_t l, std::size_t r) {
+        return shapes_[l].center.x - shapes_[l].radius < shapes_[r].center.x - shapes_[r].radius;
+    });
+    for (std::size_t oi = 0; oi < order_.size(); ++oi) {
+        const std::size_t i = order_[oi];
+        const float reach = shapes_[i].center.x + shapes_[i].radius;
+        for (std::size_t oj = oi + 1; oj < order_.size(); ++oj) {
+            const std::size_t j = order_[oj];
+            if (shapes_[j].center.x - shapes_[j].radius > reach) break;
+            Collider* a = scratch_[i];
             Collider* b = scratch_[j];
-            if (b == a || (b->isTrigger() && j < i) || b->gameObject() == a->gameObject() || Ignored(a, b)) continue;
+            if (!a->isTrigger()) std::swap(a, b);
+            if (!a->isTrigger() || a->gameObject() == b->gameObject() || Ignored(a, b)) continue;
             if (!Overlap(shapes_[i], shapes_[j])) continue;
             if (Contact* existing = FindContact(a, b)) existing->seen = true;
             else contacts_.push_back(Contact{a, b, a->Life(), b->Life(), true, true});

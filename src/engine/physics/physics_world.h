@@ -53,6 +53,7 @@ private:
     std::vector<Contact> contacts_;
     std::vector<Collider*> scratch_;
     std::vector<WorldShape> shapes_;
+    std::vector<std::size_t> order_;
     std::vector<Contact> ended_;
     std::vector<Contact> began_;
     std::array<std::uint32_t, 32> ignored_{};  // bit j of entry i: layers i and j do not interact
