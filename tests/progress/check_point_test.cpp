@@ -25,7 +25,6 @@ protected:
     void SetUp() override {
         WriteProfile();
         StartChapter();
-        stages->LoadingFinishedEvent.Raise();
     }
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "chapter_fixture.h"
+#include "logic/verifiers/custom_signal_event_verifier.h"
+#include "support/logic_fixture.h"
 #include "progress/saves/data_persistence_logic_node.h"
 #include "support/log_capture.h"
 
@@ -34,16 +36,32 @@ protected:
 TEST_F(PersistenceTest, ChapterStartFromAnEmptyDataFolderBeginsEveryBlockFresh) {
     WriteProfile();
     Scramble();
+    // The stage manager's start signal reaches its graphs while the load phase is open.
+    std::vector<bool> loadPhaseAtSignal;
+    auto graph = engine::MakeAsset<game::LogicGraph>("Stage manager graph");
+    auto verifier = std::make_shared<game::CustomSignalEventVerifier>();
+    verifier->SetCustomSignal("sys_stageManagerStarted");
+    auto journal = std::make_shared<std::vector<std::string>>();
+    auto probe = std::make_shared<logic_test::ProbeLogicNode>("started", journal);
+    probe->onStart = [&](logic_test::ProbeLogicNode&, game::LogicHandler*) {
+        loadPhaseAtSignal.push_back(persistence->InLoadPhase());
+    };
+    verifier->SlotOut1()->emplace_back(probe, game::NodeSlotEnum::S1);
+    graph->LogicOrders() = {verifier, probe};
+    graph->EventVerifiers() = {verifier};
+    rt.RegisterScene("Chapter1", [&](engine::Scene&) {
+        BuildChapter();
+        stages->gameObject()->AddComponent<game::GraphicalLogicHandler>()->LogicGraphs().push_back(graph);
+    });
     StartChapter();
-    EXPECT_TRUE(persistence->InLoadPhase());
+    EXPECT_EQ(loadPhaseAtSignal, std::vector<bool>{true});
+    EXPECT_FALSE(persistence->InLoadPhase());
     EXPECT_EQ(assets.lever->Value(), 0.0f);
     EXPECT_EQ(assets.medal->Value(), 0.0f);
     EXPECT_EQ(assets.lamp->Value(), 2.0f);
     EXPECT_EQ(assets.stageInfo->StoredStageName(), "");
     EXPECT_EQ(assets.time->Time(), 0.0f);
     EXPECT_FALSE(std::filesystem::exists(BlockFile("CH1_PROGRESS")));  // loading writes nothing
-    stages->LoadingFinishedEvent.Raise();
-    EXPECT_FALSE(persistence->InLoadPhase());
 }
 
 TEST_F(PersistenceTest, ChapterStartRestoresSavedBlocks) {
@@ -209,7 +227,7 @@ TEST_F(PersistenceTest, PersistenceNodeSavesAndLoadsEveryBlock) {
     EXPECT_EQ(node.NodeExecutionFinish(), game::NodeSlotEnum::S1);
     EXPECT_EQ(assets.medal->Value(), 4.0f);
     EXPECT_EQ(assets.stageInfo->StoredStageName(), "");  // a missing file resets its block
-    EXPECT_TRUE(persistence->InLoadPhase());              // the load phase is not touched
+    EXPECT_FALSE(persistence->InLoadPhase());             // the load phase stays closed
 }
 
 TEST(RecordTest, StageRecordKeepsTheFirstLine) {

@@ -1,0 +1,31 @@
+#pragma once
+// Stores the stage to resume in, then sets the listed progress values.
+
+#include <memory>
+
+#include "logic/values/value_node_manual_set_logic_node.h"
+
+namespace game {
+
+class Stage;
+
+class ProgressNodeManualSetLogicNode : public ValueNodeManualSetLogicNode {
+public:
+    // The stage to store; none stores the current stage.
+    const std::shared_ptr<Stage>& StoringStageOverride() const { return _storingStageOverride; }
+    void SetStoringStageOverride(std::shared_ptr<Stage> value) { _storingStageOverride = std::move(value); }
+
+    NodeSlotEnum NodeExecutionFinish() override;
+    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
+        return std::make_shared<ProgressNodeManualSetLogicNode>(*this);
+    }
+
+protected:
+    // Between storing the stage and setting the values.
+    virtual void afterStoringStage() {}
+
+private:
+    std::shared_ptr<Stage> _storingStageOverride;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// Goes to a stage that opens in the direction the player looks now: the target stage's angle limits,
+// default angles and distances are pinned to the present view first.
+
+#include <memory>
+
+#include "logic/base_gui_logic_node.h"
+
+namespace game {
+
+class ObjectID;
+class Stage;
+
+class SetStageForScrollLogicNode : public BaseGUILogicNode {
+public:
+    enum class StageSetSoundEffectType { None = 0, ZoomIn = 1, ZoomOut = 2 };
+
+    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
+    LogicTransitionList* SlotOut2() const override { return _slotOut2.get(); }
+    bool SlotIn1() const override { return true; }
+
+    const std::shared_ptr<ObjectID>& NewStageObjectID() const { return _newStageObjectID; }
+    void SetNewStageObjectID(std::shared_ptr<ObjectID> value) { _newStageObjectID = std::move(value); }
+    StageSetSoundEffectType StageSetSoundEffect() const { return _stageSetSoundEffect; }
+    void SetStageSetSoundEffect(StageSetSoundEffectType value) { _stageSetSoundEffect = value; }
+
+    NodeSlotEnum NodeExecutionFinish() override;
+    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
+        return std::make_shared<SetStageForScrollLogicNode>(*this);
+    }
+
+private:
+    static void pinToPresentView(Stage& stage);
+
+    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
+    std::shared_ptr<LogicTransitionList> _slotOut2 = NewTransitionList();
+    std::shared_ptr<ObjectID> _newStageObjectID;
+    StageSetSoundEffectType _stageSetSoundEffect = StageSetSoundEffectType::None;
+};
+
+}  // namespace game
