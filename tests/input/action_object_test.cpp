@@ -234,7 +234,7 @@ TEST(SaveAnimatorStateAndValues, RestoresOnlyASnapshotItHasTaken) {
     controller->parameters = {{"Open", engine::AnimatorControllerParameterType::Bool, 0, 0, false},
                               {"Level", engine::AnimatorControllerParameterType::Int, 0, 2, false},
                               {"Kick", engine::AnimatorControllerParameterType::Trigger, 0, 0, false}};
-    controller->layers = {{"Base", {{"Idle", 1.0f}, {"Opened", 1.0f}}, 0}};
+    controller->layers = {{"Base", {{"Idle", 1.0f}, {"Opened", 1.0f}}, 0, {}}};
     auto* go = engine::GameObject::Create("panel");
     auto* animator = go->AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(controller);

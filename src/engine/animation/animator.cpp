@@ -102,21 +102,41 @@ void Animator::ResetTrigger(int hash) {
     if (Value* v = FindValue(hash, AnimatorControllerParameterType::Trigger, "trigger")) v->b = false;
 }
 
-const AnimatorState* Animator::StateOf(int layer) const {
+const AnimatorState* Animator::StateAt(int layer, int state) const {
     if (!controller_ || layer < 0 || layer >= layerCount()) return nullptr;
-    const int s = layers_[static_cast<std::size_t>(layer)].state;
     const auto& states = controller_->layers[static_cast<std::size_t>(layer)].states;
-    return s >= 0 && s < static_cast<int>(states.size()) ? &states[static_cast<std::size_t>(s)] : nullptr;
+    return state >= 0 && state < static_cast<int>(states.size()) ? &states[static_cast<std::size_t>(state)] : nullptr;
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+const AnimatorState* Animator::StateOf(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return nullptr;
+    return StateAt(layer, layers_[static_cast<std::size_t>(layer)].state);
+}
+
+AnimatorStateInfo Animator::InfoOf(int layer, int state, float normalizedTime) const {
     AnimatorStateInfo info;
-    if (const AnimatorState* s = StateOf(layer)) {
+    if (const AnimatorState* s = StateAt(layer, state)) {
         info.shortNameHash = StringToHash(s->name);
-        info.normalizedTime = layers_[static_cast<std::size_t>(layer)].normalizedTime;
+        info.normalizedTime = normalizedTime;
         info.length = s->length;
     }
     return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    const LayerState& l = layers_[static_cast<std::size_t>(layer)];
+    return InfoOf(layer, l.state, l.normalizedTime);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    const LayerState& l = layers_[static_cast<std::size_t>(layer)];
+    return InfoOf(layer, l.nextState, l.nextTime);
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < layerCount() && layers_[static_cast<std::size_t>(layer)].nextState >= 0;
 }
 
 bool Animator::HasState(int layer, int stateHash) const {
@@ -131,19 +151,72 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
         const auto& states = controller_->layers[static_cast<std::size_t>(layer)].states;
         for (std::size_t i = 0; i < states.size(); ++i) {
             if (StringToHash(states[i].name) != stateHash) continue;
-            layers_[static_cast<std::size_t>(layer)] = LayerState{static_cast<int>(i), normalizedTime};
+            layers_[static_cast<std::size_t>(layer)] = LayerState{static_cast<int>(i), normalizedTime};  // ends a transition
             return;
         }
     }
     Log::Warning("Animator.Play: state " + std::to_string(stateHash) + " not found on layer " + std::to_string(layer));
 }
 
+namespace {
+float PassesOf(const AnimatorState* s, float seconds) { return seconds / (s->length > 0.0f ? s->length : 1.0f); }
+}  // namespace
+
 void Animator::Advance(float dt) {
+    const float seconds = dt * speed_;
     for (int l = 0; l < layerCount(); ++l) {
+        LayerState& layer = layers_[static_cast<std::size_t>(l)];
         const AnimatorState* s = StateOf(l);
         if (!s) continue;
-        const float length = s->length > 0.0f ? s->length : 1.0f;
-        layers_[static_cast<std::size_t>(l)].normalizedTime += dt * speed_ / length;
+        layer.normalizedTime += PassesOf(s, seconds);
+        if (layer.nextState >= 0) {
+            layer.nextTime += PassesOf(StateAt(l, layer.nextState), seconds);
+            layer.transitionLeft -= seconds;
+            if (layer.transitionLeft <= 0.0f) layer = LayerState{layer.nextState, layer.nextTime};
+            continue;
+        }
+        TakeTransitions(l);
+    }
+}
+
+bool Animator::ConditionHolds(const AnimatorCondition& c) const {
+    for (const auto& v : values_) {
+        if (v.hash != c.parameterHash) continue;
+        const float number = v.type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: return v.b;
+            case AnimatorConditionMode::IfNot: return !v.b;
+            case AnimatorConditionMode::Greater: return number > c.threshold;
+            case AnimatorConditionMode::Less: return number < c.threshold;
+            case AnimatorConditionMode::Equals: return number == c.threshold;
+            case AnimatorConditionMode::NotEqual: return number != c.threshold;
+        }
+    }
+    return false;
+}
+
+void Animator::TakeTransitions(int l) {
+    LayerState& layer = layers_[static_cast<std::size_t>(l)];
+    for (const auto& t : controller_->layers[static_cast<std::size_t>(l)].transitions) {
+        if (t.fromState >= 0 && t.fromState != layer.state) continue;
+        if (t.fromState < 0 && t.toState == layer.state) continue;
+        if (!StateAt(l, t.toState)) continue;
+        if (t.hasExitTime && layer.normalizedTime < t.exitTime) continue;
+        bool holds = true;
+        for (const auto& c : t.conditions) holds = holds && ConditionHolds(c);
+        if (!holds) continue;
+        // A trigger is used up by the transition that reads it.
+        for (const auto& c : t.conditions)
+            for (auto& v : values_)
+                if (v.hash == c.parameterHash && v.type == AnimatorControllerParameterType::Trigger) v.b = false;
+        if (t.duration > 0.0f) {
+            layer.nextState = t.toState;
+            layer.nextTime = 0.0f;
+            layer.transitionLeft = t.duration;
+        } else {
+            layer = LayerState{t.toState, 0.0f};
+        }
+        return;
     }
 }
 

@@ -70,8 +70,12 @@ public:
         Play(StringToHash(stateName), layer, normalizedTime);
     }
     bool HasState(int layer, int stateHash) const;
+    bool IsInTransition(int layer) const;
+    // The state a running transition leads to (a default info when none runs).
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
 
-    // Advances every layer by dt seconds times speed (the animation system calls it each frame).
+    // Advances every layer by dt seconds times speed and takes the transitions whose conditions hold
+    // (the animation system calls it each frame).
     void Advance(float dt);
 
 protected:
@@ -89,10 +93,17 @@ private:
     struct LayerState {
         int state;
         float normalizedTime;
+        int nextState = -1;  // the target of a running transition
+        float nextTime = 0.0f;
+        float transitionLeft = 0.0f;  // seconds
     };
     Value* FindValue(int hash, AnimatorControllerParameterType type, const char* what);
     const Value* FindValue(int hash, AnimatorControllerParameterType type, const char* what) const;
     const AnimatorState* StateOf(int layer) const;
+    const AnimatorState* StateAt(int layer, int state) const;
+    bool ConditionHolds(const AnimatorCondition& condition) const;
+    void TakeTransitions(int layer);
+    AnimatorStateInfo InfoOf(int layer, int state, float normalizedTime) const;
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<Value> values_;
