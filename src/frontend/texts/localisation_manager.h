@@ -22,6 +22,8 @@ struct SeriallizableWrapperRichTextFontAsset {
 
 class LocalisationManager : public MonoSingleton<LocalisationManager> {
 public:
+    using localizationEventHandler = engine::Event<>::Callback;
+
     static constexpr const char* English_Mark = "EN";
     static constexpr const char* French_Mark = "FR";
     static constexpr const char* German_Mark = "DE";

@@ -75,7 +75,7 @@ bool ProfileManager::IsFolderNumber(std::string_view folder) {
 
 void ProfileManager::Init() {
     MonoSingleton::Init();
-    profileDataPath = (engine::FileSystem::DataFolder() / "Profiles").string() + "/";
+    profileDataPath = engine::FileSystem::DataFolder().string() + "/Profiles/";
 }
 
 void ProfileManager::Start() {

@@ -23,6 +23,8 @@ public:
     enum class RemoveProfileResultEnum { Succefull = 1, EmptyName = 2, CurrentlyActive = 3, NotFound = 4 };
     enum class ActivateProfileResultEnum { Succefull = 1, EmptyName = 2, NameNotFound = 3, AlreadyActive = 4 };
 
+    using delegateVoidProfileManager = engine::Event<>::Callback;
+
     static constexpr int MaxNameSize = 15;
     static constexpr int MaxNumberOfProfiles = 15;
     static constexpr std::string_view NotAvailableCharacters = "!@#$%^&*(){}\\/<>?'\":";

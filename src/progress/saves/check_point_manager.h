@@ -13,6 +13,8 @@ class ValueNode;
 
 class CheckPointManager : public MonoSingleton<CheckPointManager> {
 public:
+    using SaveGameEventHandler = engine::Event<>::Callback;
+
     const std::shared_ptr<ValueGraph>& ValueProgressGraph() const { return _valueProgressGraph; }
     void SetValueProgressGraph(std::shared_ptr<ValueGraph> value) { _valueProgressGraph = std::move(value); }
 

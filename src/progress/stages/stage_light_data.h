@@ -5,6 +5,7 @@
 
 #include "engine/data_asset.h"
 #include "engine/math/color.h"
+#include "foundation/color_util.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ public:
 
 private:
     float _range = 0.5f;
-    engine::Color _color{1.0f, 249.0f / 255.0f, 199.0f / 255.0f, 1.0f};  // "RGB(255,249,199)"
+    engine::Color _color = ColorUtil::FromRGBText("RGB(255,249,199)");
     float _intensity = 1.0f;
     float _bounceIntensity = 1.0f;
 };

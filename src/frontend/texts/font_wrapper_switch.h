@@ -1,0 +1,19 @@
+#pragma once
+// The data asset in each font group's resource folder that holds the group's rich-text font.
+
+#include <memory>
+
+#include "engine/data_asset.h"
+
+namespace game {
+
+class FontWrapperSwitch : public engine::DataAsset {
+public:
+    const std::shared_ptr<engine::DataAsset>& FontAsset() const { return fontAsset; }
+    void SetFontAsset(std::shared_ptr<engine::DataAsset> value) { fontAsset = std::move(value); }
+
+private:
+    std::shared_ptr<engine::DataAsset> fontAsset;
+};
+
+}  // namespace game
