@@ -234,3 +234,29 @@ TEST(CameraPrimaryPauseMenu, OpeningAndClosingRestoresTheOverlayOrder) {
 
 }  // namespace
 }  // namespace camera_test
+
+namespace camera_test {
+namespace {
+
+class CameraPrimaryOnStages : public CameraRigFixture {
+protected:
+    std::shared_ptr<game::StagesGraph> graph = engine::MakeAsset<game::StagesGraph>("graph");
+};
+
+TEST_F(CameraPrimaryOnStages, NoSmoothingPutsThatChasingPointOnItsManEveryFrame) {
+    auto stage = EnterStage(graph, "Hall", {0, 0, 20});
+    ASSERT_EQ(stages->CurrentStageControl()->ControledStage(), stage);
+    stage->NoSmoothingSource = true;
+    camera->SetCameraSpeedData(nullptr);
+    for (int i = 0; i < 3; ++i) {
+        rt.Step(0.1f);
+        EXPECT_EQ(ChasingSource(), SourceMan());
+        EXPECT_GT(engine::Vector3::Distance(ChasingTarget(), TargetMan()), 1.0f);
+    }
+    stage->NoSmoothingTarget = true;
+    rt.Step(0.1f);
+    EXPECT_EQ(ChasingTarget(), TargetMan());
+}
+
+}  // namespace
+}  // namespace camera_test

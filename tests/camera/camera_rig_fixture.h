@@ -17,7 +17,12 @@
 #include "player/camera/camera_primary.h"
 #include "player/input/input_action_manager.h"
 #include "player/input/input_manager_advanced.h"
+#include "logic/graphical_logic_handler.h"
+#include "player/camera/camera_info.h"
+#include "progress/stages/stage.h"
+#include "progress/stages/stage_control.h"
 #include "progress/stages/stage_manager.h"
+#include "progress/stages/stages_graph.h"
 
 namespace camera_test {
 
@@ -75,6 +80,27 @@ inline engine::GameObject* Point(const char* name, engine::Vector3 position,
     auto* go = engine::GameObject::Create(name);
     go->transform()->SetPositionAndRotation(position, rotation);
     return go;
+}
+
+// Makes a stage orbiting its own control's object in the given graph and enters it at once.
+inline std::shared_ptr<game::Stage> EnterStage(const std::shared_ptr<game::StagesGraph>& graph, const char* name,
+                                               engine::Vector3 position) {
+    auto stage = engine::MakeAsset<game::Stage>(name);
+    stage->SetStageName(name);
+    stage->SetParentGraph(graph);
+    stage->SetCameraInfo(engine::MakeAsset<game::CameraInfo>(name));
+    stage->SetCameraConstraint(FreeConstraint());
+    graph->Stages().push_back(stage);
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(position);
+    go->SetActive(false);
+    go->AddComponent<game::GraphicalLogicHandler>();
+    auto* control = go->AddComponent<game::StageControl>();
+    control->SetControledStage(stage);
+    control->SetSingleObject(go->transform());
+    go->SetActive(true);
+    game::StageManager::Instance()->SetNewStage(control, true, false, 0.0f, 0.0f);
+    return stage;
 }
 
 class CameraRigFixture : public ::testing::Test {

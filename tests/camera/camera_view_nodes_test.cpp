@@ -295,3 +295,38 @@ TEST(CameraViewNodesWithoutCamera, SkipTheCameraWorkAndKeepTheirOutputs) {
 
 }  // namespace
 }  // namespace camera_test
+
+namespace camera_test {
+namespace {
+
+TEST_F(CameraViewNodes, AngleOptionsBlendToTheCurrentStagesFinalSpeeds) {
+    auto graph = engine::MakeAsset<game::StagesGraph>("graph");
+    const auto global = Speeds(5, 5, 5);
+    graph->SetGlobalCameraSpeedData(global);
+    auto stage = EnterStage(graph, "Hall", {0, 0, 20});
+    camera->SetCameraSpeedData(nullptr);
+    for (int i = 0; i < 3; ++i) Step(0.25f);  // let the stage's own speed transition end
+    auto node = Entry<game::AngleOptionsLogicNode>();
+    Run();  // no speed asset of its own: the final speeds at once
+    EXPECT_EQ(camera->GetCameraSpeedData(), global);
+
+    const auto own = Speeds(7, 7, 7);
+    stage->SetUseGlobalSpeedDataAsFinal(false);
+    stage->SetFinalSpeedData(own);
+    node->SetCameraSpeedData(Speeds(1, 1, 1));
+    node->SetDuration(0.5f);
+    Run();
+    EXPECT_TRUE(camera->TransitionInProgress);
+    EXPECT_EQ(camera->TransitionDataFinal, own);
+    Step(0.25f);
+    Step(0.3f);
+    EXPECT_EQ(camera->GetCameraSpeedData(), own);
+
+    node->SetDuration(0.0f);  // no blend started, nothing put in force
+    camera->SetCameraSpeedData(nullptr);
+    Run();
+    EXPECT_EQ(camera->GetCameraSpeedData(), nullptr);
+}
+
+}  // namespace
+}  // namespace camera_test

@@ -19,8 +19,6 @@ namespace {
 
 constexpr int PathPrecisionPoints = 10;
 
-bool IsLocalKind(CameraTypeEnum type) { return (static_cast<int>(type) % 2) == 0; }
-
 // A null argument: the warning, and the previous view stays.
 template <typename T>
 bool Missing(const T& value, const char* warning) {
@@ -314,8 +312,8 @@ void CameraManager::CreateTransitioningHorizontalVerticalAngle(float& newHorizon
     const bool toKnown = toValue >= 0 && toValue <= 5;
     TransitionType transition = TransitionType::WorldToWorld;
     if (toKnown) {
-        const bool fromLocal = IsLocalKind(from);
-        const bool toLocal = IsLocalKind(to);
+        const bool fromLocal = IsLocalCameraType(from);
+        const bool toLocal = IsLocalCameraType(to);
         transition = fromLocal ? (toLocal ? TransitionType::LocalToLocal : TransitionType::LocalToWorld)
                                : (toLocal ? TransitionType::WorldToLocal : TransitionType::WorldToWorld);
     }

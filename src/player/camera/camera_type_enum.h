@@ -13,4 +13,6 @@ enum class CameraTypeEnum : int {
     AroundSourceWorld = 5,
 };
 
+constexpr bool IsLocalCameraType(CameraTypeEnum type) { return static_cast<int>(type) % 2 == 0; }
+
 }  // namespace game
