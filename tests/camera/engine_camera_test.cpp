@@ -177,6 +177,29 @@ TEST_F(EngineCameraTest, FrameRendersCamerasInDepthOrderWithTheirEffectCalls) {
     EXPECT_EQ(log, (std::vector<std::string>{"front:pre", "front:post"}));
 }
 
+TEST_F(EngineCameraTest, TwoImageEffectsChainThroughATemporaryIntoTheTarget) {
+    std::vector<std::string> log;
+    Camera* cam = MakeCamera();
+    auto target = RenderTexture::GetTemporary(320, 200);
+    cam->SetTargetTexture(target);
+    auto* first = cam->gameObject()->AddComponent<Recorder>();
+    auto* second = cam->gameObject()->AddComponent<Recorder>();
+    for (Recorder* r : {first, second}) {
+        r->log = &log;
+        r->processes = true;
+    }
+    first->name = "first";
+    second->name = "second";
+    const auto before = RenderTexture::TemporaryStats();
+    cam->Render();
+    EXPECT_EQ(first->sourceWidth, 320);  // the rendered image stands in a temporary of the target's size
+    ASSERT_NE(first->destination, nullptr);
+    EXPECT_NE(first->destination, target);
+    EXPECT_EQ(second->destination, target);
+    EXPECT_EQ(RenderTexture::TemporaryStats().live, before.live);
+    RenderTexture::ReleaseTemporary(target);
+}
+
 TEST_F(EngineCameraTest, TemporaryPoolReusesReleasedTexturesAndCountsReleases) {
     const auto before = RenderTexture::TemporaryStats();
     auto first = RenderTexture::GetTemporary(64, 32, 24);
