@@ -183,6 +183,7 @@ protected:
         animator->SetAnimatedActionObject(object);
         animator->AnimatorData_MovableSimple = data;
         animator->rotationObject = false;
+        object->RecieverAnimators().emplace_back(animator);
     }
     engine::Runtime rt;
     game::ActionObject* object = nullptr;
@@ -226,6 +227,23 @@ TEST_F(Free2DFixture, WallPutsItBackBlocksTowardsItAndFreesOnTheFirstMoveAway) {
     rt.Step(0.1f);
     EXPECT_LT(object->transform()->position().y, 1.0f);
     EXPECT_FALSE(animator->isColision);
+}
+
+TEST_F(Free2DFixture, EachGrabDrawsASpinFactorAndSpinsOnlyWithSidewaysPointerMotion) {
+    animator->rotationObject = true;
+    rt.Step(0.1f);
+    for (int i = 0; i < 5; ++i) {
+        object->InitActionAnimation({1, 1, 0}, -1);
+        EXPECT_GE(animator->rotationAngle, 1.0f);
+        EXPECT_LE(animator->rotationAngle, 3.0f);
+        object->FinishActionAnimation();
+    }
+    object->InitActionAnimation({1, 1, 0}, -1);
+    animator->SetUpdatedInputPlaneHit({3, 1, 0});
+    const engine::Quaternion before = object->transform()->rotation();
+    rt.Step(0.1f);  // no input manager in this scene: no pointer motion
+    EXPECT_NE(object->transform()->position(), engine::Vector3(1, 1, 0));
+    EXPECT_EQ(object->transform()->rotation(), before);
 }
 
 TEST(SaveAnimatorStateAndValues, RestoresOnlyASnapshotItHasTaken) {

@@ -111,6 +111,31 @@ TEST_F(DrawerFixture, ReleasedOutsideSnapsItGlidesAndSlowsDown) {
     EXPECT_EQ(Take().back(), "stopped");
 }
 
+TEST_F(DrawerFixture, GlideIntoASnapRangeTurnsIntoASnap) {
+    linear->SetSnaps({Range(0.8f, 0.05f, 0.05f)});
+    Grab();
+    Drag({0.2f, 0, 0});  // speed 2 at release: steps of 0.1 at most, slowing by 1 per second
+    Release();
+    Take();
+    for (int i = 0; i < 60; ++i) Step(dt);
+    Strings e = Take();
+    EXPECT_NE(std::find(e.begin(), e.end(), "snapStart"), e.end());
+    EXPECT_TRUE(linear->Snapping());
+    EXPECT_NEAR(linear->CurrentPhase(), 0.8f, 0.001f);
+}
+
+TEST_F(DrawerFixture, MovingEndChangesThePhaseOfAStandingDrawer) {
+    linear->SetStartOrEndDynamic(true);
+    Grab();
+    Drag({1, 0, 0}, 30);
+    Release();
+    const float phase = linear->CurrentPhase();
+    linear->EndObject()->SetPosition({4, 0, 0});
+    Step(dt);
+    EXPECT_FLOAT_EQ(linear->TotalDistance(), 4.0f);
+    EXPECT_NEAR(linear->CurrentPhase(), phase / 2.0f, 1e-4f);
+}
+
 TEST_F(DrawerFixture, ContactBlocksTheSideItMovesTowardsUntilAMoveAway) {
     auto* box = engine::GameObject::Create("box");
     auto* boxCollider = box->AddComponent<engine::BoxCollider>();
