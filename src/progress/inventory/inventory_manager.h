@@ -1,11 +1,17 @@
 #pragma once
-// The scene's inventory: the items available in the scene and the items the player carries.
+// The scene's inventory: the items available in the scene and the items the player carries. While
+// items may not be used the inventory interface fades to grey.
 
 #include <memory>
 #include <vector>
 
 #include "engine/event.h"
+#include "engine/routine.h"
 #include "foundation/mono_singleton.h"
+
+namespace engine {
+class Material;
+}
 
 namespace game {
 
@@ -18,13 +24,25 @@ public:
     const std::vector<std::shared_ptr<InventoryObject>>& CurrentItems() const { return _currentItems; }
     void SetCurrentItems(std::vector<std::shared_ptr<InventoryObject>> value) { _currentItems = std::move(value); }
 
-    // Game-control switch: while false, items can be neither viewed nor dragged.
+    // Game-control switch: while false, items can be neither viewed nor dragged. A change fades the
+    // inventory grey or back, except that switching off in a stage that does not grey items only stores.
     bool CanShowAndUseItem() const { return _canShowAndUseItem; }
-    void SetCanShowAndUseItem(bool value) { _canShowAndUseItem = value; }
+    void SetCanShowAndUseItem(bool value);
 
     engine::Event<> InventoryChanged;
 
+    std::shared_ptr<engine::Material> UIWithGreyScale;
+    float GreynessTime = 2.0f;
+    float CurrentGreyness = 0.0f;
+    int GreynessProperty = 0;
+
+protected:
+    void Init() override;
+
 private:
+    engine::Routine greynessRoutine(float goal);
+    void writeGreyness();
+
     std::vector<std::shared_ptr<InventoryObject>> _availableItems;
     std::vector<std::shared_ptr<InventoryObject>> _currentItems;
     bool _canShowAndUseItem = true;
