@@ -117,13 +117,18 @@ void BM_PressAmong1000Colliders(benchmark::State& state) {
     game::InputInfoAdvanced record;
     record.SetCurrentScreenPosition(scene.Screen(scene.objects[999]->transform()->position()));
     record.SetZoneFlags(1);
+    scene.actions->Input_ClickedDown(record);
+    scene.actions->Input_ClickedUp(record);
     std::int64_t grabs = 0;
+    const auto before = bench::AllocationCount();
     for (auto _ : state) {
         scene.actions->Input_ClickedDown(record);
         grabs += scene.actions->CurrentActionObjectsCount();
         scene.actions->Input_ClickedUp(record);
     }
-    state.counters["grabbed_per_press"] = static_cast<double>(grabs) / static_cast<double>(state.iterations());
+    const auto presses = static_cast<double>(state.iterations());
+    state.counters["grabbed_per_press"] = static_cast<double>(grabs) / presses;
+    state.counters["allocs_per_press"] = static_cast<double>(bench::AllocationCount() - before) / presses;
 }
 BENCHMARK(BM_PressAmong1000Colliders)->Unit(benchmark::kMicrosecond);
 

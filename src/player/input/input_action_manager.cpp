@@ -27,6 +27,7 @@ void InputActionManager::Init() {
     _touchableMask = engine::LayerMask::GetMask({"ActionObjects", "BlockingColliders", "InventoryActionObjects",
                                                  "InventoryBlockingColliders", "SpecialObject", "SpecialInventoryObjects"});
     _planeMask = 1u << planeLayer;
+    _currentActionObjects.reserve(2);  // one entry per plane: grabs allocate nothing
 
     InputManagerAdvanced* input = InputManagerAdvanced::Instance();
     if (!input) return;
