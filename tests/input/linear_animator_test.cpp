@@ -1,4 +1,9 @@
 #include "logic/verifiers/simple_animator_trigger_event_verifier.h"
+#include "player/camera/camera_data_constrain.h"
+#include "progress/stages/stage.h"
+#include "progress/stages/stage_control.h"
+#include "progress/stages/stage_manager.h"
+#include "progress/stages/stages_graph.h"
 #include "tests/input/drawer_fixture.h"
 
 namespace {
@@ -212,10 +217,40 @@ TEST_F(DrawerFixture, OrdinaryTriggerReachesTheHandlerOnceAndLatchesTheGrab) {
     EXPECT_FALSE(linear->OrdinaryTriggerSent());
 }
 
+TEST_F(DrawerFixture, TriggerReachesItsHandlerOnlyWhileItsStageIsCurrent) {
+    linear->SetOrdinaryTriggers({Range(0.0f, 0.5f, 0.0f)});
+    auto verifier = AddVerifier<game::SimpleAnimatorTriggerEventVerifier>();
+    verifier->SetCheckFrom(false);
+    verifier->SetCheckPhase(false);
+    Connect(verifier, Probe("opened"));
+    auto graph = engine::MakeAsset<game::StagesGraph>("graph");
+    auto makeStage = [&](game::GraphicalLogicHandler* stageHandler, const char* name) {
+        auto stage = engine::MakeAsset<game::Stage>(name);
+        stage->SetCameraConstraint(engine::MakeAsset<game::CameraDataConstrain>("constraint"));
+        stage->SetParentGraph(graph);
+        auto* control = stageHandler->gameObject()->AddComponent<game::StageControl>();
+        control->SetControledStage(stage);
+        return control;
+    };
+    game::StageControl* drawerStage = makeStage(handler, "drawer stage");
+    game::StageControl* otherStage = makeStage(MakeHandler("other", MakeID("other")), "other stage");
+    auto* stages = engine::GameObject::Create("stages")->AddComponent<game::StageManager>();
+    Step(dt);
+    ASSERT_TRUE(stages->SetNewStage(otherStage, true, true, 0.0f, 0.0f));
+    Grab();
+    Release();
+    EXPECT_TRUE(Journal().empty());
+    ASSERT_TRUE(stages->SetNewStage(drawerStage, true, true, 0.0f, 0.0f));
+    Grab();
+    Release();
+    EXPECT_EQ(Journal(), (logic_test::Lines{"start opened", "finish opened"}));
+}
+
 TEST_F(DrawerFixture, HandlerOutsideTheCurrentStageReceivesNothing) {
     linear->SetOrdinaryTriggers({Range(0.0f, 0.5f, 0.0f)});
     auto verifier = AddVerifier<game::SimpleAnimatorTriggerEventVerifier>();
     verifier->SetCheckFrom(false);
+    verifier->SetCheckPhase(false);
     Connect(verifier, Probe("opened"));
     Grab();
     Release();
