@@ -1,19 +1,39 @@
 #include "app/trace.h"
 
+#include <cstdio>
+
+#include "engine/file_system.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "logic/values/value_graph.h"
+#include "logic/values/value_node.h"
+#include "objects/action_animator_trigger_base.h"
+#include "progress/saves/check_point_manager.h"
+#include "progress/stages/stage.h"
+#include "progress/stages/stage_manager.h"
 
 namespace app {
+
+namespace {
+std::string StageName(const std::shared_ptr<game::Stage>& s) { return s ? s->StageName() : std::string("none"); }
+
+bool IsBugReportLine(const std::string& text) { return text.find(" | ") != std::string::npos; }
+}  // namespace
 
 Trace::Trace(std::ostream& out, engine::Runtime& runtime, bool verbose) : out_(out), runtime_(runtime) {
     log_ = engine::Log::AddListener([this, verbose](const std::string& text, const std::string&, engine::LogType type) {
         const bool problem = type == engine::LogType::Exception || type == engine::LogType::Error ||
                              type == engine::LogType::Assert;
-        if (verbose || problem) Line(std::string("log ") + engine::LogTypeName(type) + ": " + text);
+        if (verbose || problem || IsBugReportLine(text)) Line(std::string("log ") + engine::LogTypeName(type) + ": " + text);
     });
     sceneLoaded_ = runtime.sceneLoaded.Subscribe([this](engine::Scene& s, engine::LoadSceneMode) {
         Line("scene loaded \"" + s.name() + "\"");
         HookScene();
+    });
+    fileWritten_ = engine::FileSystem::Written().Subscribe([this](const engine::FileSystem::Path& path) {
+        std::error_code ec;
+        const auto relative = std::filesystem::relative(path, engine::FileSystem::DataFolder(), ec);
+        Line("saved " + (ec ? path.filename().string() : relative.generic_string()));
     });
 }
 
@@ -21,6 +41,33 @@ void Trace::Line(std::string_view text) {
     out_ << "[" << runtime_.frameCount() << "] " << text << "\n";
 }
 
-void Trace::HookScene() { sceneHooks_.Clear(); }
+void Trace::HookScene() {
+    sceneHooks_.Clear();
+    if (game::StageManager::InstanceExists()) {
+        auto* stages = game::StageManager::Instance();
+        sceneHooks_.Add(stages->NewStageEnter.Subscribe(
+            [this](const std::shared_ptr<game::Stage>& from, const std::shared_ptr<game::Stage>& to) {
+                Line("stage left " + StageName(from) + ", entered " + StageName(to));
+            }));
+    }
+    if (game::CheckPointManager::InstanceExists()) {
+        auto* checkpoints = game::CheckPointManager::Instance();
+        sceneHooks_.Add(checkpoints->SaveGame.Subscribe([this] { Line("checkpoint"); }));
+        if (auto& values = checkpoints->ValueProgressGraph()) {
+            sceneHooks_.Add(values->ValueNodeChanged.Subscribe([this](game::ValueNode& node) {
+                char number[32];
+                std::snprintf(number, sizeof number, "%g", static_cast<double>(node.Value()));
+                Line("value " + node.NodeName() + " = " + number);
+            }));
+        }
+    }
+    for (auto* animator : engine::FindObjectsOfType<game::ActionAnimatorTriggerBase>(true)) {
+        const std::string name = animator->gameObject()->Name();
+        sceneHooks_.Add(animator->ImmediateTriggerEvent.Subscribe(
+            [this, name](game::ActionAnimatorTriggerBase*) { Line("immediate trigger " + name); }));
+        sceneHooks_.Add(animator->OrdinaryTriggerEvent.Subscribe(
+            [this, name](game::ActionAnimatorTriggerBase*) { Line("trigger " + name); }));
+    }
+}
 
 }  // namespace app

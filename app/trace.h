@@ -22,6 +22,7 @@ private:
     engine::Runtime& runtime_;
     engine::Subscription log_;
     engine::Subscription sceneLoaded_;
+    engine::Subscription fileWritten_;
     engine::SubscriptionSet sceneHooks_;
 };
 

@@ -13,7 +13,14 @@ inline constexpr const char* kMainMenuScene = "MainMenu";
 inline constexpr const char* kLoadingScene = "Loading";
 inline constexpr const char* kChapterScene = "Introduction";
 
+struct MenuAssets;
+struct LoadingAssets;
+struct ChapterAssets;
+
 void BuildStartScene(engine::Scene& scene);
 void BuildSplashScene(engine::Scene& scene);
+void BuildMainMenuScene(engine::Scene& scene, const MenuAssets& assets);
+void BuildLoadingScene(engine::Scene& scene, const LoadingAssets& assets);
+void BuildChapterScene(engine::Scene& scene, const ChapterAssets& assets);
 
 }  // namespace content

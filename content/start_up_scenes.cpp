@@ -6,10 +6,13 @@
 #include "engine/ui/graphic.h"
 #include "frontend/startup/download_obb_v2.h"
 #include "frontend/startup/splash_screen_conroller.h"
+#include "services/settings/quality_settings_manager.h"
 
 namespace content {
 
 void BuildStartScene(engine::Scene&) {
+    // Chosen once at the first start and kept across every scene load.
+    engine::GameObject::Create("QualitySettings")->AddComponent<game::QualitySettingsManager>();
     auto* modal = engine::GameObject::Create("Notice");
     auto* text = engine::GameObject::Create("NoticeText", modal->transform())->AddComponent<engine::Text>();
     modal->SetActive(false);

@@ -209,7 +209,13 @@ bool FileSystem::WriteAtomic(const Path& path, std::string_view bytes) {
         return false;
     }
     SyncFolder(full.parent_path());
+    Written().Raise(full);
     return true;
+}
+
+Event<const FileSystem::Path&>& FileSystem::Written() {
+    static Event<const Path&> written;
+    return written;
 }
 
 bool FileSystem::Append(const Path& path, std::string_view bytes) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event.h"
+
 namespace engine {
 
 enum class TextEncoding { Utf8, Utf16Le };
@@ -38,6 +40,8 @@ public:
     // Replaces the whole file: the bytes go to a temporary file in the same folder, which is flushed
     // to disk and renamed over the target. On failure the old file stays as it was.
     static bool WriteAtomic(const Path& path, std::string_view bytes);
+    // Raised after each file WriteAtomic has replaced, with its full path.
+    static Event<const Path&>& Written();
     // Adds bytes at the end of the file, creating it when missing.
     static bool Append(const Path& path, std::string_view bytes);
     // Copies a file, replacing the target.

@@ -1,0 +1,42 @@
+#pragma once
+// Small helpers for building designer graphs in code: every node lives in its graph, entry nodes are
+// listed as verifiers, edges join an output slot to a node.
+
+#include <memory>
+#include <string>
+
+#include "engine/data_asset.h"
+#include "logic/graphical_logic_handler.h"
+#include "logic/logic_graph.h"
+
+namespace content {
+
+template <typename T, typename... Args>
+std::shared_ptr<T> AddNode(game::LogicGraph& graph, Args&&... args) {
+    auto node = std::make_shared<T>(std::forward<Args>(args)...);
+    graph.LogicOrders().push_back(node);
+    return node;
+}
+
+template <typename T, typename... Args>
+std::shared_ptr<T> AddEntry(game::LogicGraph& graph, Args&&... args) {
+    auto node = AddNode<T>(graph, std::forward<Args>(args)...);
+    graph.EventVerifiers().push_back(node);
+    return node;
+}
+
+// Joins output slot `slot` of from to the first input of to.
+inline void Connect(const std::shared_ptr<game::BaseGUILogicNode>& from, const std::shared_ptr<game::BaseGUILogicNode>& to,
+                    game::NodeSlotEnum slot = game::NodeSlotEnum::S1) {
+    game::LogicTransitionList* list = nullptr;
+    switch (slot) {
+        case game::NodeSlotEnum::S1: list = from->SlotOut1(); break;
+        case game::NodeSlotEnum::S2: list = from->SlotOut2(); break;
+        case game::NodeSlotEnum::S3: list = from->SlotOut3(); break;
+        case game::NodeSlotEnum::S4: list = from->SlotOut4(); break;
+        default: break;
+    }
+    if (list) list->emplace_back(to, game::NodeSlotEnum::S1);
+}
+
+}  // namespace content

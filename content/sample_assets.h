@@ -1,0 +1,52 @@
+#pragma once
+// The data assets of the sample: made once per run and shared by every load of their scenes, as a
+// game's assets outlive its scenes.
+
+#include <memory>
+
+namespace game {
+class LogicGraph;
+class ObjectID;
+class PersistentChapterTimeCounter;
+class PersistentPreviousStagesInfo;
+class PersistentStageInfo;
+class PhaseInfo;
+class ProgressValueNode;
+class Stage;
+class StagesGraph;
+class ValueGraph;
+}  // namespace game
+
+namespace content {
+
+struct MenuAssets {
+    std::shared_ptr<game::StagesGraph> stages;
+    std::shared_ptr<game::Stage> menu;
+    std::shared_ptr<game::ObjectID> menuId, menuHandlerId;
+    std::shared_ptr<game::LogicGraph> menuGraph;  // a tap on the menu plays the chapter
+};
+
+struct LoadingAssets {
+    std::shared_ptr<game::ObjectID> barId;
+    std::shared_ptr<game::LogicGraph> graph;  // loads the profile's scene behind the bar
+};
+
+struct ChapterAssets {
+    std::shared_ptr<game::StagesGraph> stages;
+    std::shared_ptr<game::Stage> hall, desk, window;
+    std::shared_ptr<game::ObjectID> hallId, deskId, windowId;
+    std::shared_ptr<game::ObjectID> hallHandlerId, deskHandlerId, windowHandlerId, drawerId;
+    std::shared_ptr<game::LogicGraph> hallGraph, deskGraph, windowGraph, startGraph;
+    std::shared_ptr<game::PhaseInfo> drawerOpen;
+    std::shared_ptr<game::ValueGraph> progress;
+    std::shared_ptr<game::ProgressValueNode> drawerOpened;
+    std::shared_ptr<game::PersistentStageInfo> stageInfo;
+    std::shared_ptr<game::PersistentPreviousStagesInfo> previousStages;
+    std::shared_ptr<game::PersistentChapterTimeCounter> playTime;
+};
+
+MenuAssets MakeMenuAssets();
+LoadingAssets MakeLoadingAssets();
+ChapterAssets MakeChapterAssets();
+
+}  // namespace content

@@ -1,0 +1,45 @@
+#pragma once
+// Pieces every stage scene of the sample is made of.
+
+#include <memory>
+#include <string>
+
+#include "engine/math/vector3.h"
+
+namespace game {
+class GraphicalLogicHandler;
+class LogicGraph;
+class ObjectID;
+class Stage;
+class StageControl;
+class StageManager;
+class StagesGraph;
+}  // namespace game
+
+namespace engine {
+class Runtime;
+class GameObject;
+}  // namespace engine
+
+namespace content {
+
+std::shared_ptr<game::ObjectID> MakeId(const std::string& text);
+
+// The start-up order of the managers, the input first and the camera last.
+void SetExecutionOrders(engine::Runtime& runtime);
+
+// Input, registry, profiles, the camera rig and the main camera.
+void AddCommonManagers();
+
+// The stage manager with the logic handler on its own object; graph may be null.
+game::StageManager* AddStageManager(const std::shared_ptr<game::LogicGraph>& graph);
+
+// A stage orbiting a point, with a free view, in graph.
+std::shared_ptr<game::Stage> MakeStage(const std::string& name, const std::shared_ptr<game::StagesGraph>& graph, bool saveOnEnter);
+
+// The scene object of a stage: its control, its handler (registered under handlerId) and its graph.
+game::StageControl* AddStageControl(const std::shared_ptr<game::Stage>& stage, const std::shared_ptr<game::ObjectID>& stageId,
+                                    const std::shared_ptr<game::ObjectID>& handlerId,
+                                    const std::shared_ptr<game::LogicGraph>& graph, engine::Vector3 pivot);
+
+}  // namespace content

@@ -1,0 +1,169 @@
+// The sample played through as a player would: from a fresh data folder through the splash, the menu
+// and the loading scene into the chapter, and a second start that resumes. Assertions read the trace
+// and the files only.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless_player.h"
+#include "app/input_script.h"
+#include "platform/sha256.h"
+#include "platform/utf16.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string Script(const char* name) { return ReadFile(fs::path(GAME_CONTENT_DIR) / "scripts" / name); }
+
+struct PlayRun {
+    std::string trace;
+    std::vector<std::string> lines;
+    int code = -1;
+
+    // The frame of the first line containing text after line `from`, or -1.
+    int FrameOf(const std::string& text, std::size_t from = 0, std::size_t* at = nullptr) const {
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            if (lines[i].find(text) == std::string::npos) continue;
+            if (at) *at = i;
+            return std::stoi(lines[i].substr(1));
+        }
+        return -1;
+    }
+    bool Has(const std::string& text) const { return FrameOf(text) >= 0; }
+};
+
+class PlayThrough : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("e2e_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    PlayRun Play(const std::string& script, const fs::path& dataDir) {
+        app::PlayerOptions options;
+        options.dataDir = dataDir.string();
+        options.scriptText = script;
+        std::ostringstream out, err;
+        PlayRun run;
+        run.code = app::HeadlessPlayer(options).Run(out, err);
+        run.trace = out.str();
+        std::istringstream lines(run.trace);
+        for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+        EXPECT_EQ(err.str(), "");
+        return run;
+    }
+
+    // Checks the envelope of a save file and returns its body.
+    static std::string SaveBody(const fs::path& file) {
+        const std::string bytes = ReadFile(file);
+        EXPECT_GE(bytes.size(), 2u) << file;
+        EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE", 2)) << file << " starts with the byte-order mark";
+        const std::string text = platform::Utf16BytesToUtf8(bytes);
+        const auto newline = text.find('\n');
+        EXPECT_NE(newline, std::string::npos) << file;
+        const std::string digest = text.substr(0, newline);
+        const std::string body = text.substr(newline + 1);
+        EXPECT_TRUE(std::regex_match(digest, std::regex("[0-9a-f]{64}"))) << file << ": " << digest;
+        EXPECT_EQ(digest, platform::Sha256Hex(body)) << file;
+        return body;
+    }
+
+    fs::path root;
+};
+
+TEST_F(PlayThrough, FromAFreshStartToAnOpenedDrawerThenResume) {
+    const fs::path data = root / "data";
+    const std::string script = Script("play_through.txt");
+    const PlayRun first = Play(script, data);
+    ASSERT_EQ(first.code, 0) << first.trace;
+
+    // The start-up chain, in order.
+    std::size_t at = 0;
+    for (const char* scene : {"Start", "SplashScreen", "MainMenu", "Loading", "Introduction"}) {
+        EXPECT_GE(first.FrameOf("scene loaded \"" + std::string(scene) + "\"", at, &at), 0) << scene << "\n" << first.trace;
+    }
+    const std::size_t chapter = at;
+    EXPECT_GE(first.FrameOf("stage left none, entered Hall", chapter), 0) << first.trace;
+    EXPECT_GE(first.FrameOf("stage left Hall, entered Desk", chapter), 0) << "a tap changes the stage\n" << first.trace;
+
+    // The drag: its release frame carries the trigger, the checkpoint value and both files.
+    const std::string upToRelease = script.substr(0, script.find('\n', script.find("drag ")) + 1);
+    std::string error;
+    const auto prefix = app::InputScript::Parse(upToRelease, 1.0f / 60.0f, error);
+    ASSERT_TRUE(prefix) << error;
+    const int releaseFrame = prefix->FrameCount();
+    EXPECT_EQ(first.FrameOf("trigger DrawerLinear", chapter), releaseFrame) << first.trace;
+    EXPECT_EQ(first.FrameOf("value DrawerOpened = 1", chapter), releaseFrame);
+    EXPECT_EQ(first.FrameOf("saved Profiles/0/INTRO_PROGRESS", chapter), releaseFrame);
+    EXPECT_EQ(first.FrameOf("saved Profiles/0/INTRO_TIME", chapter), releaseFrame);
+    EXPECT_EQ(first.FrameOf("checkpoint", chapter), releaseFrame);
+    EXPECT_GE(first.FrameOf("stage left Desk, entered Window", chapter), releaseFrame);
+
+    const std::string progress = SaveBody(data / "Profiles" / "0" / "INTRO_PROGRESS");
+    EXPECT_NE(progress.find("DrawerOpened\n1"), std::string::npos) << progress;
+    const std::string time = SaveBody(data / "Profiles" / "0" / "INTRO_TIME");
+    EXPECT_FALSE(time.empty());
+    EXPECT_NE(SaveBody(data / "Profiles" / "0" / "INTRO_STAGE").find("Desk"), std::string::npos)
+        << "the window does not save on entry, so the desk is the stage to resume at";
+    EXPECT_NE(SaveBody(data / "Profiles" / "plist").find("Introduction"), std::string::npos);
+
+    // The second start resumes at the desk, the drawer restored while the chapter loads: a mere tap on
+    // it, with no drag, already lies in its open range.
+    const PlayRun second = Play(Script("resume.txt"), data);
+    ASSERT_EQ(second.code, 0);
+    std::size_t loaded = 0;
+    ASSERT_GE(second.FrameOf("scene loaded \"Introduction\"", 0, &loaded), 0) << second.trace;
+    const int restored = second.FrameOf("value DrawerOpened = 1", loaded);
+    const int entered = second.FrameOf("stage left none, entered Desk", loaded);
+    EXPECT_GE(restored, 0) << second.trace;
+    EXPECT_GE(entered, restored);
+    EXPECT_LT(second.FrameOf("entered Hall", loaded), 0) << second.trace;
+    EXPECT_GT(second.FrameOf("trigger DrawerLinear", loaded), entered) << second.trace;
+    EXPECT_LT(second.FrameOf("checkpoint", loaded), 0) << "restoring saves nothing";
+}
+
+TEST_F(PlayThrough, SameScriptAndSeedGiveTheSameTraceAndFiles) {
+    const std::string script = Script("play_through.txt");
+    PlayRun a = Play(script, root / "a");
+    PlayRun b = Play(script, root / "b");
+    const std::string pathA = (root / "a").string(), pathB = (root / "b").string();
+    for (std::size_t p; (p = b.trace.find(pathB)) != std::string::npos;) b.trace.replace(p, pathB.size(), pathA);
+    EXPECT_EQ(a.trace, b.trace);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "a")) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = fs::relative(entry.path(), root / "a");
+        files.push_back(relative.generic_string());
+        EXPECT_EQ(ReadFile(entry.path()), ReadFile(root / "b" / relative)) << relative;
+    }
+    EXPECT_GE(files.size(), 4u);
+}
+
+TEST_F(PlayThrough, BadScriptIsRefusedBeforeAnythingRuns) {
+    app::PlayerOptions options;
+    options.dataDir = (root / "data").string();
+    options.scriptText = "press 1 2\n";
+    std::ostringstream out, err;
+    EXPECT_EQ(app::HeadlessPlayer(options).Run(out, err), 2);
+    EXPECT_NE(err.str().find("finger 0 is still down at the end"), std::string::npos);
+    EXPECT_FALSE(fs::exists(root / "data"));
+}
+
+}  // namespace
