@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/game_object.h"
+#include "engine/runtime.h"
+#include "frontend/audio/audio_manager.h"
+#include "frontend/audio/audio_object.h"
+
+namespace {
+
+class AudioManagerTest : public ::testing::Test {
+protected:
+    AudioManagerTest() {
+        auto* go = engine::GameObject::Create("AudioObject template");
+        go->AddComponent<engine::AudioSource>();
+        go->AddComponent<game::AudioObject>();
+        go->SetActive(false);
+        audio = engine::GameObject::Create("Audio")->AddComponent<game::AudioManager>();
+        audio->SetDefaultAudioObject(go);
+        audio->SetAudioItems({Item("click_S", 1.0f, 0), Item("door_S", 2.0f, 2), Item("theme", 10.0f, 1)});
+    }
+    static game::AudioItem Item(const char* name, float length, int maxInstances, float fadeOut = 0.0f) {
+        game::AudioItem item;
+        item.audioItemName = name;
+        item.maxInstances = maxInstances;
+        game::AudioSubItem sub(engine::MakeAsset<engine::AudioClip>(std::string(name) + ".wav"));
+        sub.subItemAudioClip->SetLength(length);
+        sub.subItemFadeOutOnStop = fadeOut;
+        item.audioSubItems.push_back(sub);
+        return item;
+    }
+    int Playing(const std::string& name) const {
+        int n = 0;
+        for (const auto& slot : audio->CurrentSoundAudioObjects())
+            if (slot && slot->AudioItemName() == name && !slot->AudioFinished()) ++n;
+        return n;
+    }
+
+    engine::Runtime rt;
+    game::AudioManager* audio = nullptr;
+};
+
+TEST_F(AudioManagerTest, SoundsPlayByExactNameWithinTheirInstanceLimitAndAreRemovedWhenDone) {
+    audio->PlayAudioSound("");
+    audio->PlayAudioSound("Click_S");
+    EXPECT_EQ(Playing("click_S"), 0);
+    for (int i = 0; i < 3; ++i) audio->PlayAudioSound("door_S");
+    EXPECT_EQ(Playing("door_S"), 2);
+    game::AudioObject* first = audio->CurrentSoundAudioObjects()[0].get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gameObject()->Name(), "AudioObject: I: door_S , SI: door_S.wav");
+    EXPECT_TRUE(first->ObjectAudioSource()->isPlaying());
+    for (int i = 0; i < 5; ++i) audio->PlayAudioSound("click_S");
+    EXPECT_EQ(audio->CurrentSoundAudioObjects().size(), 7u);  // grown, never shrunk
+    for (int i = 0; i < 12; ++i) rt.Step(0.25f);
+    EXPECT_EQ(Playing("door_S"), 0);
+    EXPECT_EQ(audio->CurrentSoundAudioObjects().size(), 7u);
+    audio->PlayAudioSound("door_S");
+    EXPECT_EQ(Playing("door_S"), 1);
+}
+
+TEST_F(AudioManagerTest, MusicReplacesMusicAndCountsAgainstTheSoundLimit) {
+    std::vector<float> started;
+    auto sub = audio->MusicStarted.Subscribe([&](float length) { started.push_back(length); });
+    audio->PlayAudioMusic("theme");
+    engine::Ref<game::AudioObject> theme = audio->CurrentMusicAudioObject();
+    audio->PlayAudioSound("theme");  // limit 1, and the music plays it
+    EXPECT_EQ(Playing("theme"), 0);
+    audio->PlayAudioMusic("door_S");
+    EXPECT_EQ(started, (std::vector<float>{10.0f, 2.0f}));
+    rt.Step(0.1f);
+    EXPECT_FALSE(theme);  // faded out (no fade time) and destroyed
+    audio->StopAudioMusic();
+    EXPECT_EQ(audio->CurrentMusicAudioObject(), nullptr);
+}
+
+TEST_F(AudioManagerTest, StopFadesOutEveryUnfinishedSoundOfTheItem) {
+    audio->SetAudioItems({Item("loop_S", 1.0f, 0, 0.5f)});
+    audio->PlayAudioSound("loop_S");
+    audio->PlayAudioSound("loop_S");
+    audio->StopAudioSound("loop_S");
+    rt.Step(0.25f);
+    rt.Step(0.25f);
+    EXPECT_EQ(Playing("loop_S"), 2);  // still fading
+    EXPECT_FLOAT_EQ(audio->CurrentSoundAudioObjects()[0]->GetCurrentVolume(), 0.5f);
+    rt.Step(0.25f);
+    rt.Step(0.25f);
+    EXPECT_EQ(Playing("loop_S"), 0);
+}
+
+TEST_F(AudioManagerTest, PauseKeepsTheAmbienceWhenAsked) {
+    audio->PlayAudioAmbient("theme");
+    audio->PlayAudioSound("click_S");
+    audio->PauseAll(true);
+    EXPECT_TRUE(audio->CurrentAmbientAudioObject()->ObjectAudioSource()->isPlaying());
+    EXPECT_FALSE(audio->CurrentSoundAudioObjects()[0]->ObjectAudioSource()->isPlaying());
+    audio->UnPauseAll(true);
+    EXPECT_TRUE(audio->CurrentSoundAudioObjects()[0]->ObjectAudioSource()->isPlaying());
+}
+
+TEST(AudioManagerWithoutTemplate, PlaysNothing) {
+    engine::Runtime rt;
+    auto* audio = engine::GameObject::Create("Audio")->AddComponent<game::AudioManager>();
+    game::AudioItem item;
+    item.audioItemName = "x";
+    audio->SetAudioItems({item});
+    audio->PlayAudioSound("x");
+    for (const auto& slot : audio->CurrentSoundAudioObjects()) EXPECT_FALSE(slot);
+}
+
+}  // namespace
