@@ -228,3 +228,28 @@ TEST_F(Lifecycle, FixedStepRunsAsManyStepsAsTheFrameNeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AppEvents : engine::MonoBehaviour {
+    std::vector<std::string> seen;
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+    void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+};
+
+TEST(ApplicationEvents, PauseReachesEnabledBehavioursAndQuitReachesAllAwakeOnes) {
+    engine::Runtime rt;
+    auto* on = engine::GameObject::Create("on")->AddComponent<AppEvents>();
+    auto* off = engine::GameObject::Create("off")->AddComponent<AppEvents>();
+    off->SetEnabled(false);
+    rt.SetApplicationPaused(true);
+    rt.SetApplicationPaused(false);
+    EXPECT_EQ(on->seen, (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_TRUE(off->seen.empty());
+    rt.Quit();
+    EXPECT_EQ(on->seen.back(), "quit");
+    EXPECT_EQ(off->seen, (std::vector<std::string>{"quit"}));
+    EXPECT_TRUE(rt.QuitRequested());
+}
+
+}  // namespace
