@@ -13,16 +13,10 @@ namespace {
 struct Spinner : engine::MonoBehaviour {
     float angle = 0.0f;
     void Update() override { angle += 1.0f; }
+    void FixedUpdate() override { angle += 1.0f; }
+    void LateUpdate() override { angle += 1.0f; }
 };
 
-struct PlainBase {
-    virtual ~PlainBase() = default;
-    virtual void Update() = 0;
-};
-struct PlainSpinner : PlainBase {
-    float angle = 0.0f;
-    void Update() override { angle += 1.0f; }
-};
 
 void BM_Frame(benchmark::State& state) {
     engine::Runtime rt;
@@ -43,16 +37,18 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000);
 
+// The same components called by a plain loop of virtual calls.
 void BM_PlainVirtualLoop(benchmark::State& state) {
+    engine::Runtime rt;
     const int n = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<PlainBase>> items;
-    for (int i = 0; i < n; ++i) items.push_back(std::make_unique<PlainSpinner>());
+    std::vector<Spinner*> items;
+    for (int i = 0; i < n; ++i) items.push_back(engine::GameObject::Create("spinner")->AddComponent<Spinner>());
     std::int64_t frames = 0;
     for (auto _ : state) {
         // Three calls, as a frame makes three passes (physics step, update, late update).
-        for (auto& p : items) p->Update();
-        for (auto& p : items) p->Update();
-        for (auto& p : items) p->Update();
+        for (auto* p : items) p->Update();
+        for (auto* p : items) p->Update();
+        for (auto* p : items) p->Update();
         benchmark::ClobberMemory();
         ++frames;
     }
