@@ -3,6 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
 #include "engine/runtime.h"
+#include "engine/transform.h"
+#include "frontend/audio/audible_object.h"
 #include "frontend/audio/audio_manager.h"
 #include "frontend/audio/audio_object.h"
 
@@ -106,6 +108,47 @@ TEST(AudioManagerWithoutTemplate, PlaysNothing) {
     audio->SetAudioItems({item});
     audio->PlayAudioSound("x");
     for (const auto& slot : audio->CurrentSoundAudioObjects()) EXPECT_FALSE(slot);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudibleObjectTest, LoudnessFollowsMovementFadesAndStopsASecondAfterSilence) {
+    engine::Runtime rt;
+    auto* drawer = engine::GameObject::Create("Drawer");
+    drawer->SetActive(false);
+    auto* source = drawer->AddComponent<engine::AudioSource>();
+    auto* audible = drawer->AddComponent<game::AudibleObject>();
+    audible->Clip = engine::MakeAsset<engine::AudioClip>("drawer_loop");
+    audible->AudioOnPositionChange = true;
+    audible->SetPositionVolumeCurve(game::NormalizedXYCurve(0.1f, 1.0f));
+    drawer->SetActive(true);
+    drawer->transform()->SetLocalPosition({5, 0, 0});  // settling moves make no sound
+    for (int i = 0; i < 3; ++i) rt.Step(0.1f);
+    EXPECT_TRUE(audible->readyToUse);
+    EXPECT_FALSE(source->isPlaying());
+
+    float x = 5.0f;
+    for (int i = 0; i < 10; ++i) {
+        drawer->transform()->SetLocalPosition({x += 0.1f, 0, 0});
+        rt.Step(0.1f);
+    }
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->volume(), 1.0f, 1e-4f);
+    drawer->transform()->SetLocalPosition({x += 0.00005f, 0, 0});  // below the least distance: silence
+    rt.Step(0.1f);
+    EXPECT_NEAR(source->volume(), 0.8f, 1e-4f);
+    for (int i = 0; i < 4; ++i) rt.Step(0.1f);
+    EXPECT_FLOAT_EQ(source->volume(), 0.0f);
+    EXPECT_TRUE(source->isPlaying());
+    for (int i = 0; i < 12; ++i) rt.Step(0.1f);
+    EXPECT_FALSE(source->isPlaying());
+
+    audible->AudibleObjectEnabled = false;
+    drawer->transform()->SetLocalPosition({x + 1.0f, 0, 0});
+    rt.Step(0.1f);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 }  // namespace

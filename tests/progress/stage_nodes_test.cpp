@@ -63,6 +63,8 @@ TEST_F(StageNodesTest, SetStageGoesThroughTheGraphAndSoundsOnlyOnSuccess) {
 }
 
 TEST_F(StageNodesTest, ScrollNodePinsTheTargetToThePresentViewEvenWhenRefused) {
+    attic->stage->CameraInfo()->SetCameraDistance(9.0f);
+    EXPECT_FLOAT_EQ(attic->stage->CameraInfo()->CurrentCameraDistance(), 9.0f);  // chosen on first read
     game::CameraData& view = rig.manager->GetCameraData();
     view.SetHorizontalAngle(123.0f);
     view.SetVerticalAngle(20.0f);
@@ -77,6 +79,7 @@ TEST_F(StageNodesTest, ScrollNodePinsTheTargetToThePresentViewEvenWhenRefused) {
         EXPECT_FLOAT_EQ(v, 20.0f);
     EXPECT_FLOAT_EQ(attic->stage->CameraInfo()->CameraDistance(), 4.5f);
     EXPECT_FLOAT_EQ(attic->stage->CameraInfo()->CameraDistanceLowerAspectRatio(), 4.5f);
+    EXPECT_FLOAT_EQ(attic->stage->CameraInfo()->CurrentCameraDistance(), 4.5f);
     EXPECT_EQ(attic->stage->CameraInfo()->CameraType(), view.CameraType());
 
     node.SetNewStageObjectID(desk->id);

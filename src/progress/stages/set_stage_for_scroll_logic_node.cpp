@@ -30,6 +30,8 @@ void SetStageForScrollLogicNode::pinToPresentView(Stage& stage) {
     if (const auto& info = stage.CameraInfo()) {
         info->SetCameraDistance(view.Distance());
         info->SetCameraDistanceLowerAspectRatio(view.Distance());
+        // A stage seen before keeps the distance it chose then; the pinned view includes the distance.
+        info->SetCurrentCameraDistance(view.Distance());
         info->SetCameraType(view.CameraType());
     }
 }
