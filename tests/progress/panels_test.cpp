@@ -7,24 +7,26 @@
 #include "engine/ui/canvas_renderer.h"
 #include "frontend/panels/base_animation_ui.h"
 #include "frontend/panels/create_custom_mesh_in_ui.h"
+#include "frontend/panels/ui_panels_manager.h"
+#include "engine/ui/event_system.h"
 
 namespace {
 
-// Closed <-> Opened on "ChangeState", each change blending for 0.1 s.
-std::shared_ptr<engine::AnimatorController> PanelController() {
+// Closed <-> Opened on the bool parameter, each change blending for 0.1 s.
+std::shared_ptr<engine::AnimatorController> PanelController(const char* parameter = "ChangeState") {
     auto c = engine::MakeAsset<engine::AnimatorController>("panel");
-    c->parameters.push_back({"ChangeState", engine::AnimatorControllerParameterType::Bool});
+    c->parameters.push_back({parameter, engine::AnimatorControllerParameterType::Bool});
     engine::AnimatorControllerLayer layer;
     layer.states = {{"Closed", 1.0f}, {"Opened", 1.0f}};
     engine::AnimatorStateTransition open;
     open.fromState = 0;
     open.toState = 1;
-    open.conditions.emplace_back("ChangeState", engine::AnimatorConditionMode::If);
+    open.conditions.emplace_back(parameter, engine::AnimatorConditionMode::If);
     open.duration = 0.1f;
     engine::AnimatorStateTransition close;
     close.fromState = 1;
     close.toState = 0;
-    close.conditions.emplace_back("ChangeState", engine::AnimatorConditionMode::IfNot);
+    close.conditions.emplace_back(parameter, engine::AnimatorConditionMode::IfNot);
     close.duration = 0.1f;
     layer.transitions = {open, close};
     c->layers.push_back(layer);
@@ -126,6 +128,88 @@ TEST(CustomMeshTest, ShowAndDelayedHideCancelledByALaterShow) {
     custom->Show();
     custom->Hide(0.0f);
     EXPECT_FALSE(go->activeSelf());
+}
+
+class PanelStackTest : public ::testing::Test {
+protected:
+    PanelStackTest() {
+        events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        stack = engine::GameObject::Create("Panels")->AddComponent<game::UIPanelsManager>();
+        stack->SetEventsSystem(events);
+        auto sub1 = stack->openPanelAnimation.Subscribe([this] { journal.push_back("open event"); });
+        auto sub2 = stack->closePanelAnimation.Subscribe([this] { journal.push_back("close event"); });
+        subs.Add(std::move(sub1));
+        subs.Add(std::move(sub2));
+    }
+    engine::Animator* Panel(const char* name) {
+        auto* go = engine::GameObject::Create(name);
+        auto* a = go->AddComponent<engine::Animator>();
+        a->SetRuntimeAnimatorController(PanelController("Open"));
+        go->SetActive(false);
+        return a;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt.Step(0.05f);
+    }
+
+    engine::Runtime rt;
+    engine::EventSystem* events = nullptr;
+    game::UIPanelsManager* stack = nullptr;
+    std::vector<std::string> journal;
+    engine::SubscriptionSet subs;
+};
+
+TEST_F(PanelStackTest, PushOpensAtOnceOnAnEmptyStackAndAfterTheOldPanelClosedOtherwise) {
+    engine::Animator* a = Panel("a");
+    engine::Animator* b = Panel("b");
+    stack->OpenPanel_PUSH(a);
+    EXPECT_TRUE(a->GetBool("Open"));
+    EXPECT_TRUE(journal.empty());
+    Frames(4);
+    stack->OpenPanel_PUSH(b);
+    EXPECT_FALSE(a->GetBool("Open"));
+    EXPECT_FALSE(events->enabled());
+    EXPECT_TRUE(b->gameObject()->activeSelf());
+    EXPECT_FALSE(b->GetBool("Open"));
+    EXPECT_EQ(journal, std::vector<std::string>{"close event"});
+    Frames(6);
+    EXPECT_TRUE(b->GetBool("Open"));
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+    EXPECT_TRUE(events->enabled());
+    EXPECT_EQ(journal, (std::vector<std::string>{"close event", "open event"}));
+    EXPECT_EQ(stack->countStack(), 2);
+
+    stack->ClosePanel_POP();
+    Frames(6);
+    EXPECT_EQ(stack->countStack(), 1);
+    EXPECT_EQ(stack->StackPeek(), a);
+    EXPECT_TRUE(a->GetBool("Open"));
+    stack->ClosePanel_POP();  // the last panel stays open on screen
+    EXPECT_EQ(stack->countStack(), 0);
+    EXPECT_TRUE(a->gameObject()->activeSelf());
+}
+
+TEST_F(PanelStackTest, PushWithRemovalDropsPanelsDownToTheGivenOne) {
+    engine::Animator* a = Panel("a");
+    engine::Animator* b = Panel("b");
+    engine::Animator* c = Panel("c");
+    stack->OpenPanel_PUSH(a);
+    stack->OpenPanel_PUSH(b);
+    Frames(6);
+    stack->OpenPanel_PUSH(c, a);
+    stack->OpenPanel_PUSH(Panel("d"), a);  // dropped while the first change runs
+    EXPECT_EQ(stack->countStack(), 1);
+    EXPECT_EQ(stack->StackPeek(), c);
+    Frames(6);
+    EXPECT_TRUE(c->GetBool("Open"));
+    stack->OpenPanel_PUSH(a, b);  // b is not on the stack: it empties
+    EXPECT_EQ(stack->countStack(), 1);
+    Frames(6);
+    stack->OpenPanel_PUSH(b);
+    stack->OpenPanel_PUSH(c);
+    stack->closedAllPanelsOnStack();
+    EXPECT_EQ(stack->countStack(), 0);
+    for (engine::Animator* p : {a, b, c}) EXPECT_FALSE(p->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -1,24 +1,67 @@
 #pragma once
-// The per-scene stack of open menu panels.
+// The per-scene stack of menu panels. Every change closes the old panel, waits until it rests in
+// "Closed" and then opens the new one, with the interface's event system off in between.
 
 #include <vector>
 
+#include "engine/event.h"
 #include "engine/object.h"
+#include "engine/routine.h"
 #include "foundation/mono_singleton.h"
 
 namespace engine {
 class Animator;
-}
+class EventSystem;
+}  // namespace engine
 
 namespace game {
 
 class UIPanelsManager : public MonoSingleton<UIPanelsManager> {
 public:
+    using PanelsManagerPanel = engine::Event<>::Callback;
+
+    static constexpr const char* OpenParamName = "Open";
+    static constexpr const char* StringClosedStateName = "Closed";
+    static constexpr const char* StringOpenedStateName = "Opened";
+
+    UIPanelsManager();
+
+    void OpenPanel_PUSH(engine::Animator* anim);
+    // Removes panels from the top down to and including deleteUntil, then opens anim on top.
+    void OpenPanel_PUSH(engine::Animator* anim, engine::Animator* deleteUntil);
+    void ClosePanel_POP();
+    void closedAllPanelsOnStack();
     // The number of panels on the stack; 0 when none is open.
     int countStack() const { return static_cast<int>(_uiStack.size()); }
+    // The top panel; the stack must not be empty.
+    engine::Animator* StackPeek() const { return _uiStack.back().get(); }
+
+    engine::Animator* UIOpenOnInit() const { return _uiOpenOnInit.get(); }
+    void SetUIOpenOnInit(engine::Animator* value);
+    engine::Animator* UIOpenFirstRunApllication() const { return _uiOpenOnFirstRunApplication.get(); }
+    void SetUIOpenFirstRunApllication(engine::Animator* value);
+    const std::vector<engine::Ref<engine::Animator>>& UIStack() const { return _uiStack; }
+    void SetEventsSystem(engine::EventSystem* value);
+
+    engine::Event<> openPanelAnimation;
+    engine::Event<> closePanelAnimation;
+
+protected:
+    void Start() override;
 
 private:
+    engine::Routine DisablePanelDeleyedAndActivateNewOne(engine::Ref<engine::Animator> anim,
+                                                         engine::Ref<engine::Animator> newAnim);
+    void pushFirst(engine::Animator* anim);
+    void setEventSystemEnabled(bool enabled);
+
+    engine::Ref<engine::Animator> _uiOpenOnInit;
+    engine::Ref<engine::Animator> _uiOpenOnFirstRunApplication;
     std::vector<engine::Ref<engine::Animator>> _uiStack;
+    engine::Ref<engine::EventSystem> eventsSystem;
+    int ClosedStateName;
+    int OpenParameterId;
+    bool panelWithRemoveStacksIsClosing = false;
 };
 
 }  // namespace game
