@@ -5,6 +5,8 @@
 #include "engine/file_system.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "logic/events/custom_signal_event_data.h"
+#include "logic/graphical_logic_handler.h"
 #include "logic/values/value_graph.h"
 #include "logic/values/value_node.h"
 #include "objects/action_animator_trigger_base.h"
@@ -30,6 +32,11 @@ Trace::Trace(std::ostream& out, engine::Runtime& runtime, bool verbose) : out_(o
         Line("scene loaded \"" + s.name() + "\"");
         HookScene();
     });
+    signals_ = game::GraphicalLogicHandler::EventReceived().Subscribe(
+        [this](const game::GraphicalLogicHandler& handler, const game::BaseEventData& event) {
+            if (auto* signal = dynamic_cast<const game::CustomSignalEventData*>(&event))
+                Line("signal \"" + signal->CustomSignal + "\" to " + handler.gameObject()->Name());
+        });
     fileWritten_ = engine::FileSystem::Written().Subscribe([this](const engine::FileSystem::Path& path) {
         std::error_code ec;
         const auto relative = std::filesystem::relative(path, engine::FileSystem::DataFolder(), ec);

@@ -23,6 +23,7 @@ private:
     engine::Subscription log_;
     engine::Subscription sceneLoaded_;
     engine::Subscription fileWritten_;
+    engine::Subscription signals_;
     engine::SubscriptionSet sceneHooks_;
 };
 

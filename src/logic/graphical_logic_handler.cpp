@@ -29,8 +29,14 @@ LogicTransitionList* OutputSlot(const BaseLogicNode& node, NodeSlotEnum slot) {
 }
 }  // namespace
 
+engine::Event<const GraphicalLogicHandler&, const BaseEventData&>& GraphicalLogicHandler::EventReceived() {
+    static engine::Event<const GraphicalLogicHandler&, const BaseEventData&> received;
+    return received;
+}
+
 void GraphicalLogicHandler::NewEvent(BaseEventData* logicEvent) {
     if (!logicEvent) return;
+    EventReceived().Raise(*this, *logicEvent);
     // The count is read anew each step: graphs added during the pass are visited.
     for (std::size_t i = 0; i < _logicGraphs.size(); ++i) {
         const std::shared_ptr<LogicGraph> graph = _logicGraphs[i];

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/event.h"
 #include "logic/logic_graph.h"
 #include "logic/logic_handler.h"
 
@@ -18,6 +19,8 @@ public:
     const std::vector<std::shared_ptr<LogicGraph>>& LogicGraphs() const { return _logicGraphs; }
 
     void NewEvent(BaseEventData* logicEvent) override;
+    // Every event any graphical handler receives, before its graphs see it (for tools that watch play).
+    static engine::Event<const GraphicalLogicHandler&, const BaseEventData&>& EventReceived();
     void ExecutionLogicOrderFinished(BaseLogicNode& logicOrder, NodeSlotEnum signalOUTFlags) override;
 
     // Starts every entry node of the graph whose expected payload type is exactly the event's.

@@ -100,6 +100,7 @@ TEST_F(PlayThrough, FromAFreshStartToAnOpenedDrawerThenResume) {
         EXPECT_GE(first.FrameOf("scene loaded \"" + std::string(scene) + "\"", at, &at), 0) << scene << "\n" << first.trace;
     }
     const std::size_t chapter = at;
+    EXPECT_GE(first.FrameOf("signal \"sys_stageManagerStarted\" to Stages", chapter), 0) << first.trace;
     EXPECT_GE(first.FrameOf("stage left none, entered Hall", chapter), 0) << first.trace;
     EXPECT_GE(first.FrameOf("stage left Hall, entered Desk", chapter), 0) << "a tap changes the stage\n" << first.trace;
 
