@@ -16,8 +16,10 @@ void AnimationSystem::Remove(Animator* animator) { std::erase(animators_, animat
 void AnimationSystem::Render() {
     scratch_.assign(animators_.begin(), animators_.end());
     const float dt = Time::deltaTime();
+    const float unscaled = Time::unscaledDeltaTime();
     for (Animator* a : scratch_)
-        if (std::find(animators_.begin(), animators_.end(), a) != animators_.end()) a->Advance(dt);
+        if (std::find(animators_.begin(), animators_.end(), a) != animators_.end())
+            a->Advance(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : dt);
 }
 
 }  // namespace engine

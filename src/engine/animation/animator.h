@@ -19,6 +19,9 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view name) const;
 };
 
+// Normal advances by the scaled frame time; UnscaledTime also while the game is paused.
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
 class Animator final : public Behaviour {
 public:
     Animator() = default;
@@ -37,6 +40,9 @@ public:
     void SetKeepAnimatorStateOnDisable(bool value) { keepStateOnDisable_ = value; }
     // Every parameter to its default, every layer to its default state at time 0.
     void Rebind();
+
+    AnimatorUpdateMode updateMode() const { return updateMode_; }
+    void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
 
     float speed() const { return speed_; }
     void SetSpeed(float s) { speed_ = s; }
@@ -109,6 +115,7 @@ private:
     std::vector<Value> values_;
     std::vector<LayerState> layers_;
     float speed_ = 1.0f;
+    AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     bool keepStateOnDisable_ = false;
 };
 
