@@ -1,6 +1,11 @@
 #pragma once
 // The player's sound settings: the master switch and the ambient, music and effects volumes.
 
+#include <memory>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/event.h"
+#include "engine/math/animation_curve.h"
 #include "engine/routine.h"
 #include "foundation/mono_singleton.h"
 
@@ -27,15 +32,30 @@ public:
     // Saves the profile list now and once more after a short delay; nothing while loading.
     void saveSoundSettings();
 
+    // The mixer level in decibels of a setting between 0 and 1.
+    float LevelOf(float value) const;
+
+    std::shared_ptr<engine::AudioMixer> masterMixer;
+    engine::AnimationCurve SoundIntensityCurve = engine::AnimationCurve::LinearZeroToOne();
+    float MaxIntensityLevel = 0.0f;
+    float MinIntensityLevel = -80.0f;
+    std::shared_ptr<engine::AudioMixerSnapshot> GameAudioSnapshot;
+    std::shared_ptr<engine::AudioMixerSnapshot> GamePausedAudioSnapshot;
+    float SnapShotTransitionTime = 0.2f;
     MasterSoundEnabled masterEnabled = MasterSoundEnabled::ON;
     float CurrentSFXVol = 1.0f;
     float CurrentMusicVol = 1.0f;
     float CurrentAmbientVol = 1.0f;
 
+protected:
+    void Init() override;
+
 private:
     engine::Routine delayedSave();
+    void setLevel(const char* parameter, float value);
 
     bool loadingAudio = false;
+    engine::Subscription pauseMenuChanged_;
 };
 
 }  // namespace game
