@@ -5,7 +5,10 @@
 #include "engine/runtime.h"
 #include "engine/transform.h"
 #include "frontend/audio/audible_object.h"
+#include "frontend/audio/audible_object_single_sound.h"
 #include "frontend/audio/audio_manager.h"
+#include "frontend/audio/music_automatic_starter.h"
+#include "progress/stages/stage_manager.h"
 #include "frontend/audio/audio_object.h"
 
 namespace {
@@ -149,6 +152,53 @@ TEST(AudibleObjectTest, LoudnessFollowsMovementFadesAndStopsASecondAfterSilence)
     drawer->transform()->SetLocalPosition({x + 1.0f, 0, 0});
     rt.Step(0.1f);
     EXPECT_FALSE(source->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AudioManagerTest, SingleSoundPlaysOncePerDelayWhileItsObjectMoves) {
+    auto* stages = engine::GameObject::Create("Stages")->AddComponent<game::StageManager>();
+    auto* wheel = engine::GameObject::Create("Wheel");
+    auto* single = wheel->AddComponent<game::AudibleObjectSingleSound>();
+    single->AudioOnPositionChange = true;
+    single->itemName = "click_S";
+    stages->LoadingFinishedEvent.Raise();
+    rt.Step(0.1f);
+    rt.Step(0.1f);
+    ASSERT_TRUE(single->readyToUse);
+    int plays = 0;
+    bool ready = true;
+    float x = 0.0f;
+    for (int i = 0; i < 25; ++i) {
+        wheel->transform()->SetLocalPosition({x += 0.1f, 0, 0});
+        rt.Step(0.1f);
+        if (ready && !single->readyForNextSound) ++plays;
+        ready = single->readyForNextSound;
+    }
+    // Moving for 2.5 s with a delay of 1 s: a sound at the start and one after each second.
+    EXPECT_EQ(plays, 3);
+    EXPECT_GE(Playing("click_S"), 1);
+    wheel->transform()->SetLocalPosition({x, 0, 0});
+    for (int i = 0; i < 15; ++i) rt.Step(0.1f);  // standing still: no sound
+    EXPECT_TRUE(single->readyForNextSound);
+    EXPECT_EQ(Playing("click_S"), 0);
+}
+
+TEST_F(AudioManagerTest, AutomaticMusicWaitsForTheMusicThatStartedAndARandomPause) {
+    auto* starter = engine::GameObject::Create("Music")->AddComponent<game::MusicAutomaticStarter>();
+    EXPECT_GE(starter->PlayNextMusicIn, 30.0f);
+    EXPECT_LE(starter->PlayNextMusicIn, 180.0f);
+    audio->PlayAudioMusic("theme");  // 10 s
+    EXPECT_GE(starter->PlayNextMusicIn, 40.0f);
+    EXPECT_LE(starter->PlayNextMusicIn, 190.0f);
+    starter->MusicAudioItems = {"door_S"};
+    starter->PlayNextMusicIn = 0.05f;
+    rt.Step(0.1f);
+    ASSERT_NE(audio->CurrentMusicAudioObject(), nullptr);
+    EXPECT_EQ(audio->CurrentMusicAudioObject()->AudioItemName(), "door_S");
+    EXPECT_GE(starter->PlayNextMusicIn, 32.0f);
 }
 
 }  // namespace
