@@ -39,7 +39,15 @@ void HeadlessExpansionFileService::Fetch(const std::string&) {
     queriesSinceFetch_ = 0;
 }
 
+std::optional<int> HeadlessJavaBridge::GetStaticInt(const std::string& className, const std::string& field) {
+    auto it = fields.find(className + "." + field);
+    if (it == fields.end()) return std::nullopt;
+    return it->second;
+}
+
 namespace {
+HeadlessJavaBridge g_defaultJava;
+JavaBridge* g_java = &g_defaultJava;
 HeadlessPermissionService g_defaultPermissions;
 HeadlessExpansionFileService g_defaultExpansion;
 PermissionService* g_permissions = &g_defaultPermissions;
@@ -48,6 +56,8 @@ ExpansionFileService* g_expansion = &g_defaultExpansion;
 
 PermissionService& Permissions() { return *g_permissions; }
 ExpansionFileService& ExpansionFiles() { return *g_expansion; }
+JavaBridge& Java() { return *g_java; }
+void SetJava(JavaBridge* bridge) { g_java = bridge ? bridge : &g_defaultJava; }
 void SetPermissions(PermissionService* service) { g_permissions = service ? service : &g_defaultPermissions; }
 void SetExpansionFiles(ExpansionFileService* service) { g_expansion = service ? service : &g_defaultExpansion; }
 

@@ -3,6 +3,7 @@
 // stand-ins answer as a test or the app configures them and record every call.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,8 +23,14 @@ public:
     virtual bool IsGranted(const std::string& permission) = 0;
     // Asks the player; the answer arrives through one of the callbacks. Throws ServiceError on failure.
     virtual void Request(const std::string& permission, std::function<void()> granted, std::function<void()> denied) = 0;
-    // The platform's API level, -1 when it cannot be read.
-    virtual int SdkLevel() = 0;
+};
+
+// Static fields of the platform's Java classes.
+class JavaBridge {
+public:
+    virtual ~JavaBridge() = default;
+    // None when the class or field cannot be read.
+    virtual std::optional<int> GetStaticInt(const std::string& className, const std::string& field) = 0;
 };
 
 class ExpansionFileService {
@@ -42,12 +49,17 @@ public:
     bool answerGrant = true;        // what the player answers to a request
     bool stateQueryFails = false;
     bool requestFails = false;
-    int sdkLevel = 29;
     std::vector<std::string> calls;
 
     bool IsGranted(const std::string& permission) override;
     void Request(const std::string& permission, std::function<void()> onGranted, std::function<void()> onDenied) override;
-    int SdkLevel() override { return sdkLevel; }
+};
+
+// Answers from a table of "class.field" entries; by default an API level 29 device.
+class HeadlessJavaBridge : public JavaBridge {
+public:
+    std::map<std::string, int> fields{{"android.os.Build$VERSION.SDK_INT", 29}};
+    std::optional<int> GetStaticInt(const std::string& className, const std::string& field) override;
 };
 
 class HeadlessExpansionFileService : public ExpansionFileService {
@@ -70,7 +82,9 @@ private:
 // The services the game uses; the headless ones by default.
 PermissionService& Permissions();
 ExpansionFileService& ExpansionFiles();
+JavaBridge& Java();
 void SetPermissions(PermissionService* service);
 void SetExpansionFiles(ExpansionFileService* service);
+void SetJava(JavaBridge* bridge);
 
 }  // namespace platform

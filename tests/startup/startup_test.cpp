@@ -18,11 +18,13 @@ protected:
     void SetUp() override {
         platform::SetPermissions(&permissions);
         platform::SetExpansionFiles(&files);
+        platform::SetJava(&java);
         engine::SceneManager::RegisterScene("SplashScreen", [](engine::Scene&) {});
     }
     void TearDown() override {
         platform::SetPermissions(nullptr);
         platform::SetExpansionFiles(nullptr);
+        platform::SetJava(nullptr);
     }
     game::DownloadObbV2* Start() {
         auto* modal = engine::GameObject::Create("modal");
@@ -47,6 +49,7 @@ protected:
     engine::Runtime rt;
     platform::HeadlessPermissionService permissions;
     platform::HeadlessExpansionFileService files;
+    platform::HeadlessJavaBridge java;
 };
 
 TEST_F(FirstScene, FilePresentAndReadGrantedLoadsNextSceneWithoutNotice) {
@@ -81,17 +84,20 @@ TEST_F(FirstScene, ReadNotGrantedAsksThenLoadsOrQuits) {
 
 TEST_F(FirstScene, FailingPermissionServiceFallsBackBySdkLevel) {
     struct Case {
-        int sdk;
+        std::optional<int> sdk;
         bool loads;
     };
-    for (Case c : {Case{22, true}, Case{23, false}}) {
-        SCOPED_TRACE(c.sdk);
+    // An unreadable level counts as -1, below 23.
+    for (Case c : {Case{22, true}, Case{23, false}, Case{std::nullopt, true}}) {
+        SCOPED_TRACE(c.sdk.value_or(-1));
         engine::Runtime local;
         engine::SceneManager::RegisterScene("SplashScreen", [](engine::Scene&) {});
         permissions.stateQueryFails = true;
         permissions.requestFails = true;
-        permissions.sdkLevel = c.sdk;
+        java.fields.clear();
+        if (c.sdk) java.fields["android.os.Build$VERSION.SDK_INT"] = *c.sdk;
         auto* obb = Start();
+        EXPECT_EQ(obb->GetSDKLevel(), c.sdk.value_or(-1));
         local.Step(0.1f);
         EXPECT_EQ(engine::SceneManager::GetActiveScene()->name() == "SplashScreen", c.loads);
         if (!c.loads) {

@@ -120,6 +120,9 @@ void DownloadObbV2::HideModal() {
     if (ModalRoot) ModalRoot->SetActive(false);
 }
 
-int DownloadObbV2::GetSDKLevel() { return platform::Permissions().SdkLevel(); }
+int DownloadObbV2::GetSDKLevel() {
+    const auto level = platform::Java().GetStaticInt("android.os.Build$VERSION", "SDK_INT");
+    return level ? *level : -1;
+}
 
 }  // namespace game
