@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/rendering/material.h"
+#include "frontend/texts/localisation_key.h"
+#include "frontend/texts/localisation_manager.h"
+#include "frontend/texts/ui_setter_language.h"
+#include "engine/ui/graphic.h"
+#include "panel_controller.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/inventory/inventory_object.h"
 #include "stage_fixture.h"
@@ -41,6 +46,41 @@ TEST_F(InventoryTest, SwitchingItemsOffGreysOnlyInStagesThatGreyItems) {
     inventory->SetCanShowAndUseItem(true);
     for (int i = 0; i < 9; ++i) rt.Step(0.25f);
     EXPECT_EQ(Greyness(), 0.0f);
+}
+
+TEST(InventoryPanelTest, AnnouncementOpensWithItsTextAndIsParkedOnceClosed) {
+    engine::Runtime rt;
+    auto* texts = engine::GameObject::Create("Texts")->AddComponent<game::LocalisationManager>();
+    ASSERT_TRUE(texts->LanguagePackLoad("EN"));
+    auto* canvas = engine::GameObject::Create("Canvas");
+    auto* parking = engine::GameObject::Create("Parking");
+    engine::Animator* panel = progress_test::PanelObject("Announcement", "ChangeState", canvas->transform());
+    panel->gameObject()->SetActive(true);
+    auto* label = panel->gameObject()->AddComponent<engine::Text>();
+    auto* setter = panel->gameObject()->AddComponent<game::UISetterLanguage>();
+    auto* go = engine::GameObject::Create("Inventory");
+    go->SetActive(false);
+    auto* inventory = go->AddComponent<game::InventoryManager>();
+    inventory->SetPanelAnimator(panel);
+    inventory->SetUIText(setter);
+    inventory->SetOutOfRenderPanel(parking->transform());
+    go->SetActive(true);
+    EXPECT_EQ(panel->transform()->parent(), parking->transform());  // parked at start
+
+    auto key = engine::MakeAsset<game::LocalisationKey>("key");
+    inventory->showText(key);  // an empty key shows nothing
+    EXPECT_FALSE(panel->GetBool("ChangeState"));
+    key->SetLocalKey("NewGame");
+    inventory->showText(key);
+    EXPECT_EQ(panel->transform()->parent(), canvas->transform());
+    EXPECT_EQ(label->text(), "New game");
+    EXPECT_FLOAT_EQ(inventory->GetCurrentLengthOfText(), 8.0f);
+    for (int i = 0; i < 6; ++i) rt.Step(0.05f);
+    ASSERT_TRUE(inventory->panelInOpenedState());
+    inventory->hideText();
+    for (int i = 0; i < 8; ++i) rt.Step(0.05f);
+    EXPECT_EQ(panel->transform()->parent(), parking->transform());
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
 }
 
 TEST(InventoryObjectTest, ViewAnglesAreKeptInTheirRange) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "panel_controller.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/runtime.h"
 #include "engine/transform.h"
@@ -12,26 +13,7 @@
 
 namespace {
 
-// Closed <-> Opened on the bool parameter, each change blending for 0.1 s.
-std::shared_ptr<engine::AnimatorController> PanelController(const char* parameter = "ChangeState") {
-    auto c = engine::MakeAsset<engine::AnimatorController>("panel");
-    c->parameters.push_back({parameter, engine::AnimatorControllerParameterType::Bool});
-    engine::AnimatorControllerLayer layer;
-    layer.states = {{"Closed", 1.0f}, {"Opened", 1.0f}};
-    engine::AnimatorStateTransition open;
-    open.fromState = 0;
-    open.toState = 1;
-    open.conditions.emplace_back(parameter, engine::AnimatorConditionMode::If);
-    open.duration = 0.1f;
-    engine::AnimatorStateTransition close;
-    close.fromState = 1;
-    close.toState = 0;
-    close.conditions.emplace_back(parameter, engine::AnimatorConditionMode::IfNot);
-    close.duration = 0.1f;
-    layer.transitions = {open, close};
-    c->layers.push_back(layer);
-    return c;
-}
+using progress_test::PanelController;
 
 class PanelTest : public ::testing::Test {
 protected:

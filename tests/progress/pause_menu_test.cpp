@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "panel_controller.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/runtime.h"
@@ -13,37 +14,14 @@
 
 namespace {
 
-std::shared_ptr<engine::AnimatorController> Controller(const char* parameter) {
-    auto c = engine::MakeAsset<engine::AnimatorController>("panel");
-    c->parameters.push_back({parameter, engine::AnimatorControllerParameterType::Bool});
-    engine::AnimatorControllerLayer layer;
-    layer.states = {{"Closed", 1.0f}, {"Opened", 1.0f}};
-    engine::AnimatorStateTransition open{0, 1, {}, false, 1.0f, 0.1f};
-    open.conditions.emplace_back(parameter, engine::AnimatorConditionMode::If);
-    engine::AnimatorStateTransition close{1, 0, {}, false, 1.0f, 0.1f};
-    close.conditions.emplace_back(parameter, engine::AnimatorConditionMode::IfNot);
-    layer.transitions = {open, close};
-    c->layers.push_back(layer);
-    return c;
-}
-
-engine::Animator* Panel(const char* name, const char* parameter) {
-    auto* go = engine::GameObject::Create(name);
-    auto* a = go->AddComponent<engine::Animator>();
-    a->SetRuntimeAnimatorController(Controller(parameter));
-    a->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
-    go->SetActive(false);
-    return a;
-}
-
 TEST(PauseMenuTest, TheToggleStopsTheGameAndReleasesItOnlyOnceTheMenuRestsOpenAndHasClosed) {
     engine::Runtime rt;
     auto* stack = engine::GameObject::Create("Panels")->AddComponent<game::UIPanelsManager>();
     auto* audio = engine::GameObject::Create("Audio")->AddComponent<game::AudioManager>();
-    auto* menuAnimator = Panel("Pause panel", "ChangeState");
+    auto* menuAnimator = progress_test::PanelObject("Pause panel");
     auto* pausePanel = menuAnimator->gameObject()->AddComponent<game::BaseAnimationUI>();
     pausePanel->SetPanelAnimator(menuAnimator);
-    engine::Animator* main = Panel("Main panel", "Open");
+    engine::Animator* main = progress_test::PanelObject("Main panel", "Open");
     auto* managerObject = engine::GameObject::Create("Pause");
     managerObject->SetActive(false);
     auto* pause = managerObject->AddComponent<game::PauseMenuManager>();

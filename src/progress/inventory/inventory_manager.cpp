@@ -5,6 +5,7 @@
 #include "engine/rendering/material.h"
 #include "engine/rendering/shader.h"
 #include "engine/time.h"
+#include "frontend/texts/localisation_key.h"
 #include "progress/stages/stage.h"
 #include "progress/stages/stage_control.h"
 #include "progress/stages/stage_manager.h"
@@ -17,11 +18,30 @@ constexpr const char* kToZero = "SetGreynessToZeroRoutine";
 }  // namespace
 
 void InventoryManager::Init() {
-    MonoSingleton::Init();
+    AnimatorUIManager::Init();
     GreynessProperty = engine::Shader::PropertyToID("_Greyness");
     writeGreyness();
     RegisterRoutine(kToOne, [this](const std::any&) { return greynessRoutine(1.0f); });
     RegisterRoutine(kToZero, [this](const std::any&) { return greynessRoutine(0.0f); });
+    RegisterRoutine("DelayedClose", [this](const std::any& time) { return DelayedClose(std::any_cast<float>(time)); });
+}
+
+void InventoryManager::showText(const std::shared_ptr<LocalisationKey>& item) {
+    if (!item || item->LocalKey().empty()) return;
+    StopCoroutine("DelayedClose");
+    changeTextKey(item);
+    OpenAnimationPanel(true);
+}
+
+void InventoryManager::hideText() {
+    if (!panelIsActive() || !panelInOpenedState()) return;
+    StopCoroutine("DelayedClose");
+    DelayedClosePanel(false, true);
+}
+
+engine::Routine InventoryManager::DelayedClose(float time) {
+    co_await engine::WaitForSeconds(time);
+    hideText();
 }
 
 void InventoryManager::SetCanShowAndUseItem(bool value) {

@@ -7,7 +7,7 @@
 
 #include "engine/event.h"
 #include "engine/routine.h"
-#include "foundation/mono_singleton.h"
+#include "frontend/panels/animator_ui_manager.h"
 
 namespace engine {
 class Material;
@@ -17,7 +17,7 @@ namespace game {
 
 class InventoryObject;
 
-class InventoryManager : public MonoSingleton<InventoryManager> {
+class InventoryManager : public AnimatorUIManager<InventoryManager> {
 public:
     const std::vector<std::shared_ptr<InventoryObject>>& AvailableItems() const { return _availableItems; }
     void SetAvailableItems(std::vector<std::shared_ptr<InventoryObject>> value) { _availableItems = std::move(value); }
@@ -28,6 +28,11 @@ public:
     // inventory grey or back, except that switching off in a stage that does not grey items only stores.
     bool CanShowAndUseItem() const { return _canShowAndUseItem; }
     void SetCanShowAndUseItem(bool value);
+
+    // Opens the announcement panel with the key's text; an empty key shows nothing.
+    void showText(const std::shared_ptr<LocalisationKey>& item) override;
+    // Closes the announcement panel when it rests open, and parks it once closed.
+    void hideText() override;
 
     engine::Event<> InventoryChanged;
 
@@ -41,6 +46,7 @@ protected:
 
 private:
     engine::Routine greynessRoutine(float goal);
+    engine::Routine DelayedClose(float time);
     void writeGreyness();
 
     std::vector<std::shared_ptr<InventoryObject>> _availableItems;
