@@ -7,7 +7,10 @@
 #include "engine/transform.h"
 #include "engine/ui/canvas_renderer.h"
 #include "frontend/panels/base_animation_ui.h"
+#include "engine/ui/graphic.h"
 #include "frontend/panels/create_custom_mesh_in_ui.h"
+#include "frontend/panels/modal_panel.h"
+#include "frontend/texts/ui_setter_language.h"
 #include "frontend/panels/ui_panels_manager.h"
 #include "engine/ui/event_system.h"
 
@@ -192,6 +195,35 @@ TEST_F(PanelStackTest, PushWithRemovalDropsPanelsDownToTheGivenOne) {
     stack->closedAllPanelsOnStack();
     EXPECT_EQ(stack->countStack(), 0);
     for (engine::Animator* p : {a, b, c}) EXPECT_FALSE(p->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModalPanelTest, ShowsTheButtonsOfItsTypeAndTheGivenTexts) {
+    engine::Runtime rt;
+    auto* dialog = engine::GameObject::Create("Dialog");
+    auto* question = engine::GameObject::Create("Question buttons", dialog->transform());
+    auto* information = engine::GameObject::Create("Information buttons", dialog->transform());
+    auto* body = engine::GameObject::Create("Body", dialog->transform());
+    auto* bodyText = body->AddComponent<engine::Text>();
+    auto* modal = dialog->AddComponent<game::ModalPanel>();
+    modal->modalPanelQuestionButtons = question;
+    modal->modalPanelInformationButtons = information;
+    modal->TextSetter = body->AddComponent<game::UISetterLanguage>();
+    modal->modalType = game::ModalPanel::ModalType::INFORMATION;
+    rt.Step(0.02f);
+    EXPECT_FALSE(question->activeSelf());
+    EXPECT_TRUE(information->activeSelf());
+    modal->SetModalTextByString("Saved.");
+    modal->SetNewTexts(nullptr, nullptr);
+    EXPECT_EQ(bodyText->text(), "Saved.");
+    int confirmed = 0;
+    auto sub = modal->modalPanelconfirmClick.Subscribe([&] { ++confirmed; });
+    modal->confirmClick();
+    modal->cancelClick();  // nobody listens
+    EXPECT_EQ(confirmed, 1);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "frontend/panels/modal_panel.h"
+
+#include "engine/game_object.h"
+#include "frontend/texts/ui_setter_language.h"
+
+namespace game {
+
+void ModalPanel::Start() {
+    engine::GameObject* question = modalPanelQuestionButtons.get();
+    engine::GameObject* information = modalPanelInformationButtons.get();
+    switch (modalType) {
+        case ModalType::QUESTION:
+            if (question) question->SetActive(true);
+            if (information) information->SetActive(false);
+            break;
+        case ModalType::INFORMATION:
+            if (question) question->SetActive(false);
+            if (information) information->SetActive(true);
+            break;
+    }
+}
+
+void ModalPanel::SetNewTexts(const std::shared_ptr<LocalisationKey>& headerKey,
+                             const std::shared_ptr<LocalisationKey>& textKey) {
+    if (UISetterLanguage* title = TitleSetter.get()) {
+        title->localKey = headerKey;
+        title->RefreshText();
+    }
+    if (UISetterLanguage* body = TextSetter.get()) {
+        body->localKey = textKey;
+        body->RefreshText();
+    }
+}
+
+void ModalPanel::SetModalTextByString(const std::string& text) {
+    if (UISetterLanguage* body = TextSetter.get()) body->showingText = text;
+}
+
+void ModalPanel::confirmClick() {
+    if (modalPanelconfirmClick.SubscriberCount() > 0) modalPanelconfirmClick.Raise();
+}
+
+void ModalPanel::cancelClick() {
+    if (modalPanelcancelClick.SubscriberCount() > 0) modalPanelcancelClick.Raise();
+}
+
+}  // namespace game

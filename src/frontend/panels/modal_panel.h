@@ -1,0 +1,44 @@
+#pragma once
+// A question or a notice to the player, made from a template and pushed onto the panel stack like any
+// panel; answered by one of its buttons.
+
+#include <memory>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/event.h"
+#include "engine/object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class LocalisationKey;
+class UISetterLanguage;
+
+class ModalPanel : public engine::MonoBehaviour {
+public:
+    enum class ModalType { QUESTION = 0, INFORMATION = 1 };
+    using modalPanelEventHandler = engine::Event<>::Callback;
+
+    void SetNewTexts(const std::shared_ptr<LocalisationKey>& headerKey, const std::shared_ptr<LocalisationKey>& textKey);
+    // The literal body text, shown at the body's next refresh when it has no key.
+    void SetModalTextByString(const std::string& text);
+    void confirmClick();
+    void cancelClick();
+
+    engine::Ref<engine::GameObject> modalPanelQuestionButtons;
+    engine::Ref<engine::GameObject> modalPanelInformationButtons;
+    engine::Ref<UISetterLanguage> TitleSetter;
+    engine::Ref<UISetterLanguage> TextSetter;
+    engine::Event<> modalPanelconfirmClick;
+    engine::Event<> modalPanelcancelClick;
+    ModalType modalType = ModalType::QUESTION;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace game
