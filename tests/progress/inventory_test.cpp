@@ -48,6 +48,31 @@ TEST_F(InventoryTest, SwitchingItemsOffGreysOnlyInStagesThatGreyItems) {
     EXPECT_EQ(Greyness(), 0.0f);
 }
 
+TEST_F(InventoryTest, ItemsAreAddedRemovedAndSwappedByTheirRules) {
+    auto key = engine::MakeAsset<game::InventoryObject>("key");
+    auto lamp = engine::MakeAsset<game::InventoryObject>("lamp");
+    auto stranger = engine::MakeAsset<game::InventoryObject>("stranger");
+    inventory->SetAvailableItems({key, lamp});
+    int changes = 0;
+    auto sub = inventory->InventoryChanged.Subscribe([&] { ++changes; });
+    EXPECT_FALSE(inventory->AddToInventory(nullptr, true, true));
+    EXPECT_FALSE(inventory->AddToInventory(stranger, true, true));
+    EXPECT_TRUE(inventory->AddToInventory(key, true, true));
+    EXPECT_FALSE(inventory->AddToInventory(key, true, true));
+    EXPECT_EQ(audio->played, std::vector<std::string>{"ui_item_take_S"});
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(inventory->SwapCurrentItemForAnotherItem(key, stranger, true, false));
+    EXPECT_FALSE(inventory->SwapCurrentItemForAnotherItem(lamp, key, true, false));  // lamp is not carried
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(inventory->SwapCurrentItemForAnotherItem(key, lamp, false, false));
+    EXPECT_EQ(inventory->CurrentItems(), std::vector<std::shared_ptr<game::InventoryObject>>{lamp});
+    EXPECT_EQ(audio->played.size(), 1u);  // no panel: no sound
+    EXPECT_FALSE(inventory->RemoveFromInventory(key));
+    EXPECT_TRUE(inventory->RemoveFromInventory(lamp));
+    EXPECT_TRUE(inventory->CurrentItems().empty());
+    EXPECT_EQ(changes, 5);
+}
+
 TEST(InventoryPanelTest, AnnouncementOpensWithItsTextAndIsParkedOnceClosed) {
     engine::Runtime rt;
     auto* texts = engine::GameObject::Create("Texts")->AddComponent<game::LocalisationManager>();

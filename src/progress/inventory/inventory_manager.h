@@ -3,6 +3,7 @@
 // items may not be used the inventory interface fades to grey.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/event.h"
@@ -10,6 +11,7 @@
 #include "frontend/panels/animator_ui_manager.h"
 
 namespace engine {
+class Image;
 class Material;
 }
 
@@ -29,12 +31,37 @@ public:
     bool CanShowAndUseItem() const { return _canShowAndUseItem; }
     void SetCanShowAndUseItem(bool value);
 
+    // False for a missing item, one already carried or one not available in the scene.
+    bool AddToInventory(const std::shared_ptr<InventoryObject>& invObject, bool showPanel, bool newItem);
+    bool RemoveFromInventory(const std::shared_ptr<InventoryObject>& invObject);
+    // Puts forThisNewOne into the slot of what.
+    bool SwapCurrentItemForAnotherItem(const std::shared_ptr<InventoryObject>& what,
+                                       const std::shared_ptr<InventoryObject>& forThisNewOne, bool showPanel,
+                                       bool newItem);
+    void SetNewInventoryItemName(const std::shared_ptr<LocalisationKey>& key) { InventoryNewItemName.Raise(key); }
+    void ActivateBackPanel() { InventoryActivateBackPanel.Raise(); }
+    void DeActivateBackPanel() { InventoryDeActivateBackPanel.Raise(); }
+    void RefreshInventoryUI() { InventoryChanged.Raise(); }
+
     // Opens the announcement panel with the key's text; an empty key shows nothing.
     void showText(const std::shared_ptr<LocalisationKey>& item) override;
     // Closes the announcement panel when it rests open, and parks it once closed.
     void hideText() override;
 
     engine::Event<> InventoryChanged;
+    engine::Event<> InventoryStartShowItem;
+    engine::Event<> InventoryStopShowItem;
+    engine::Event<> InventoryActivateBackPanel;
+    engine::Event<> InventoryDeActivateBackPanel;
+    engine::Event<const std::shared_ptr<LocalisationKey>&> InventoryNewItemName;
+
+    std::string ShowItemAudioItem = "ui_inv_click_S";
+    std::string StopShowItemAudioItem = "ui_inv_leave_S";
+    std::string Take_AudioItem = "ui_item_take_S";
+    std::string Combine_AudioItem = "ui_item_combine_S";
+    std::shared_ptr<LocalisationKey> LocalisationKeyForNewItem;
+    std::shared_ptr<LocalisationKey> LocalisationKeyForCompletedItem;
+    engine::Ref<engine::Image> imageUI;
 
     std::shared_ptr<engine::Material> UIWithGreyScale;
     float GreynessTime = 2.0f;
@@ -47,6 +74,8 @@ protected:
 private:
     engine::Routine greynessRoutine(float goal);
     engine::Routine DelayedClose(float time);
+    void showInventoryPanel(const std::shared_ptr<InventoryObject>& invObject, bool newItem, bool showPanel);
+    bool available(const std::shared_ptr<InventoryObject>& item) const;
     void writeGreyness();
 
     std::vector<std::shared_ptr<InventoryObject>> _availableItems;
