@@ -73,6 +73,22 @@ TEST_F(InventoryTest, ItemsAreAddedRemovedAndSwappedByTheirRules) {
     EXPECT_EQ(changes, 5);
 }
 
+TEST(InventoryItemViewTest, ItemsOpenAtTheDefaultAnglesOfTheirOwnStage) {
+    engine::Runtime rt;
+    auto stage = engine::MakeAsset<game::Stage>("Key view");
+    stage->SetCameraConstraint(camera_test::FreeConstraint(40.0f, 20.0f));
+    auto* model = engine::GameObject::Create("Key model");
+    model->AddComponent<game::StageControl>()->SetControledStage(stage);
+    auto key = engine::MakeAsset<game::InventoryObject>("key");
+    key->SetObjectPrefab(model);
+    auto* go = engine::GameObject::Create("Inventory");
+    go->SetActive(false);
+    go->AddComponent<game::InventoryManager>()->SetAvailableItems({key});
+    go->SetActive(true);
+    EXPECT_FLOAT_EQ(key->TempDefaultHorizontalAngle(), 40.0f);
+    EXPECT_FLOAT_EQ(key->TempDefaultVerticalAngle(), 20.0f);
+}
+
 TEST(InventoryPanelTest, AnnouncementOpensWithItsTextAndIsParkedOnceClosed) {
     engine::Runtime rt;
     auto* texts = engine::GameObject::Create("Texts")->AddComponent<game::LocalisationManager>();

@@ -5,7 +5,9 @@
 #include "engine/rendering/material.h"
 #include "engine/rendering/shader.h"
 #include "engine/time.h"
+#include "engine/game_object.h"
 #include "engine/ui/graphic.h"
+#include "player/camera/camera_data_constrain.h"
 #include "frontend/audio/audio_manager.h"
 #include "frontend/texts/localisation_key.h"
 #include "progress/inventory/inventory_object.h"
@@ -28,6 +30,15 @@ void InventoryManager::Init() {
     RegisterRoutine(kToOne, [this](const std::any&) { return greynessRoutine(1.0f); });
     RegisterRoutine(kToZero, [this](const std::any&) { return greynessRoutine(0.0f); });
     RegisterRoutine("DelayedClose", [this](const std::any& time) { return DelayedClose(std::any_cast<float>(time)); });
+    // Each item's view opens at its own stage's default angles until the player has turned it.
+    for (const auto& item : _availableItems) {
+        engine::GameObject* model = item ? item->ObjectPrefab() : nullptr;
+        const StageControl* control = model ? model->GetComponent<StageControl>() : nullptr;
+        if (!control || !control->ControledStage() || !control->ControledStage()->CameraConstraint()) continue;
+        const auto& constraint = *control->ControledStage()->CameraConstraint();
+        item->SetTempDefaultHorizontalAngle(constraint.HorizontalDefault());
+        item->SetTempDefaultVerticalAngle(constraint.VerticalDefault());
+    }
 }
 
 namespace {
