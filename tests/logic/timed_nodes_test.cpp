@@ -196,4 +196,22 @@ TEST_F(TimedNodes, LostWithTheirHandlerWithoutFinishing) {
     EXPECT_EQ(Count("finish D"), 0);
 }
 
+TEST_F(TimedNodes, HandlerDestroyedByOneOfItsNodesMidPassAdvancesNothingMore) {
+    // A's update destroys the handler's object; B, parked behind A, would have expired in this frame.
+    auto a = Entry(Probe("A", 5.0f));
+    auto b = Entry(Probe("B", 0.25f));
+    Connect(b, Probe("C"));
+    a->onUpdate = [&](ProbeLogicNode& running) {
+        engine::DestroyImmediate(handler->gameObject());
+        running.lastDeltaTime = 0.0f;  // the running copy must outlive its own update
+    };
+    Signal("");
+    std::weak_ptr<game::BaseLogicNode> copyOfA = handler->LogicOrdersList().at(0).LogicOrder();
+    Step(0.5f);
+    EXPECT_TRUE(copyOfA.expired());
+    Step(0.5f);
+    EXPECT_EQ(Count("update A"), 1);
+    EXPECT_EQ(Count("update B") + Count("finish B") + Count("start C"), 0);
+}
+
 }  // namespace
