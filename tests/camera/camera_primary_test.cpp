@@ -115,6 +115,25 @@ TEST_F(CameraPrimaryTest, ABlendWithoutALengthOrAnAssetAppliesTheEndAtOnce) {
     EXPECT_EQ(camera->GetCameraSpeedData(), nullptr);
 }
 
+TEST_F(CameraPrimaryTest, AnAtOnceChangeEndsARunningBlend) {
+    const auto start = Speeds(2, 4, 6, 8, 10);
+    const auto end = Speeds(4, 8, 12, 16, 30);
+    const auto later = Speeds(1, 1, 1, 1, 1);
+    struct Case {
+        const char* what;
+        float time;
+        std::shared_ptr<game::CameraSpeedData> from;
+    } cases[] = {{"no length", 0.0f, start}, {"no start asset", 1.0f, nullptr}};
+    for (const Case& c : cases) {
+        camera->StartCameraSpeedTransition(2.0f, engine::AnimationCurve::LinearZeroToOne(), start, end);
+        rt.Step(0.5f);
+        camera->StartCameraSpeedTransition(c.time, engine::AnimationCurve::LinearZeroToOne(), c.from, later);
+        EXPECT_FALSE(camera->TransitionInProgress) << c.what;
+        for (int i = 0; i < 8; ++i) rt.Step(0.5f);
+        EXPECT_EQ(camera->GetCameraSpeedData(), later) << c.what;
+    }
+}
+
 TEST_F(CameraPrimaryTest, FadeBlendsTheOverlayColourAndHidesANearlyClearOverlay) {
     rt.Step(0.0f);
     ASSERT_NE(camera->FadeImage(), nullptr);

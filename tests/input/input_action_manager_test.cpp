@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/rect_transform.h"
 #include "objects/action_object_collider_reference.h"
+#include "player/powers/player_powers_manager.h"
 #include "tests/input/grab_fixture.h"
 
 namespace {
@@ -144,6 +145,29 @@ TEST_F(GrabFixture, InterfaceZonePressDoesNothing) {
     Frame();
     EXPECT_FALSE(actions->InActionObjectManipulation());
     EXPECT_FALSE(actions->RotatingCamera());
+}
+
+TEST_F(GrabFixture, OnlyTheSymbolPhaseOfTheTimeShiftTakesEveryPress) {
+    MakeTouchable("drawer", {0, 0, 10});
+    auto* powers = engine::GameObject::Create("Powers")->AddComponent<game::PlayerPowersManager>();
+    Frame();
+    struct Case {
+        game::PlayerPowersEnum power;
+        bool grabs;
+    } cases[] = {{game::PlayerPowersEnum::TimeShiftSpheresPhase, false},
+                 {game::PlayerPowersEnum::TimeShiftTimeWindowPhase, true},
+                 {game::PlayerPowersEnum::NoneActivated, true}};
+    for (const Case& c : cases) {
+        powers->SetCurrentPower(c.power);
+        in.MovePointer(Screen({0, 0, 10}));
+        in.PressButton(0);
+        Frame();
+        EXPECT_EQ(actions->InActionObjectManipulation(), c.grabs) << static_cast<int>(c.power);
+        EXPECT_FALSE(actions->RotatingCamera()) << static_cast<int>(c.power);
+        in.ReleaseButton(0);
+        Frame();
+        Frames(30);
+    }
 }
 
 TEST_F(GrabFixture, SwitchingGrabbingOffReleasesAndSendsPressesToTheCamera) {

@@ -126,11 +126,7 @@ void CameraPrimary::StepSpeedTransition(float dt) {
     CameraPrimary* registered = CameraManager::Instance()->CurrentPrimaryCamera();
     if (t >= 1.0f) {
         if (registered) registered->SetCameraSpeedData(TransitionDataFinal);
-        TransitionInProgress = false;
-        TransitionElapsedTime = 0.0f;
-        TransitionTime = 0.0f;
-        TransitionDataStart.reset();
-        TransitionDataFinal.reset();
+        EndSpeedTransition();
         return;
     }
     const float k = TransitionCurve.Evaluate(t);
@@ -144,6 +140,14 @@ void CameraPrimary::StepSpeedTransition(float dt) {
     blended.TargetFollowSpeed().SetMax_Y(Lerp(from.TargetFollowSpeed().Max_Y(), to.TargetFollowSpeed().Max_Y(), k));
     blended.SetVectorUpFollowSpeed(Lerp(from.VectorUpFollowSpeed(), to.VectorUpFollowSpeed(), k));
     if (registered) registered->SetCameraSpeedData(TempSpeedData);
+}
+
+void CameraPrimary::EndSpeedTransition() {
+    TransitionInProgress = false;
+    TransitionElapsedTime = 0.0f;
+    TransitionTime = 0.0f;
+    TransitionDataStart.reset();
+    TransitionDataFinal.reset();
 }
 
 void CameraPrimary::StepPushEffect(bool& enabled, float& elapsed, float& time, float& speed, engine::Vector3 direction,
@@ -200,6 +204,8 @@ void CameraPrimary::StartCameraSpeedTransition(
         TempSpeedData->TargetFollowSpeed().SetCurve(cameraSpeedDataFinal->TargetFollowSpeed().Curve());
         return;
     }
+    // A blend still running would overwrite the asset put in force here.
+    EndSpeedTransition();
     if (CameraPrimary* registered = CameraManager::Instance()->CurrentPrimaryCamera())
         registered->SetCameraSpeedData(cameraSpeedDataFinal);
 }

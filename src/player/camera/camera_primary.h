@@ -132,6 +132,7 @@ protected:
 private:
     engine::Routine FadingRoutine(engine::Color endColor, float duration, engine::AnimationCurve curve, int sort);
     void StepSpeedTransition(float dt);
+    void EndSpeedTransition();
     // One push effect: advances its clock, switches it off when its time is over, else moves the eye
     // point by direction * dt * speed in the point's own axes.
     void StepPushEffect(bool& enabled, float& elapsed, float& time, float& speed, engine::Vector3 direction, float dt);
