@@ -88,7 +88,12 @@ std::optional<fs::path> Canonical(const fs::path& path) {
 
 }  // namespace
 
-void FileSystem::SetDataFolder(const Path& folder) { GetState().dataFolder = folder; }
+void FileSystem::SetDataFolder(const Path& folder) {
+    // Kept absolute: paths built from it are resolved again, and must not gain the folder twice.
+    std::error_code error;
+    Path absolute = fs::absolute(folder, error);
+    GetState().dataFolder = error ? folder : absolute.lexically_normal();
+}
 
 const FileSystem::Path& FileSystem::DataFolder() { return GetState().dataFolder; }
 

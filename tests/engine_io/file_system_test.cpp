@@ -158,3 +158,24 @@ TEST_F(FileSystemTest, SafeJoinStaysInsideItsRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player is usually given a relative data folder ("game-data"); paths built from it must still be
+// accepted inside it.
+TEST_F(FileSystemTest, RelativeDataFolderIsKeptAbsolute) {
+    const fs::path cwd = fs::current_path();
+    fs::current_path(root_);
+    FileSystem::SetDataFolder("game-data");
+    EXPECT_TRUE(FileSystem::DataFolder().is_absolute());
+    EXPECT_EQ(FileSystem::DataFolder(), root_ / "game-data");
+    const fs::path profiles = FileSystem::DataFolder() / "Profiles";
+    ASSERT_TRUE(FileSystem::CreateDirectories(profiles / "0"));
+    const auto joined = FileSystem::SafeJoin(profiles, "0");
+    ASSERT_TRUE(joined.has_value()) << FileSystem::LastError();
+    EXPECT_TRUE(FileSystem::WriteAtomic(*joined / "block", "x"));
+    EXPECT_TRUE(fs::exists(root_ / "game-data" / "Profiles" / "0" / "block"));
+    fs::current_path(cwd);
+}
+
+}  // namespace
