@@ -54,7 +54,6 @@ public:
     void SetEnabled(bool value);
     // Enabled, and its object is active in the hierarchy.
     bool isActiveAndEnabled() const;
-    bool IsAwake() const { return awake_; }
 
 protected:
     virtual void Awake() {}
@@ -87,7 +86,6 @@ public:
     void StopAllCoroutines();
     bool IsRoutineRunning(RoutineHandle handle) const;
 
-    bool HasStarted() const { return started_; }
 
 protected:
     using RoutineFactory = std::function<Routine(const std::any&)>;
@@ -108,7 +106,6 @@ private:
     int executionOrder_ = 0;
     std::int64_t sequence_ = 0;
     std::int32_t updateIndex_ = -1;
-    std::int32_t startIndex_ = -1;
     std::unordered_map<std::string, RoutineFactory> routineFactories_;
 };
 

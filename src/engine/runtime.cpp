@@ -248,8 +248,6 @@ void Runtime::DestroyComponentNow(Component* c) {
     }
 }
 
-void Runtime::Bury(std::unique_ptr<Object> obj) { graveyard_.push_back(std::move(obj)); }
-
 void Runtime::FreeGraveyard() {
     if (graveyard_.empty()) return;
     std::erase_if(startQueue_, [](MonoBehaviour* m) { return !m->IsAlive(); });
@@ -535,7 +533,6 @@ void Runtime::Step(float dt) {
 }
 
 void Runtime::Quit() {
-    FlushUpdateList();
     ForEachObject(
         [](GameObject* go) {
             for (std::size_t i = 0; i < go->components_.size(); ++i)

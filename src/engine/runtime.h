@@ -91,7 +91,6 @@ public:
     // Internal to the engine.
     Scene* BuildTarget();
     Scene* ActiveScene() const { return activeScene_; }
-    Scene* PersistentScene() const { return persistent_.get(); }
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
     bool IsBuilding() const { return buildDepth_ > 0; }
     void BeginBuild() { ++buildDepth_; }
@@ -103,7 +102,6 @@ public:
     void DisableBehaviour(Behaviour* b);
     void DestroyLater(Object* obj, float delay);
     void DestroyNow(Object* obj);
-    void Bury(std::unique_ptr<Object> obj);
     RoutineHandle StartRoutine(MonoBehaviour* owner, Routine routine, std::string name);
     void StopRoutines(MonoBehaviour* owner, const std::string* name, std::uint64_t id);
     bool RoutineRunning(std::uint64_t id) const;
