@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "chapter_fixture.h"
 #include "logic/verifiers/custom_signal_event_verifier.h"
 #include "support/logic_fixture.h"
@@ -209,6 +211,29 @@ TEST_F(PersistenceTest, LoadingAllBlocksAtRunTimeSavesNothingHalfWay) {
     EXPECT_EQ(assets.door->Value(), 1.0f);
     EXPECT_EQ(Body(BlockFile("CH1_OTHER")).find("lamp\n8"), std::string::npos);
     assets.door->SetValue(2.0f);  // after the load checkpoints save again
+    EXPECT_EQ(saves, 1);
+}
+
+// A member that cannot reset itself.
+class FailingReset : public game::PersistentScriptableObject {
+public:
+    void InitPersistent() override { throw std::runtime_error("reset failed"); }
+};
+
+TEST_F(PersistenceTest, ALoadOfAllBlocksThatFailsStillLetsCheckpointsSave) {
+    WriteProfile();
+    StartChapter();
+    PlayAndSave();
+    persistence->PersistenceBlocks()[1].PersistenceList().push_back(std::make_shared<FailingReset>());
+    std::filesystem::remove(BlockFile("CH1_OTHER"));  // a missing file resets its block
+    int saves = 0;
+    auto sub = checkpoints->SaveGame.Subscribe([&] { ++saves; });
+    try {
+        persistence->LoadAllBlocks();
+    } catch (const std::exception&) {
+    }
+    EXPECT_FALSE(persistence->LoadingAllBlocks());
+    assets.door->SetValue(2.0f);  // a checkpoint
     EXPECT_EQ(saves, 1);
 }
 

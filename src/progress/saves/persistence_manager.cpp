@@ -86,13 +86,17 @@ void PersistenceManager::SaveAllBlocks(bool progressBlock, bool stageBlock, bool
 }
 
 void PersistenceManager::LoadAllBlocks() {
-    ++loadingAllBlocks;
+    // Closed again however the load ends, or a failed load would stop every later checkpoint save.
+    struct LoadingScope {
+        int& depth;
+        explicit LoadingScope(int& d) : depth(d) { ++depth; }
+        ~LoadingScope() { --depth; }
+    } scope(loadingAllBlocks);
     LoadProgressBlock();
     LoadStageBlock();
     LoadOtherBlocks();
     LoadPreviousStageBlock();
     LoadAchievementsBlock();
-    --loadingAllBlocks;
 }
 
 void PersistenceManager::SaveOtherBlocks() {
