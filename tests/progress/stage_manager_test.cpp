@@ -88,6 +88,26 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"NoGraph", "Hall", "Stored stage NoGraph has no parent graph"},
                       StoredCase{"NoHandler", "Hall", "Stored stage NoHandler has no logic handler"}));
 
+TEST_F(StageManagerTest, AStartingStageThatCannotBeSetUpIsLoggedAndNothingIsEntered) {
+    StageRig& hall = AddStage("Hall");
+    hall.stage->SetCameraConstraint(nullptr);
+    stages()->SetStartingStageControl(hall.control);
+    stageInfo->SetStoredStageName("Hall");  // the stored stage is refused for the same reason
+    testing_support::LogCapture log;
+    StartUp();
+    EXPECT_EQ(stages()->CurrentStageControl(), nullptr);
+    EXPECT_TRUE(TakeJournal().empty());
+    EXPECT_TRUE(log.Contains("Starting stage Hall has no camera constraint, no stage is entered."));
+    EXPECT_EQ(stageInfo->StoredStageName(), "Hall");  // nothing overwrote the stored stage
+}
+
+TEST_F(StageManagerTest, WithoutAStartingStageStartUpEntersNothing) {
+    AddStage("Hall");
+    StartUp();
+    EXPECT_EQ(stages()->CurrentStageControl(), nullptr);
+    EXPECT_TRUE(TakeJournal().empty());
+}
+
 TEST_F(StageManagerTest, StageChangeOrderAndBugReportLineForEveryRequest) {
     HallAndDesk();
     int after = 0;
