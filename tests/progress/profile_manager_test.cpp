@@ -179,6 +179,7 @@ TEST_F(ProfileManagerTest, UnreadableListIsKeptAsideAndNewFoldersAvoidOldOnes) {
         {"digest", "3\nAnn\n1\nAnn\n2\nIntroduction\nEN\nFalse\nTrue\n0\n\n\n\n-", true},
         {"short", "3\nAnn\n1\nAnn\n2\nIntroduction", false},
         {"folder is a path", "3\nAnn\n1\nAnn\n../..\nIntroduction\nEN\nFalse\nTrue\n0\n\n\n\n-\nTrue\n1\n1\n1\n-", false},
+        {"negative next folder", "-1\nAnn\n1\nAnn\n2\nIntroduction\nEN\nFalse\nTrue\n0\n\n\n\n-\nTrue\n1\n1\n1\n-", false},
         {"control character", "3\nA\x01n\n1\nA\x01n\n2\nIntroduction\nEN\nFalse\nTrue\n0\n\n\n\n-\nTrue\n1\n1\n1\n-", false},
     };
     for (const Case& c : cases) {

@@ -272,6 +272,8 @@ bool ProfileManager::SaveProfilesList() {
 void ProfileManager::readProfilesList(const std::string& body) {
     RecordLines reader(body);
     _nextUniqueNumber = ParseInt32(reader.Next());
+    // New profiles take their folder from this number, and a folder is always a decimal number.
+    if (_nextUniqueNumber < 0) throw std::runtime_error("The next folder number is negative.");
     _lastActiveProfile = std::string(reader.Next());
     const std::int32_t count = ParseInt32(reader.Next());
     if (count < 0) throw std::runtime_error("The profile count is negative.");
