@@ -95,6 +95,7 @@ TEST_F(PersistenceTest, WithoutAProfileNothingIsInitialisedOrLoaded) {
 
 TEST_F(PersistenceTest, ReplayRuleTable) {
     constexpr int F = static_cast<int>(Flags::Chapter1_Finish);
+    constexpr int F2 = static_cast<int>(Flags::Chapter2_Finish);
     constexpr int Fix = static_cast<int>(Flags::ResetAchievementInconsistencyFix);
     constexpr int Done = static_cast<int>(Flags::GameCompleted);
     struct Case {
@@ -112,6 +113,8 @@ TEST_F(PersistenceTest, ReplayRuleTable) {
         {"completed, chapter not finished", Done, F, false, Done},
         {"nothing", 0, F, false, 0},
         {"no chapter", F, 0, false, F},
+        {"only part of a two-bit chapter flag", F, F | F2, false, F},
+        {"fix, only part of a two-bit chapter flag", Fix | F, F | F2, false, F},
     };
     for (const Case& c : cases) {
         WriteProfile();
