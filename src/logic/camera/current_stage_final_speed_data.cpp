@@ -4,17 +4,13 @@
 #include "progress/stages/stage.h"
 #include "progress/stages/stage_control.h"
 #include "progress/stages/stage_manager.h"
-#include "progress/stages/stages_graph.h"
 
 namespace game {
 
 std::shared_ptr<CameraSpeedData> CurrentStageFinalSpeedData() {
     const StageControl* control = StageManager::Instance()->CurrentStageControl();
     const Stage* stage = control ? control->ControledStage().get() : nullptr;
-    if (!stage) return nullptr;
-    if (!stage->UseGlobalSpeedDataAsFinal()) return stage->FinalSpeedData();
-    const std::shared_ptr<StagesGraph> graph = stage->ParentGraph();
-    return graph ? graph->GlobalCameraSpeedData() : nullptr;
+    return stage ? stage->FinalCameraSpeedData() : nullptr;
 }
 
 }  // namespace game

@@ -55,6 +55,8 @@ public:
     bool UseGlobalSpeedDataAsFinal() const { return _useGLobalSpeedDataAsFinal; }
     void SetUseGlobalSpeedDataAsFinal(bool value) { _useGLobalSpeedDataAsFinal = value; }
     const std::shared_ptr<CameraSpeedData>& FinalSpeedData() const { return _finalSpeedData; }
+    // The speeds the camera follows with once arrived: the graph's global ones or the stage's own.
+    std::shared_ptr<CameraSpeedData> FinalCameraSpeedData() const;
     void SetFinalSpeedData(std::shared_ptr<CameraSpeedData> value) { _finalSpeedData = std::move(value); }
     const std::shared_ptr<game::StageLightData>& StageLightData() const { return _stageLightData; }
     void SetStageLightData(std::shared_ptr<game::StageLightData> value) { _stageLightData = std::move(value); }

@@ -13,6 +13,7 @@
 #include "player/camera/camera_info.h"
 #include "player/camera/camera_manager.h"
 #include "player/camera/camera_primary.h"
+#include "player/camera/camera_type_enum.h"
 #include "player/input/input_info_advanced.h"
 #include "player/input/input_manager_advanced.h"
 #include "progress/saves/persistence_manager.h"
@@ -32,15 +33,6 @@ const std::string& NameOf(const StageControl* control) {
     static const std::string empty;
     return control && control->ControledStage() ? control->ControledStage()->StageName() : empty;
 }
-
-// The final follow speeds of a stage: its graph's global ones or its own.
-std::shared_ptr<CameraSpeedData> FinalSpeedDataOf(const Stage& stage) {
-    if (!stage.UseGlobalSpeedDataAsFinal()) return stage.FinalSpeedData();
-    const auto graph = stage.ParentGraph();
-    return graph ? graph->GlobalCameraSpeedData() : nullptr;
-}
-
-bool IsLocal(CameraTypeEnum type) { return static_cast<int>(type) % 2 == 0; }
 
 engine::GameObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
 
@@ -192,7 +184,7 @@ bool StageManager::SetNewStage(StageControl* stageControl, bool ignoreGraph, boo
                                                                      stageControl->PreviousStage()->StageName());
         }
     }
-    StartTransition(transitionTime, transitionCurve, transitionSpeed, FinalSpeedDataOf(*target), target->StageLightData());
+    StartTransition(transitionTime, transitionCurve, transitionSpeed, target->FinalCameraSpeedData(), target->StageLightData());
 
     if (current) {
         _internalCallData.internalCall = InternalCallEnum::StageLeave;
@@ -228,7 +220,7 @@ void StageManager::setUpCamera(const StageControl& control, bool useDefaultAngle
     const auto& info = stage.CameraInfo();
     if (!info) return;
     const CameraTypeEnum type = info->CameraType();
-    const bool local = IsLocal(type);
+    const bool local = IsLocalCameraType(type);
     CameraManager* cameras = CameraManager::Instance();
     const auto& constraint = stage.CameraConstraint();
     switch (type) {
