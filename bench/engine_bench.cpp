@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Spinner : engine::MonoBehaviour {
+struct Spinner : engine::Script {
     float angle = 0.0f;
     void Update() override { angle += 1.0f; }
     void FixedUpdate() override { angle += 1.0f; }

@@ -25,18 +25,20 @@ std::shared_ptr<T> AddEntry(game::LogicGraph& graph, Args&&... args) {
     return node;
 }
 
-// Joins output slot `slot` of from to the first input of to.
-inline void Connect(const std::shared_ptr<game::BaseGUILogicNode>& from, const std::shared_ptr<game::BaseGUILogicNode>& to,
-                    game::NodeSlotEnum slot = game::NodeSlotEnum::S1) {
+// Joins output slot `out` of from to input `in` of to; false when from has no such output slot.
+inline bool Connect(const std::shared_ptr<game::BaseGUILogicNode>& from, const std::shared_ptr<game::BaseGUILogicNode>& to,
+                    game::NodeSlotEnum out = game::NodeSlotEnum::S1, game::NodeSlotEnum in = game::NodeSlotEnum::S1) {
     game::LogicTransitionList* list = nullptr;
-    switch (slot) {
+    switch (out) {
         case game::NodeSlotEnum::S1: list = from->SlotOut1(); break;
         case game::NodeSlotEnum::S2: list = from->SlotOut2(); break;
         case game::NodeSlotEnum::S3: list = from->SlotOut3(); break;
         case game::NodeSlotEnum::S4: list = from->SlotOut4(); break;
         default: break;
     }
-    if (list) list->emplace_back(to, game::NodeSlotEnum::S1);
+    if (!list) return false;
+    list->emplace_back(to, in);
+    return true;
 }
 
 }  // namespace content

@@ -30,39 +30,39 @@ bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && gameObject() && gameObject()->activeInHierarchy() && IsAlive();
 }
 
-MonoBehaviour::~MonoBehaviour() {
+Script::~Script() {
     if (Runtime::HasCurrent()) Runtime::Current().StopRoutines(this, nullptr, 0);
 }
 
-RoutineHandle MonoBehaviour::StartCoroutine(Routine routine) {
+RoutineHandle Script::StartRoutine(Routine routine) {
     return Runtime::Current().StartRoutine(this, std::move(routine), std::string());
 }
 
-RoutineHandle MonoBehaviour::StartCoroutine(std::string_view name, std::any argument) {
+RoutineHandle Script::StartRoutine(std::string_view name, std::any argument) {
     auto it = routineFactories_.find(std::string(name));
     if (it == routineFactories_.end()) {
-        Log::Error("Coroutine '" + std::string(name) + "' couldn't be started!");
+        Log::Error("Routine '" + std::string(name) + "' is not registered.");
         return {};
     }
     return Runtime::Current().StartRoutine(this, it->second(argument), std::string(name));
 }
 
-void MonoBehaviour::StopCoroutine(std::string_view name) {
+void Script::StopRoutine(std::string_view name) {
     const std::string n(name);
     Runtime::Current().StopRoutines(this, &n, 0);
 }
 
-void MonoBehaviour::StopCoroutine(RoutineHandle handle) {
+void Script::StopRoutine(RoutineHandle handle) {
     if (handle.id != 0) Runtime::Current().StopRoutines(this, nullptr, handle.id);
 }
 
-void MonoBehaviour::StopAllCoroutines() { Runtime::Current().StopRoutines(this, nullptr, 0); }
+void Script::StopAllRoutines() { Runtime::Current().StopRoutines(this, nullptr, 0); }
 
-bool MonoBehaviour::IsRoutineRunning(RoutineHandle handle) const {
+bool Script::IsRoutineRunning(RoutineHandle handle) const {
     return handle.id != 0 && Runtime::Current().RoutineRunning(handle.id);
 }
 
-void MonoBehaviour::RegisterRoutine(std::string name, RoutineFactory factory) {
+void Script::RegisterRoutine(std::string name, RoutineFactory factory) {
     routineFactories_[std::move(name)] = std::move(factory);
 }
 

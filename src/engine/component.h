@@ -71,19 +71,19 @@ private:
 };
 
 // A scripted component: frame callbacks and routines.
-class MonoBehaviour : public Behaviour {
+class Script : public Behaviour {
 public:
-    MonoBehaviour() = default;
-    MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {}
-    ~MonoBehaviour() override;
+    Script() = default;
+    Script(const Script& other) : Behaviour(other) {}
+    ~Script() override;
 
     // Runs the routine's first step inside this call. Refused (with a warning) on an inactive object.
-    RoutineHandle StartCoroutine(Routine routine);
-    // Starts a routine registered under name with RegisterRoutine; StopCoroutine(name) stops it.
-    RoutineHandle StartCoroutine(std::string_view name, std::any argument = {});
-    void StopCoroutine(std::string_view name);
-    void StopCoroutine(RoutineHandle handle);
-    void StopAllCoroutines();
+    RoutineHandle StartRoutine(Routine routine);
+    // Starts a routine registered under name with RegisterRoutine; StopRoutine(name) stops it.
+    RoutineHandle StartRoutine(std::string_view name, std::any argument = {});
+    void StopRoutine(std::string_view name);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
     bool IsRoutineRunning(RoutineHandle handle) const;
 
 

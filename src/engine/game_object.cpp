@@ -79,7 +79,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             }
         } else {
             if (b->callbacksEnabled_) rt.DisableBehaviour(b);
-            if (auto* m = dynamic_cast<MonoBehaviour*>(b)) m->StopAllCoroutines();
+            if (auto* m = dynamic_cast<Script*>(b)) m->StopAllRoutines();
         }
     }
     for (int i = 0; i < transform_->childCount(); ++i) {

@@ -1,11 +1,11 @@
 #pragma once
-// Resumable routines: C++20 coroutines owned by a MonoBehaviour. The first step runs inside the call
+// Resumable routines: C++20 coroutines owned by a Script. The first step runs inside the call
 // that starts the routine; after that the frame loop resumes it when its wait is over.
 //
 //   engine::Routine Blink() {
 //       for (;;) { Toggle(); co_await engine::WaitForSeconds(0.5f); }
 //   }
-//   StartCoroutine(Blink());
+//   StartRoutine(Blink());
 
 #include <coroutine>
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class MonoBehaviour;
+class Script;
 
 namespace detail {
 struct RoutineState;
@@ -117,7 +117,7 @@ struct WaitForEndOfFrame {
     void await_resume() const noexcept {}
 };
 
-// Handle of one started routine, for StopCoroutine.
+// Handle of one started routine, for StopRoutine.
 struct RoutineHandle {
     std::uint64_t id = 0;
     explicit operator bool() const { return id != 0; }

@@ -12,7 +12,7 @@ namespace engine::detail {
 
 struct RoutineState {
     std::uint64_t id = 0;
-    class engine::MonoBehaviour* owner = nullptr;
+    class engine::Script* owner = nullptr;
     Routine::Handle handle;
     std::string name;
     RoutineWaitKind wait = RoutineWaitKind::None;

@@ -47,15 +47,15 @@ struct CallbackAccess {
     static void OnEnable(Behaviour* b) { b->OnEnable(); }
     static void OnDisable(Behaviour* b) { b->OnDisable(); }
     static void OnDestroy(Behaviour* b) { b->OnDestroy(); }
-    static void Start(MonoBehaviour* m) { m->Start(); }
-    static void Update(MonoBehaviour* m) { m->Update(); }
-    static void FixedUpdate(MonoBehaviour* m) { m->FixedUpdate(); }
-    static void LateUpdate(MonoBehaviour* m) { m->LateUpdate(); }
-    static void Quit(MonoBehaviour* m) { m->OnApplicationQuit(); }
-    static void Pause(MonoBehaviour* m, bool p) { m->OnApplicationPause(p); }
+    static void Start(Script* m) { m->Start(); }
+    static void Update(Script* m) { m->Update(); }
+    static void FixedUpdate(Script* m) { m->FixedUpdate(); }
+    static void LateUpdate(Script* m) { m->LateUpdate(); }
+    static void Quit(Script* m) { m->OnApplicationQuit(); }
+    static void Pause(Script* m, bool p) { m->OnApplicationPause(p); }
 };
 
-Runtime::Runtime() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")), previous_(g_current) {
+Runtime::Runtime() : persistent_(std::make_unique<Scene>("Persistent")), previous_(g_current) {
     g_current = this;
     persistent_->loaded_ = true;
     auto first = std::make_unique<Scene>("Untitled");
@@ -127,7 +127,7 @@ void Runtime::WakeBuilt() {
 void Runtime::WakeBehaviour(Behaviour* b) {
     if (b->awake_) return;
     b->awake_ = true;
-    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) {
+    if (auto* m = dynamic_cast<Script*>(b)) {
         m->executionOrder_ = ExecutionOrderOf(typeid(*m));
         m->sequence_ = nextSequence_++;
     }
@@ -137,7 +137,7 @@ void Runtime::WakeBehaviour(Behaviour* b) {
 
 void Runtime::EnableBehaviour(Behaviour* b) {
     b->callbacksEnabled_ = true;
-    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) {
+    if (auto* m = dynamic_cast<Script*>(b)) {
         if (!m->started_) {
             startQueue_.push_back(m);
         } else if (m->updateIndex_ == -1) {
@@ -150,7 +150,7 @@ void Runtime::EnableBehaviour(Behaviour* b) {
 
 void Runtime::DisableBehaviour(Behaviour* b) {
     b->callbacksEnabled_ = false;
-    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) {
+    if (auto* m = dynamic_cast<Script*>(b)) {
         if (m->updateIndex_ >= 0) {
             updateList_[static_cast<std::size_t>(m->updateIndex_)].behaviour = nullptr;
             updateDirty_ = true;
@@ -202,7 +202,7 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
             auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
             if (!b) continue;
             if (b->callbacksEnabled_) DisableBehaviour(b);
-            if (auto* m = dynamic_cast<MonoBehaviour*>(b)) StopRoutines(m, nullptr, 0);
+            if (auto* m = dynamic_cast<Script*>(b)) StopRoutines(m, nullptr, 0);
         }
     }
     for (GameObject* g : subtree) {
@@ -214,7 +214,7 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
     // Components added by OnDestroy are stopped too.
     for (GameObject* g : subtree) {
         for (auto& c : g->components_) {
-            if (auto* m = dynamic_cast<MonoBehaviour*>(c.get())) StopRoutines(m, nullptr, 0);
+            if (auto* m = dynamic_cast<Script*>(c.get())) StopRoutines(m, nullptr, 0);
             c->MarkDestroyed();
         }
         g->MarkDestroyed();
@@ -235,7 +235,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->callbacksEnabled_) DisableBehaviour(b);
-        if (auto* m = dynamic_cast<MonoBehaviour*>(b)) StopRoutines(m, nullptr, 0);
+        if (auto* m = dynamic_cast<Script*>(b)) StopRoutines(m, nullptr, 0);
         if (b->awake_) Guard(b, "OnDestroy", [&] { CallbackAccess::OnDestroy(b); });
     }
     c->MarkDestroyed();
@@ -250,7 +250,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 
 void Runtime::FreeGraveyard() {
     if (graveyard_.empty()) return;
-    std::erase_if(startQueue_, [](MonoBehaviour* m) { return !m->IsAlive(); });
+    std::erase_if(startQueue_, [](Script* m) { return !m->IsAlive(); });
     std::erase_if(wakeQueue_, [](Behaviour* b) { return !b->IsAlive(); });
     // Destructors may destroy further objects; free until nothing is left.
     while (!graveyard_.empty()) {
@@ -279,10 +279,10 @@ void Runtime::RunDestroys() {
 
 // ---- routines ---------------------------------------------------------------------------------
 
-RoutineHandle Runtime::StartRoutine(MonoBehaviour* owner, Routine routine, std::string name) {
+RoutineHandle Runtime::StartRoutine(Script* owner, Routine routine, std::string name) {
     if (!routine.Valid()) return {};
     if (!owner->IsAlive() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
-        Log::Warning("Coroutine couldn't be started because the game object '" +
+        Log::Warning("Routine not started: the object '" +
                      (owner->gameObject() ? owner->gameObject()->Name() : std::string()) + "' is inactive!");
         return {};
     }
@@ -337,9 +337,9 @@ void Runtime::ResumeRoutine(detail::RoutineState* st) {
         try {
             std::rethrow_exception(promise.exception);
         } catch (const std::exception& e) {
-            Log::Exception(e, Where(st->owner, "Coroutine"));
+            Log::Exception(e, Where(st->owner, "Routine"));
         } catch (...) {
-            Log::UnknownException(Where(st->owner, "Coroutine"));
+            Log::UnknownException(Where(st->owner, "Routine"));
         }
         ended = true;
     }
@@ -369,7 +369,7 @@ void Runtime::SetRoutineWait(detail::RoutineState* st, RoutineWaitKind kind, flo
     }
 }
 
-void Runtime::StopRoutines(MonoBehaviour* owner, const std::string* name, std::uint64_t id) {
+void Runtime::StopRoutines(Script* owner, const std::string* name, std::uint64_t id) {
     bool any = false;
     for (auto& r : routines_) {
         if (r->finished || r->owner != owner) continue;
@@ -462,7 +462,7 @@ template <typename F> void Runtime::RunUpdateList(F&& call, const char* what) {
     ++iterating_;
     const std::size_t count = updateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* m = updateList_[i].behaviour;
+        Script* m = updateList_[i].behaviour;
         if (!m) continue;
         try {
             call(m);
@@ -480,10 +480,10 @@ void Runtime::RunStarts() {
     for (int guard = 0; guard < 64 && !startQueue_.empty(); ++guard) {
         startBatch_.clear();
         startBatch_.swap(startQueue_);
-        std::stable_sort(startBatch_.begin(), startBatch_.end(), [](MonoBehaviour* a, MonoBehaviour* b) {
+        std::stable_sort(startBatch_.begin(), startBatch_.end(), [](Script* a, Script* b) {
             return EntryLess(a->executionOrder_, a->sequence_, b->executionOrder_, b->sequence_);
         });
-        for (MonoBehaviour* m : startBatch_) {
+        for (Script* m : startBatch_) {
             if (!m->IsAlive() || m->started_ || !m->callbacksEnabled_) continue;
             m->started_ = true;
             Guard(m, "Start", [&] { CallbackAccess::Start(m); });
@@ -514,16 +514,16 @@ void Runtime::Step(float dt) {
         fixedTime_ += fixedDeltaTime_;
         ++steps;
         inFixedStep_ = true;
-        RunUpdateList([](MonoBehaviour* m) { CallbackAccess::FixedUpdate(m); }, "FixedUpdate");
+        RunUpdateList([](Script* m) { CallbackAccess::FixedUpdate(m); }, "FixedUpdate");
         ForEachModule([](EngineModule* m) { m->PhysicsStep(); });
         inFixedStep_ = false;
     }
     if (steps == maxSteps) fixedTime_ = time_;
 
     RunStarts();
-    RunUpdateList([](MonoBehaviour* m) { CallbackAccess::Update(m); }, "Update");
+    RunUpdateList([](Script* m) { CallbackAccess::Update(m); }, "Update");
     RunRoutines(false);
-    RunUpdateList([](MonoBehaviour* m) { CallbackAccess::LateUpdate(m); }, "LateUpdate");
+    RunUpdateList([](Script* m) { CallbackAccess::LateUpdate(m); }, "LateUpdate");
     ForEachModule([](EngineModule* m) { m->Render(); });
     RunRoutines(true);
     RunDestroys();
@@ -536,7 +536,7 @@ void Runtime::Quit() {
     ForEachObject(
         [](GameObject* go) {
             for (std::size_t i = 0; i < go->components_.size(); ++i)
-                if (auto* m = dynamic_cast<MonoBehaviour*>(go->components_[i].get()); m && m->awake_)
+                if (auto* m = dynamic_cast<Script*>(go->components_[i].get()); m && m->awake_)
                     Guard(m, "OnApplicationQuit", [&] { CallbackAccess::Quit(m); });
             return true;
         },
@@ -548,7 +548,7 @@ void Runtime::SetApplicationPaused(bool paused) {
     ForEachObject(
         [paused](GameObject* go) {
             for (std::size_t i = 0; i < go->components_.size(); ++i)
-                if (auto* m = dynamic_cast<MonoBehaviour*>(go->components_[i].get()); m && m->callbacksEnabled_)
+                if (auto* m = dynamic_cast<Script*>(go->components_[i].get()); m && m->callbacksEnabled_)
                     Guard(m, "OnApplicationPause", [&] { CallbackAccess::Pause(m, paused); });
             return true;
         },
@@ -587,9 +587,11 @@ void Runtime::RegisterScene(std::string name, SceneManager::Builder builder) { b
 
 bool Runtime::IsRegistered(std::string_view name) const { return builders_.count(std::string(name)) != 0; }
 
+void Runtime::LogNotRegistered(std::string_view name) { Log::Error("No scene registered as '" + std::string(name) + "'."); }
+
 bool Runtime::RequestLoad(std::string_view name, LoadSceneMode mode) {
     if (!IsRegistered(name)) {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings.");
+        LogNotRegistered(name);
         return false;
     }
     pendingLoads_.push_back({std::string(name), mode});
@@ -598,7 +600,7 @@ bool Runtime::RequestLoad(std::string_view name, LoadSceneMode mode) {
 
 std::shared_ptr<AsyncOperation> Runtime::RequestLoadAsync(std::string_view name, LoadSceneMode mode) {
     if (!IsRegistered(name)) {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings.");
+        LogNotRegistered(name);
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -610,7 +612,7 @@ std::shared_ptr<AsyncOperation> Runtime::RequestLoadAsync(std::string_view name,
 
 bool Runtime::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
     if (!IsRegistered(name)) {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings.");
+        LogNotRegistered(name);
         return false;
     }
     LoadSceneInternal(std::string(name), mode);

@@ -21,7 +21,7 @@ namespace engine {
 class Object;
 class Component;
 class Behaviour;
-class MonoBehaviour;
+class Script;
 class GameObject;
 class Scene;
 class Transform;
@@ -102,8 +102,8 @@ public:
     void DisableBehaviour(Behaviour* b);
     void DestroyLater(Object* obj, float delay);
     void DestroyNow(Object* obj);
-    RoutineHandle StartRoutine(MonoBehaviour* owner, Routine routine, std::string name);
-    void StopRoutines(MonoBehaviour* owner, const std::string* name, std::uint64_t id);
+    RoutineHandle StartRoutine(Script* owner, Routine routine, std::string name);
+    void StopRoutines(Script* owner, const std::string* name, std::uint64_t id);
     bool RoutineRunning(std::uint64_t id) const;
     void SetRoutineWait(detail::RoutineState* state, RoutineWaitKind kind, float seconds);
     bool StartChildRoutine(detail::RoutineState* parent, Routine child);
@@ -123,8 +123,9 @@ public:
     void ForEachObject(const std::function<bool(GameObject*)>& f, bool includeInactive) const;
 
 private:
+    static void LogNotRegistered(std::string_view name);
     struct UpdateEntry {
-        MonoBehaviour* behaviour;
+        Script* behaviour;
         int order;
         std::int64_t sequence;
     };
@@ -163,13 +164,13 @@ private:
     Scene* buildScene_ = nullptr;
     int buildDepth_ = 0;
     std::vector<Behaviour*> wakeQueue_;
-    std::vector<MonoBehaviour*> startBatch_;
+    std::vector<Script*> startBatch_;
 
     std::vector<UpdateEntry> updateList_;
     std::vector<UpdateEntry> updateAdds_;
     bool updateDirty_ = false;
     int iterating_ = 0;
-    std::vector<MonoBehaviour*> startQueue_;
+    std::vector<Script*> startQueue_;
     std::int64_t nextSequence_ = 1;
 
     std::vector<std::unique_ptr<detail::RoutineState>> routines_;

@@ -25,10 +25,10 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
 }
 int SceneManager::sceneCount() { return static_cast<int>(Runtime::Current().Scenes().size()); }
 
-void SceneManager::DontDestroyOnLoad(GameObject* go) {
+void SceneManager::MakePersistent(GameObject* go) {
     if (!go) return;
     if (go->transform()->parent()) {
-        Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        Log::Warning("Only root objects can be made persistent.");
         return;
     }
     Runtime::Current().MoveToPersistent(go);

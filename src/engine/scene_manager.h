@@ -54,7 +54,7 @@ public:
     static int sceneCount();
 
     // Keeps a root object (and its children) across single loads.
-    static void DontDestroyOnLoad(GameObject* go);
+    static void MakePersistent(GameObject* go);
 
     static Event<Scene&, LoadSceneMode>& sceneLoaded();
     static Event<Scene&>& sceneUnloaded();

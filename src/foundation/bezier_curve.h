@@ -11,7 +11,7 @@
 
 namespace game {
 
-class BezierCurve : public engine::MonoBehaviour {
+class BezierCurve : public engine::Script {
 public:
     std::vector<engine::Ref<engine::GameObject>>& Points() { return _points; }
     void SetPoints(std::vector<engine::Ref<engine::GameObject>> points) { _points = std::move(points); }

@@ -24,6 +24,13 @@ public:
     IdentifiableComponent* TryGetIDComponent(const std::shared_ptr<ObjectID>& identificator) const {
         return TryGetIDComponent(identificator.get());
     }
+    // The component registered under the identifier when it is a T, else null. Do not store it.
+    template <typename T> T* TryGetIDComponent(const ObjectID* identificator) const {
+        return dynamic_cast<T*>(TryGetIDComponent(identificator));
+    }
+    template <typename T> T* TryGetIDComponent(const std::shared_ptr<ObjectID>& identificator) const {
+        return TryGetIDComponent<T>(identificator.get());
+    }
 
     const std::unordered_map<std::string, engine::Ref<IdentifiableComponent>>& IdentifiableComponents() const {
         return _identifiableComponents;

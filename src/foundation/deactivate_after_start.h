@@ -5,7 +5,7 @@
 
 namespace game {
 
-class DeactivateAfterStart : public engine::MonoBehaviour {
+class DeactivateAfterStart : public engine::Script {
 protected:
     void Start() override { gameObject()->SetActive(false); }
 };

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class DeactivateInSpecificScene : public engine::MonoBehaviour {
+class DeactivateInSpecificScene : public engine::Script {
 public:
     std::string SceneName = "Achievements";
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class EmissionLightSource : public engine::MonoBehaviour {
+class EmissionLightSource : public engine::Script {
 protected:
     void Start() override;
 };

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class IdentifiableComponent : public engine::MonoBehaviour {
+class IdentifiableComponent : public engine::Script {
 public:
     const std::shared_ptr<ObjectID>& CompID() const { return _compID; }
     void SetCompID(std::shared_ptr<ObjectID> id) { _compID = std::move(id); }

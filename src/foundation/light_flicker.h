@@ -6,7 +6,7 @@
 
 namespace game {
 
-class LightFlicker : public engine::MonoBehaviour {
+class LightFlicker : public engine::Script {
 public:
     bool flicker = true;
     float flickerIntensity = 0.5f;

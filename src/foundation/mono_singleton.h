@@ -12,7 +12,7 @@
 namespace game {
 
 template <typename T>
-class MonoSingleton : public engine::MonoBehaviour {
+class MonoSingleton : public engine::Script {
 public:
     // The stored manager; else the one found in the scene; else a temporary one made now.
     static T* Instance() {

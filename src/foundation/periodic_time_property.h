@@ -7,7 +7,7 @@
 
 namespace game {
 
-class PeriodicTimeProperty : public engine::MonoBehaviour {
+class PeriodicTimeProperty : public engine::Script {
 public:
     const std::string& TimePropertName() const { return _timePropertyName; }
     void SetTimePropertName(std::string name);

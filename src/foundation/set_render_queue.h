@@ -5,7 +5,7 @@
 
 namespace game {
 
-class SetRenderQueue : public engine::MonoBehaviour {
+class SetRenderQueue : public engine::Script {
 public:
     int queue = 1;
 

@@ -19,7 +19,7 @@ bool ActionAnimatorTriggerBase::LogicHandlerIDInCurrentStage() const {
 
 LogicHandler* ActionAnimatorTriggerBase::HandlerInCurrentStage() const {
     if (!_logicHandlerID) return nullptr;
-    auto* handler = dynamic_cast<LogicHandler*>(ComponentsManager::Instance()->TryGetIDComponent(_logicHandlerID));
+    auto* handler = ComponentsManager::Instance()->TryGetIDComponent<LogicHandler>(_logicHandlerID);
     return handler && LogicHandlerIDInCurrentStage() ? handler : nullptr;
 }
 

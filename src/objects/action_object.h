@@ -17,7 +17,7 @@ class AudibleObject;
 class HingedObject;
 class InputPlaneMarker;
 
-class ActionObject : public engine::MonoBehaviour, public engine::TriggerListener {
+class ActionObject : public engine::Script, public engine::TriggerListener {
 public:
     // Movement sound of the object.
     engine::Ref<AudibleObject> PairedAudibleObject;

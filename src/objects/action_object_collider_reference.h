@@ -8,7 +8,7 @@ namespace game {
 
 class ActionObject;
 
-class ActionObjectColliderReference : public engine::MonoBehaviour {
+class ActionObjectColliderReference : public engine::Script {
 public:
     ActionObject* ActionObjectReference() const { return _actionObjectReference.get(); }
     void SetActionObjectReference(ActionObject* object);

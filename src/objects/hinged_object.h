@@ -8,7 +8,7 @@
 
 namespace game {
 
-class HingedObject : public engine::MonoBehaviour {
+class HingedObject : public engine::Script {
 public:
     engine::Vector3 InInfluenceLocalRotation() const { return _inInfluenceLocalRotation; }
     void SetInInfluenceLocalRotation(engine::Vector3 euler) { _inInfluenceLocalRotation = euler; }

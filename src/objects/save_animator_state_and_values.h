@@ -11,7 +11,7 @@
 
 namespace game {
 
-class SaveAnimatorStateAndValues : public engine::MonoBehaviour {
+class SaveAnimatorStateAndValues : public engine::Script {
 public:
     struct AnimatorParameterValue {
         engine::AnimatorControllerParameterType m_Type = engine::AnimatorControllerParameterType::Float;

@@ -7,7 +7,7 @@ namespace game {
 
 class ActionObject;
 
-class SetInitHitPointActionObject : public engine::MonoBehaviour {
+class SetInitHitPointActionObject : public engine::Script {
 public:
     engine::Ref<ActionObject> actionObject;
     engine::Ref<engine::GameObject> initPositionGO;

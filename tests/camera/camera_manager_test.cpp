@@ -268,7 +268,7 @@ TEST_F(CameraRigFixture, ViewsWithoutConstraintNeverGlideAndAZeroScreenNeverTurn
 }
 
 TEST_F(CameraRigFixture, TheCameraMovesAfterAllObjectMotionOfTheFrame) {
-    struct Mover : engine::MonoBehaviour {
+    struct Mover : engine::Script {
         void Update() override { transform()->Translate({1, 0, 0}, engine::Space::World); }
     };
     engine::GameObject* followed = Point("followed", {0, 0, 10});

@@ -127,7 +127,7 @@ TEST_F(EngineCameraTest, FieldOfViewStaysInsideTheProjectableRange) {
     EXPECT_FLOAT_EQ(cam->fieldOfView(), 179.0f);
 }
 
-struct Recorder : engine::MonoBehaviour, engine::ImageEffect {
+struct Recorder : engine::Script, engine::ImageEffect {
     std::vector<std::string>* log = nullptr;
     std::string name;
     bool processes = false;

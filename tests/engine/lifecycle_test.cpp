@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::string> g_calls;
 
-struct Recorder : engine::MonoBehaviour {
+struct Recorder : engine::Script {
     std::string id = "?";
     void Awake() override { g_calls.push_back(id + ".Awake"); }
     void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
@@ -126,7 +126,7 @@ TEST_F(Lifecycle, DelayedDestroyWaitsScaledTime) {
 }
 
 TEST_F(Lifecycle, DestroyImmediateInsideUpdateSkipsTheRestSafely) {
-    struct Killer : engine::MonoBehaviour {
+    struct Killer : engine::Script {
         engine::Ref<engine::GameObject> victim;
         void Update() override { engine::DestroyImmediate(victim.get()); }
     };
@@ -142,7 +142,7 @@ TEST_F(Lifecycle, DestroyImmediateInsideUpdateSkipsTheRestSafely) {
 }
 
 TEST_F(Lifecycle, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
-    struct Thrower : engine::MonoBehaviour {
+    struct Thrower : engine::Script {
         void Update() override { throw std::runtime_error("boom"); }
     };
     testing_support::LogCapture log;
@@ -157,7 +157,7 @@ TEST_F(Lifecycle, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
 }
 
 TEST_F(Lifecycle, ComponentQueriesFollowHierarchyOrder) {
-    struct Marker : engine::MonoBehaviour {
+    struct Marker : engine::Script {
         int n = 0;
     };
     auto* root = engine::GameObject::Create("root");
@@ -181,7 +181,7 @@ TEST_F(Lifecycle, ComponentQueriesFollowHierarchyOrder) {
     EXPECT_EQ(root->transform()->Find("a/zz"), nullptr);
 }
 
-struct Copyable : engine::MonoBehaviour {
+struct Copyable : engine::Script {
     int value = 0;
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Copyable>(*this); }
     void Awake() override { g_calls.push_back("Copyable.Awake " + std::to_string(value)); }
@@ -231,7 +231,7 @@ TEST_F(Lifecycle, FixedStepRunsAsManyStepsAsTheFrameNeeds) {
 
 namespace {
 
-struct AppEvents : engine::MonoBehaviour {
+struct AppEvents : engine::Script {
     std::vector<std::string> seen;
     void OnApplicationQuit() override { seen.push_back("quit"); }
     void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Host : engine::MonoBehaviour {
+struct Host : engine::Script {
     std::vector<std::string> log;
 
     engine::Routine Frames(int n) {
@@ -34,7 +34,7 @@ struct Host : engine::MonoBehaviour {
     engine::Routine StopsItself() {
         log.push_back("a");
         co_await engine::WaitForNextFrame();
-        StopAllCoroutines();
+        StopAllRoutines();
         log.push_back("b");  // the step finishes; the routine never resumes
         co_await engine::WaitForNextFrame();
         log.push_back("never");
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(Routines, FirstStepRunsInsideStartAndNextFrameResumesOncePerFrame) {
-    host->StartCoroutine(host->Frames(2));
+    host->StartRoutine(host->Frames(2));
     EXPECT_EQ(host->log, (std::vector<std::string>{"frame 0"}));
     host->log.clear();
     rt.Step(0.1f);
@@ -91,7 +91,7 @@ TEST_F(Routines, WaitsTable) {
         engine::Runtime local;
         auto* h = engine::GameObject::Create("h")->AddComponent<Host>();
         local.SetTimeScale(c.timeScale);
-        h->StartCoroutine(h->Seconds(0.25f));
+        h->StartRoutine(h->Seconds(0.25f));
         for (int i = 0; i < 5; ++i) local.Step(0.1f);
         std::erase(h->log, "late");
         EXPECT_EQ(h->log, c.expected);
@@ -100,7 +100,7 @@ TEST_F(Routines, WaitsTable) {
 
 TEST_F(Routines, RealtimeWaitIgnoresTimeScale) {
     rt.SetTimeScale(0.0f);
-    host->StartCoroutine(host->Realtime(0.25f));
+    host->StartRoutine(host->Realtime(0.25f));
     for (int i = 0; i < 5; ++i) rt.Step(0.1f);
     std::erase(host->log, "late");
     EXPECT_EQ(host->log, (std::vector<std::string>{"real 3"}));
@@ -109,10 +109,10 @@ TEST_F(Routines, RealtimeWaitIgnoresTimeScale) {
 TEST_F(Routines, EndOfFrameRunsAfterLateUpdateOfTheSameFrame) {
     rt.Step(0.1f);
     host->log.clear();
-    struct Starter : engine::MonoBehaviour {
+    struct Starter : engine::Script {
         Host* h = nullptr;
         void Update() override {
-            if (h) h->StartCoroutine(h->EndOfFrame());
+            if (h) h->StartRoutine(h->EndOfFrame());
             h = nullptr;
         }
     };
@@ -122,16 +122,16 @@ TEST_F(Routines, EndOfFrameRunsAfterLateUpdateOfTheSameFrame) {
 }
 
 TEST_F(Routines, StopFromInsideAStepEndsTheRoutine) {
-    host->StartCoroutine(host->StopsItself());
+    host->StartRoutine(host->StopsItself());
     for (int i = 0; i < 3; ++i) rt.Step(0.1f);
     std::erase(host->log, "late");
     EXPECT_EQ(host->log, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(Routines, StopByNameStopsOnlyRoutinesStartedByThatName) {
-    host->StartCoroutine("Named", 0.15f);
-    const auto frames = host->StartCoroutine(host->Frames(10));
-    host->StopCoroutine("Named");
+    host->StartRoutine("Named", 0.15f);
+    const auto frames = host->StartRoutine(host->Frames(10));
+    host->StopRoutine("Named");
     for (int i = 0; i < 3; ++i) rt.Step(0.1f);
     EXPECT_TRUE(host->IsRoutineRunning(frames));
     EXPECT_EQ(std::count(host->log.begin(), host->log.end(), "begin"), 1);
@@ -139,13 +139,13 @@ TEST_F(Routines, StopByNameStopsOnlyRoutinesStartedByThatName) {
 }
 
 TEST_F(Routines, DeactivationAndDestructionStopRoutines) {
-    host->StartCoroutine(host->Frames(10));
+    host->StartRoutine(host->Frames(10));
     host->gameObject()->SetActive(false);
     host->gameObject()->SetActive(true);
     host->log.clear();
     rt.Step(0.1f);
     EXPECT_EQ(host->log, (std::vector<std::string>{"late"}));
-    host->StartCoroutine(host->Frames(10));
+    host->StartRoutine(host->Frames(10));
     engine::Destroy(host->gameObject());
     rt.Step(0.1f);
     rt.Step(0.1f);  // a resumed routine of a freed owner would fault under the sanitizer
@@ -153,20 +153,20 @@ TEST_F(Routines, DeactivationAndDestructionStopRoutines) {
 
 TEST_F(Routines, StartOnInactiveObjectIsRefused) {
     host->gameObject()->SetActive(false);
-    const auto h = host->StartCoroutine(host->Frames(1));
+    const auto h = host->StartRoutine(host->Frames(1));
     EXPECT_FALSE(h);
     EXPECT_TRUE(host->log.empty());
 }
 
 TEST_F(Routines, NestedRoutineResumesParentWhenItEnds) {
-    host->StartCoroutine(host->Parent());
+    host->StartRoutine(host->Parent());
     rt.Step(0.1f);
     std::erase(host->log, "late");
     EXPECT_EQ(host->log, (std::vector<std::string>{"child done", "parent done"}));
 }
 
 TEST_F(Routines, ReusableWaitObjectRestartsAtEachAwait) {
-    host->StartCoroutine(host->Reused());
+    host->StartRoutine(host->Reused());
     for (int i = 0; i < 8; ++i) rt.Step(0.05f);
     std::erase(host->log, "late");
     EXPECT_EQ(host->log, (std::vector<std::string>{"tick 2", "tick 4", "tick 6"}));

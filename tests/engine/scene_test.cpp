@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::string> g_events;
 
-struct Tracked : engine::MonoBehaviour {
+struct Tracked : engine::Script {
     std::string id;
     void Awake() override { g_events.push_back("awake " + gameObject()->Name()); }
     void OnDestroy() override { g_events.push_back("destroy " + gameObject()->Name()); }
@@ -38,7 +38,7 @@ TEST_F(Scenes, SingleLoadDestroysEverythingButKeptObjects) {
     ASSERT_TRUE(rt.LoadSceneNow("A"));
     auto* kept = engine::GameObject::Create("kept");
     kept->AddComponent<Tracked>();
-    engine::SceneManager::DontDestroyOnLoad(kept);
+    engine::SceneManager::MakePersistent(kept);
     g_events.clear();
     ASSERT_TRUE(engine::SceneManager::LoadScene("B"));
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "A") << "a load happens at the end of the frame";

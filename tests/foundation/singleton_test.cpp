@@ -23,7 +23,7 @@ protected:
 };
 
 // Asks for the manager from its own wake-up.
-class EarlyCaller : public engine::MonoBehaviour {
+class EarlyCaller : public engine::Script {
 public:
     Manager* seen = nullptr;
 

@@ -86,7 +86,7 @@ TEST(EnginePhysics, SphereHitAndStartInsideMiss) {
     EXPECT_FALSE(engine::Physics::Raycast(engine::Ray({0, 0, 20}, {0, 0, 1}), hit, 50.0f));
 }
 
-struct Recorder : engine::MonoBehaviour, engine::TriggerListener {
+struct Recorder : engine::Script, engine::TriggerListener {
     std::vector<std::string>* log = nullptr;
     void OnTriggerEnter(engine::Collider* other) override { log->push_back(gameObject()->Name() + "+" + other->gameObject()->Name()); }
     void OnTriggerExit(engine::Collider* other) override { log->push_back(gameObject()->Name() + "-" + other->gameObject()->Name()); }

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/graph_builder.h"
 #include "engine/objects.h"
 #include "engine/runtime.h"
 #include "foundation/object_id.h"
@@ -121,9 +122,7 @@ protected:
     }
     template <typename T, typename... Args>
     static std::shared_ptr<T> AddTo(game::LogicGraph& g, Args&&... args) {
-        auto node = std::make_shared<T>(std::forward<Args>(args)...);
-        g.LogicOrders().push_back(node);
-        return node;
+        return content::AddNode<T>(g, std::forward<Args>(args)...);
     }
     // An entry node: started by the events of its payload type.
     template <typename T, typename... Args>
@@ -132,9 +131,7 @@ protected:
     }
     template <typename T, typename... Args>
     static std::shared_ptr<T> AddVerifierTo(game::LogicGraph& g, Args&&... args) {
-        auto node = AddTo<T>(g, std::forward<Args>(args)...);
-        g.EventVerifiers().push_back(node);
-        return node;
+        return content::AddEntry<T>(g, std::forward<Args>(args)...);
     }
 
     std::shared_ptr<ProbeLogicNode> Probe(std::string label, float duration = 0.0f,
@@ -152,15 +149,7 @@ protected:
     static void Connect(const std::shared_ptr<game::BaseGUILogicNode>& from,
                         const std::shared_ptr<game::BaseGUILogicNode>& to,
                         game::NodeSlotEnum out = game::NodeSlotEnum::S1, game::NodeSlotEnum in = game::NodeSlotEnum::S1) {
-        game::LogicTransitionList* list = nullptr;
-        switch (out) {
-            case game::NodeSlotEnum::S1: list = from->SlotOut1(); break;
-            case game::NodeSlotEnum::S2: list = from->SlotOut2(); break;
-            case game::NodeSlotEnum::S3: list = from->SlotOut3(); break;
-            case game::NodeSlotEnum::S4: list = from->SlotOut4(); break;
-        }
-        ASSERT_NE(list, nullptr) << "node has no output slot " << int(out);
-        list->emplace_back(to, in);
+        ASSERT_TRUE(content::Connect(from, to, out, in)) << "node has no output slot " << int(out);
     }
 
     void Signal(const std::string& text, game::LogicHandler* to = nullptr) {

@@ -19,7 +19,7 @@ namespace reflection_node_test {
 struct Flask : engine::DataAsset {};
 
 // The component that graphs call.
-struct Microscope : engine::MonoBehaviour {
+struct Microscope : engine::Script {
     std::vector<std::string> calls;
     void REFLNODE_SetFlask(int id, bool val) { calls.push_back("SetFlask " + std::to_string(id) + (val ? " true" : " false")); }
     void REFLNODE_OpenBook() { calls.push_back("OpenBook"); }
@@ -32,20 +32,20 @@ struct Microscope : engine::MonoBehaviour {
 };
 
 // The component whose properties serve as internal values.
-struct Dial : engine::MonoBehaviour {
+struct Dial : engine::Script {
     int REFLPROP_Level = 4;
     float REFLPROP_Angle = 0.5f;
     engine::Color REFLPROP_Tint = engine::Color(0.25f, 0, 0);
 };
 
-const engine::ClassRegistration<Microscope, engine::MonoBehaviour> microscopeReflection([](auto& c) {
+const engine::ClassRegistration<Microscope, engine::Script> microscopeReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_SetFlask", "id", "val"), &Microscope::REFLNODE_SetFlask);
     c.Method(engine::Signature("REFLNODE_OpenBook"), &Microscope::REFLNODE_OpenBook);
     c.Method(engine::Signature("REFLNODE_Describe", "text", "v2", "v3", "d"), &Microscope::REFLNODE_Describe);
     c.Method(engine::Signature("REFLNODE_Fill", "flask"), &Microscope::REFLNODE_Fill);
     c.Method(engine::Signature("REFLNODE_Tint", "color"), &Microscope::REFLNODE_Tint);
 });
-const engine::ClassRegistration<Dial, engine::MonoBehaviour> dialReflection([](auto& c) {
+const engine::ClassRegistration<Dial, engine::Script> dialReflection([](auto& c) {
     c.Property("REFLPROP_Level", &Dial::REFLPROP_Level);
     c.Property("REFLPROP_Angle", &Dial::REFLPROP_Angle);
     c.Property("REFLPROP_Tint", &Dial::REFLPROP_Tint);

@@ -11,7 +11,7 @@ namespace reflection_test {
 struct Token : engine::DataAsset {};
 struct OtherAsset : engine::DataAsset {};
 
-struct Mechanism : engine::MonoBehaviour {
+struct Mechanism : engine::Script {
     std::vector<std::string> calls;
     float REFLPROP_Angle = 12.5f;
     void REFLNODE_Reset() { calls.push_back("Reset"); }
@@ -33,7 +33,7 @@ struct Drawer : Mechanism {
 // Derives from a registered class without registering anything itself.
 struct SmallDrawer : Drawer {};
 
-const engine::ClassRegistration<Mechanism, engine::MonoBehaviour> mechanismReflection([](auto& c) {
+const engine::ClassRegistration<Mechanism, engine::Script> mechanismReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_Reset"), &Mechanism::REFLNODE_Reset);
     c.Method(engine::Signature("REFLNODE_Configure", "id", "on", "f", "d", "s", "v2", "v3", "c"),
              &Mechanism::REFLNODE_Configure);

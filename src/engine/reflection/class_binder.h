@@ -2,7 +2,7 @@
 // Binding a class into the reflection registry, one line per member:
 //
 //   namespace {
-//   const engine::ClassRegistration<Microscope, engine::MonoBehaviour> reflection([](auto& c) {
+//   const engine::ClassRegistration<Microscope, engine::Script> reflection([](auto& c) {
 //       c.Method(engine::Signature("REFLNODE_SetFlask", "id", "val"), &Microscope::REFLNODE_SetFlask);
 //       c.Property("REFLPROP_Angle", &Microscope::REFLPROP_Angle);
 //   });

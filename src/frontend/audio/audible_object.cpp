@@ -18,7 +18,7 @@ void AudibleObject::Awake() {
     }
 }
 
-void AudibleObject::Start() { StartCoroutine(GetReady()); }
+void AudibleObject::Start() { StartRoutine(GetReady()); }
 
 engine::Routine AudibleObject::GetReady() {
     co_await engine::WaitForNextFrame();
@@ -61,13 +61,13 @@ void AudibleObject::Update() {
     const bool paused = PauseMenuManager::InstanceExists() && PauseMenuManager::Instance()->PauseMenuShowed();
     source->SetVolume(paused ? 0.0f : VolumeCurrent * VolumeModificator);
     if (source->volume() > 0.0f && !source->isPlaying()) {
-        StopAllCoroutines();
+        StopAllRoutines();
         WaitingToStopAudio = false;
         source->Play();
     } else if (source->volume() == 0.0f && source->isPlaying() && !WaitingToStopAudio) {
-        StopAllCoroutines();
+        StopAllRoutines();
         WaitingToStopAudio = false;
-        StartCoroutine(WaitForStop());
+        StartRoutine(WaitForStop());
     }
 }
 

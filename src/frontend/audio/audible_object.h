@@ -18,7 +18,7 @@ class AudioSource;
 
 namespace game {
 
-class AudibleObject : public engine::MonoBehaviour {
+class AudibleObject : public engine::Script {
 public:
     AudibleObject() : _positionVolumeCurve(1.0f, 0.1f), _rotationVolumeCurve(1.0f, 5.0f) {}
 

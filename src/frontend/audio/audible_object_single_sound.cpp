@@ -10,7 +10,7 @@ void AudibleObjectSingleSound::Awake() {
     loadingFinished_ = StageManager::Instance()->LoadingFinishedEvent.Subscribe([this] { Instance_LoadingFinishedEvent(); });
 }
 
-void AudibleObjectSingleSound::Instance_LoadingFinishedEvent() { StartCoroutine(GetReady()); }
+void AudibleObjectSingleSound::Instance_LoadingFinishedEvent() { StartRoutine(GetReady()); }
 
 engine::Routine AudibleObjectSingleSound::GetReady() {
     co_await engine::WaitForNextFrame();
@@ -37,7 +37,7 @@ void AudibleObjectSingleSound::Update() {
 void AudibleObjectSingleSound::play() {
     readyForNextSound = false;
     AudioManager::Instance()->PlayAudioSound(itemName, transform()->position(), parentPosition.get());
-    StartCoroutine(TimerForNextSound());
+    StartRoutine(TimerForNextSound());
 }
 
 engine::Routine AudibleObjectSingleSound::TimerForNextSound() {

@@ -17,7 +17,7 @@ class Transform;
 
 namespace game {
 
-class AudibleObjectSingleSound : public engine::MonoBehaviour {
+class AudibleObjectSingleSound : public engine::Script {
 public:
     bool AudioOnPositionChange = false;
     float MinDistance = 0.0001f;

@@ -53,8 +53,8 @@ void AudioMixerManager::setSFXVol(float sfxVol) {
 
 void AudioMixerManager::saveSoundSettings() {
     if (loadingAudio) return;
-    StopAllCoroutines();
-    StartCoroutine(delayedSave());
+    StopAllRoutines();
+    StartRoutine(delayedSave());
     ProfileManager::Instance()->saveProfile();
 }
 

@@ -11,7 +11,7 @@
 namespace game {
 
 AudioObject::AudioObject(const AudioObject& other)
-    : engine::MonoBehaviour(other), UseUnscaledTime(other.UseUnscaledTime), Is3DAmbientSound(other.Is3DAmbientSound) {}
+    : engine::Script(other), UseUnscaledTime(other.UseUnscaledTime), Is3DAmbientSound(other.Is3DAmbientSound) {}
 
 void AudioObject::Awake() {
     RegisterRoutine("FadeIn", [this](const std::any&) { return FadeIn(); });
@@ -42,19 +42,19 @@ void AudioObject::StartAudio(const std::shared_ptr<engine::AudioClip>& audioClip
         RefreshAudioSourceVolume();
         source->Play();
     }
-    if (!loop) StartCoroutine("DeathTimer", audioClip->length());
-    if (!stopWhenSceneLoads) engine::SceneManager::DontDestroyOnLoad(gameObject());
-    if (_FadeInTime != 0.0f) StartCoroutine("FadeIn");
+    if (!loop) StartRoutine("DeathTimer", audioClip->length());
+    if (!stopWhenSceneLoads) engine::SceneManager::MakePersistent(gameObject());
+    if (_FadeInTime != 0.0f) StartRoutine("FadeIn");
 }
 
 void AudioObject::EndAudio() {
-    StopCoroutine("FadeIn");
-    StartCoroutine("EndWithFadeOut", false);
+    StopRoutine("FadeIn");
+    StartRoutine("EndWithFadeOut", false);
 }
 
 void AudioObject::EndAudioAndDestroy() {
-    StopCoroutine("FadeIn");
-    StartCoroutine("EndWithFadeOut", true);
+    StopRoutine("FadeIn");
+    StartRoutine("EndWithFadeOut", true);
 }
 
 void AudioObject::Pause() {

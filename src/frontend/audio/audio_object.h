@@ -16,7 +16,7 @@ class AudioSource;
 
 namespace game {
 
-class AudioObject : public engine::MonoBehaviour {
+class AudioObject : public engine::Script {
 public:
     AudioObject() = default;
     AudioObject(const AudioObject& other);

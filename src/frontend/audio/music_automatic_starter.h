@@ -9,7 +9,7 @@
 
 namespace game {
 
-class MusicAutomaticStarter : public engine::MonoBehaviour {
+class MusicAutomaticStarter : public engine::Script {
 public:
     std::vector<std::string> MusicAudioItems;
     float MinWaitAfterLastMusic = 30.0f;

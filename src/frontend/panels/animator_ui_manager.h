@@ -64,7 +64,7 @@ public:
     // Closes the panel and, once it rests closed, deactivates and parks it as asked.
     void DelayedClosePanel(bool shouldDeactivateGui, bool getPanelOutOfRenderPosition) {
         if (!panelIsActive()) return;
-        this->StartCoroutine(
+        this->StartRoutine(
             panel_.DelayedClose(shouldDeactivateGui, getPanelOutOfRenderPosition, [this] { deactivateGUI(); }, nullptr));
     }
 

@@ -10,7 +10,7 @@ void BaseAnimationUI::SetOutOfRenderPanel(engine::Transform* value) { panel_.out
 
 void BaseAnimationUI::DelayedClosePanel(bool shouldDeactivateGui, bool getPanelOutOfRenderPosition) {
     if (!panelIsActive()) return;
-    StartCoroutine(panel_.DelayedClose(shouldDeactivateGui, getPanelOutOfRenderPosition, [this] { deactivateGUI(); },
+    StartRoutine(panel_.DelayedClose(shouldDeactivateGui, getPanelOutOfRenderPosition, [this] { deactivateGUI(); },
                                        [this] {
                                            if (DelayedCloseFinished.SubscriberCount() > 0) DelayedCloseFinished.Raise();
                                        }));

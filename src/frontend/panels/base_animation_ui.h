@@ -8,7 +8,7 @@
 
 namespace game {
 
-class BaseAnimationUI : public engine::MonoBehaviour {
+class BaseAnimationUI : public engine::Script {
 public:
     using AnimationUIEventHandler = engine::Event<>::Callback;
 

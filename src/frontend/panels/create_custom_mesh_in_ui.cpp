@@ -6,7 +6,7 @@
 namespace game {
 
 void CreateCustomMeshInUI::Show() {
-    StopAllCoroutines();
+    StopAllRoutines();
     if (engine::CanvasRenderer* renderer = canvasRederer.get()) {
         renderer->Clear();
         renderer->SetMesh(mesh);
@@ -16,12 +16,12 @@ void CreateCustomMeshInUI::Show() {
 }
 
 void CreateCustomMeshInUI::Hide(float delay) {
-    StopAllCoroutines();
+    StopAllRoutines();
     if (delay == 0.0f) {
         hideNow();
         return;
     }
-    StartCoroutine(DelayedHide(delay));
+    StartRoutine(DelayedHide(delay));
 }
 
 engine::Routine CreateCustomMeshInUI::DelayedHide(float delay) {

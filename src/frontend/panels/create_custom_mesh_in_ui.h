@@ -15,7 +15,7 @@ class Mesh;
 
 namespace game {
 
-class CreateCustomMeshInUI : public engine::MonoBehaviour {
+class CreateCustomMeshInUI : public engine::Script {
 public:
     void Show();
     // Hides now for a delay of 0, else after that many seconds of scaled time unless cancelled.

@@ -18,7 +18,7 @@ namespace game {
 class LocalisationKey;
 class UISetterLanguage;
 
-class ModalPanel : public engine::MonoBehaviour {
+class ModalPanel : public engine::Script {
 public:
     enum class ModalType { QUESTION = 0, INFORMATION = 1 };
     using modalPanelEventHandler = engine::Event<>::Callback;

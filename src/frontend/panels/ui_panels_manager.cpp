@@ -38,7 +38,7 @@ void UIPanelsManager::OpenPanel_PUSH(engine::Animator* anim) {
     engine::Ref<engine::Animator> old = _uiStack.back();
     _uiStack.emplace_back(anim);
     anim->gameObject()->SetActive(true);
-    StartCoroutine(DisablePanelDeleyedAndActivateNewOne(old, anim));
+    StartRoutine(DisablePanelDeleyedAndActivateNewOne(old, anim));
 }
 
 void UIPanelsManager::OpenPanel_PUSH(engine::Animator* anim, engine::Animator* deleteUntil) {
@@ -59,7 +59,7 @@ void UIPanelsManager::OpenPanel_PUSH(engine::Animator* anim, engine::Animator* d
     }
     _uiStack.emplace_back(anim);
     anim->gameObject()->SetActive(true);
-    StartCoroutine(DisablePanelDeleyedAndActivateNewOne(old, anim));
+    StartRoutine(DisablePanelDeleyedAndActivateNewOne(old, anim));
 }
 
 void UIPanelsManager::ClosePanel_POP() {
@@ -69,7 +69,7 @@ void UIPanelsManager::ClosePanel_POP() {
     if (_uiStack.empty()) return;
     engine::Ref<engine::Animator> top = _uiStack.back();
     if (top) top->gameObject()->SetActive(true);
-    StartCoroutine(DisablePanelDeleyedAndActivateNewOne(old, top));
+    StartRoutine(DisablePanelDeleyedAndActivateNewOne(old, top));
 }
 
 void UIPanelsManager::closedAllPanelsOnStack() {

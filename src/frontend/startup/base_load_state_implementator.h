@@ -5,7 +5,7 @@
 
 namespace game {
 
-class BaseLoadStateImplementator : public engine::MonoBehaviour {
+class BaseLoadStateImplementator : public engine::Script {
 public:
     // progress is the load's own figure, 0 to 1; a held-back load stops at 0.9.
     virtual void UpdateLoadProgress(float progress) = 0;

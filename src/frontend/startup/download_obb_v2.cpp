@@ -67,7 +67,7 @@ void DownloadObbV2::checkOBB() {
 void DownloadObbV2::StartFetch() {
     if (!expPath) return;
     platform::ExpansionFiles().Fetch(*expPath);
-    StartCoroutine(WaitForDataAndLoad());
+    StartRoutine(WaitForDataAndLoad());
 }
 
 engine::Routine DownloadObbV2::WaitForDataAndLoad() {

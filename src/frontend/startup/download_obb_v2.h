@@ -10,7 +10,7 @@
 
 namespace game {
 
-class DownloadObbV2 : public engine::MonoBehaviour {
+class DownloadObbV2 : public engine::Script {
 public:
     enum class WaitingForEnum { Nothing = 0, PermissionWrite = 1, PermissionRead = 2, BrokenAndroidsWrite = 3, BrokenAndroidsRead = 4, ExitGame = 5 };
 

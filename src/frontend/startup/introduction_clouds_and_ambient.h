@@ -6,7 +6,7 @@
 namespace game {
 
 // Turns the introduction's clouds once about Z every OneRevolutionTime seconds.
-class Introduction_CloudsAndAmbient : public engine::MonoBehaviour {
+class Introduction_CloudsAndAmbient : public engine::Script {
 public:
     float OneRevolutionTime = 1000.0f;
     float ElapsedTime = 0.0f;

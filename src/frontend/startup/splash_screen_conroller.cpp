@@ -14,9 +14,9 @@ void SplashScreenConroller::Awake() {
 }
 
 void SplashScreenConroller::Start() {
-    StartCoroutine("FadeInRoutine");
-    StartCoroutine("LogoScaling");
-    StartCoroutine("WaitingLogic");
+    StartRoutine("FadeInRoutine");
+    StartRoutine("LogoScaling");
+    StartRoutine("WaitingLogic");
 }
 
 void SplashScreenConroller::SetCover(const engine::Color& c) {
@@ -67,7 +67,7 @@ engine::Routine SplashScreenConroller::WaitingLogic() {
     Async->SetAllowSceneActivation(false);
     co_await engine::WaitForSeconds(MinimalLogoTime);
     while (Async->progress() < 0.9f) co_await engine::WaitForNextFrame();
-    StartCoroutine("FadeOutRoutine");
+    StartRoutine("FadeOutRoutine");
     while (!FadedOut) co_await engine::WaitForNextFrame();
     Async->SetAllowSceneActivation(true);
 }

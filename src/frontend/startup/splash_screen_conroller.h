@@ -11,7 +11,7 @@
 
 namespace game {
 
-class SplashScreenConroller : public engine::MonoBehaviour {
+class SplashScreenConroller : public engine::Script {
 public:
     std::string NextEngineSceneName = "MainMenu";
     engine::Ref<engine::Image> FadeCover;

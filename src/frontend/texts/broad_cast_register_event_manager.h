@@ -10,7 +10,7 @@ class Transform;
 
 namespace game {
 
-class BroadCastRegisterEventManager : public engine::MonoBehaviour {
+class BroadCastRegisterEventManager : public engine::Script {
 public:
     engine::Ref<engine::Transform> rootBroadcaster;
 

@@ -20,7 +20,7 @@ namespace game {
 
 class LocalisationKey;
 
-class UISetterLanguage : public engine::MonoBehaviour, public RegisterEventInterface {
+class UISetterLanguage : public engine::Script, public RegisterEventInterface {
 public:
     // The text element of this object: a plain interface text, else a rich interface text, else a
     // rich world text; looked up once.

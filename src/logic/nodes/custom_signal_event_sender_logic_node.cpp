@@ -20,7 +20,7 @@ void CustomSignalEventSenderLogicNode::NodeExecutionStart(float timeStart, NodeS
         const std::shared_ptr<ObjectID> id = receivers[i];
         if (!id) continue;
         // Only a handler registered under the identifier itself receives the signal.
-        if (auto* handler = dynamic_cast<LogicHandler*>(ComponentsManager::Instance()->TryGetIDComponent(id))) {
+        if (auto* handler = ComponentsManager::Instance()->TryGetIDComponent<LogicHandler>(id)) {
             handler->NewEvent(&payload);
         }
     }

@@ -18,7 +18,7 @@ void RemoveLogicLogicNode::NodeExecutionStart(float timeStart, NodeSlotEnum sign
     if (!_listOfLogicHandlers) return;
     for (const std::shared_ptr<ObjectID>& id : _listOfLogicHandlers->List()) {
         if (!id) continue;
-        if (auto* handler = dynamic_cast<LogicHandler*>(ComponentsManager::Instance()->TryGetIDComponent(id))) {
+        if (auto* handler = ComponentsManager::Instance()->TryGetIDComponent<LogicHandler>(id)) {
             handler->RemoveFromLogicOrderListByLOID(ids);
         }
     }

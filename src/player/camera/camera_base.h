@@ -6,7 +6,7 @@
 
 namespace game {
 
-class CameraBase : public engine::MonoBehaviour {
+class CameraBase : public engine::Script {
 public:
     engine::Camera* CameraComponent() const { return _cameraComponent.get(); }
     void SetCameraComponent(engine::Camera* camera) { _cameraComponent = camera; }

@@ -212,8 +212,8 @@ void CameraPrimary::StartCameraSpeedTransition(
 
 void CameraPrimary::StartCameraFading(engine::Color endColor, float duration, const engine::AnimationCurve& curve,
                                       int sort) {
-    StopAllCoroutines();
-    StartCoroutine(FadingRoutine(endColor, duration, curve, sort));
+    StopAllRoutines();
+    StartRoutine(FadingRoutine(endColor, duration, curve, sort));
 }
 
 engine::Routine CameraPrimary::FadingRoutine(engine::Color endColor, float duration, engine::AnimationCurve curve,

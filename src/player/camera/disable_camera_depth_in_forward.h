@@ -5,7 +5,7 @@
 
 namespace game {
 
-class DisableCameraDepthInForward : public engine::MonoBehaviour {
+class DisableCameraDepthInForward : public engine::Script {
 protected:
     void Start() override;
 };

@@ -15,7 +15,7 @@
 
 namespace game {
 
-class TheVeltanePostEffect : public engine::MonoBehaviour, public engine::ImageEffect {
+class TheVeltanePostEffect : public engine::Script, public engine::ImageEffect {
 public:
     static constexpr int PassComposeBoth = 0;
     static constexpr int PassBlur = 2;

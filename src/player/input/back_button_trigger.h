@@ -7,7 +7,7 @@
 
 namespace game {
 
-class BackButtonTrigger : public engine::MonoBehaviour {
+class BackButtonTrigger : public engine::Script {
 public:
     engine::Ref<engine::Button> compButton;
     // Only while the panel stack holds at most one panel.

@@ -96,7 +96,7 @@ void InputManagerAdvanced::MoveRecord(InputInfoAdvanced& record, engine::Vector3
 
 void InputManagerAdvanced::StopWaiting() {
     // Either kind of wait; the flag stays, so the coming release decides.
-    if (_waitingForDoubleClickOrTap) StopAllCoroutines();
+    if (_waitingForDoubleClickOrTap) StopAllRoutines();
 }
 
 void InputManagerAdvanced::PointerStep() {
@@ -136,7 +136,7 @@ void InputManagerAdvanced::PointerStep() {
             } else if (!valid) {
                 _currentMouseUpdate = MouseCurrentUpdate::None;
             } else {
-                StartCoroutine(SingleClickWait(pointer));
+                StartRoutine(SingleClickWait(pointer));
             }
         }
     }
@@ -221,7 +221,7 @@ void InputManagerAdvanced::ResolveTouch(const engine::Touch& touch) {
                 if (record->IsValidClick()) DoubleClicked.Raise(*record);
                 _waitingForDoubleClickOrTap = false;
             } else if (record->IsValidClick() && touch.tapCount == 1) {
-                StartCoroutine(SingleTapWait(record->Clone()));
+                StartRoutine(SingleTapWait(record->Clone()));
             }
             RemoveInputInfo(touch.fingerId);
             break;

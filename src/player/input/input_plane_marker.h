@@ -7,7 +7,7 @@
 
 namespace game {
 
-class InputPlaneMarker : public engine::MonoBehaviour {
+class InputPlaneMarker : public engine::Script {
 public:
     bool FollowClickDown() const { return _followClickDown; }
     void SetFollowClickDown(bool value) { _followClickDown = value; }

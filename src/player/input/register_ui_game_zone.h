@@ -6,7 +6,7 @@
 
 namespace game {
 
-class RegisterUIGameZone : public engine::MonoBehaviour {
+class RegisterUIGameZone : public engine::Script {
 public:
     GameZoneType ZoneType = GameZoneType::Game;
 

@@ -97,14 +97,14 @@ void InventoryManager::showInventoryPanel(const std::shared_ptr<InventoryObject>
 
 void InventoryManager::showText(const std::shared_ptr<LocalisationKey>& item) {
     if (!item || item->LocalKey().empty()) return;
-    StopCoroutine("DelayedClose");
+    StopRoutine("DelayedClose");
     changeTextKey(item);
     OpenAnimationPanel(true);
 }
 
 void InventoryManager::hideText() {
     if (!panelIsActive() || !panelInOpenedState()) return;
-    StopCoroutine("DelayedClose");
+    StopRoutine("DelayedClose");
     DelayedClosePanel(false, true);
 }
 
@@ -122,9 +122,9 @@ void InventoryManager::SetCanShowAndUseItem(bool value) {
             return;
         }
     }
-    StopCoroutine(kToOne);
-    StopCoroutine(kToZero);
-    StartCoroutine(value ? kToZero : kToOne);
+    StopRoutine(kToOne);
+    StopRoutine(kToZero);
+    StartRoutine(value ? kToZero : kToOne);
     _canShowAndUseItem = value;
 }
 

@@ -11,7 +11,7 @@ class Text;
 
 namespace game {
 
-class CurrentProfile : public engine::MonoBehaviour {
+class CurrentProfile : public engine::Script {
 public:
     engine::Text* profileText() const { return _profileText.get(); }
 

@@ -9,7 +9,7 @@ namespace game {
 
 StageControl* SetStageLogicNode::FindStageControl(const std::shared_ptr<ObjectID>& id) {
     if (!id) return nullptr;
-    return dynamic_cast<StageControl*>(ComponentsManager::Instance()->TryGetIDComponent(id));
+    return ComponentsManager::Instance()->TryGetIDComponent<StageControl>(id);
 }
 
 NodeSlotEnum SetStageLogicNode::NodeExecutionFinish() {

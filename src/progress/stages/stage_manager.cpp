@@ -71,7 +71,7 @@ void StageManager::Start() {
     }
     LoadingFinishedEvent.Raise();
     ComponentsManager::Instance()->RefreshOptimizationComponents();
-    StartCoroutine(StallStageInitForOneFrame());
+    StartRoutine(StallStageInitForOneFrame());
 }
 
 engine::Routine StageManager::StallStageInitForOneFrame() {

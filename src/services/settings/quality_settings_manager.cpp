@@ -19,7 +19,7 @@ void QualitySettingsManager::Init() {
     MonoSingleton::Init();
     ResolveCurrentQualitySettings();
     ApplyCurrentQualitySettings();
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    engine::SceneManager::MakePersistent(gameObject());
 }
 
 float QualitySettingsManager::AndroidPixelSavings() {
