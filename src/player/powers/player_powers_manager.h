@@ -1,29 +1,142 @@
 #pragma once
-// The one active special power and the switches that say which power buttons respond.
+// The one active special power as a small state machine, the flags that say which powers and power
+// buttons may be used, the HUD greyness, the time handle with its window, and the shared settings of
+// the power world objects. Every change goes through ChangePower and is announced to the current
+// stage's graph (an off and an on signal, then a power event), to listeners (PlayerPowerChanged), to
+// the main camera's secondary cameras and by a sound.
 
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/event.h"
+#include "engine/math/color.h"
+#include "engine/routine.h"
 #include "foundation/mono_singleton.h"
 #include "player/powers/player_powers_enum.h"
+
+namespace engine {
+class Material;
+class Texture2D;
+}  // namespace engine
 
 namespace game {
 
 class PlayerPowersManager : public MonoSingleton<PlayerPowersManager> {
 public:
-    PlayerPowersEnum CurrentPower() const { return _currentPower; }
-    // Stores the value with no other effect; real changes go through ChangePower.
-    void SetCurrentPower(PlayerPowersEnum power) { _currentPower = power; }
+    using PowerChangedEvent = engine::Event<PlayerPowersEnum>;
+    using TimeWindowChangedEvent = engine::Event<int, float>;
+    using SpecialPowerEvent = engine::Event<bool>;
 
-    bool EchoWavesPowerButtonActive() const { return _echoWavesPowerButtonActive; }
-    void SetEchoWavesPowerButtonActive(bool value) { _echoWavesPowerButtonActive = value; }
-    bool TimeShiftPowerButtonActive() const { return _timeShiftPowerButtonActive; }
-    void SetTimeShiftPowerButtonActive(bool value) { _timeShiftPowerButtonActive = value; }
+    PlayerPowersManager();
+
+    // Window or handle changed in the time-window phase: (window, handle position).
+    TimeWindowChangedEvent TimeHandleChanged;
+    // A power change took effect; handlers may change the power again.
+    PowerChangedEvent PlayerPowerChanged;
+    SpecialPowerEvent echoPowerChanged;
+    SpecialPowerEvent timeShiftPowerChanged;
+    SpecialPowerEvent armGlovePowerChanged;
+    SpecialPowerEvent specialPowersEnabled;
 
     // The only way the power changes; invokedByPlayer is false for changes made by graphs.
     void ChangePower(PlayerPowersEnum newPower, bool invokedByPlayer);
+    // Only in the anomaly phase: the anomaly's windows and handle position, then the spheres phase.
+    void StartEnterTimeShiftSpherePhase(int numberOfWindows, float defTimePosition);
+    // Only in the time-window phase: recomputes the window and raises TimeHandleChanged.
+    void RefreshTimeHandlePosition();
+    // A custom signal to the current stage's graph; dropped when no stage is current.
+    static void SendCurrentStageControllCustomSignal(const std::string& custSignal);
+    void callEventspecialPowersEnabled(bool enabled) { specialPowersEnabled.Raise(enabled); }
+    // Writes the clear image into a 4x4 data texture (the caller uploads).
+    void ClearDataTexture4x4(engine::Texture2D& texture) const;
+
+    PlayerPowersEnum CurrentPower() const { return _currentPower; }
+    // Stores the value with no other effect; real changes go through ChangePower.
+    void SetCurrentPower(PlayerPowersEnum power) { _currentPower = power; }
+    int CurrentTimeWindow() const { return _currentTimeWindow; }
+    void SetCurrentTimeWindow(int window) { _currentTimeWindow = window; }
+    float CurrentTimeHandlePosition() const { return _currentTimeHandlePosition; }
+    void SetCurrentTimeHandlePosition(float position);
+    int CurrentMaxNumberOfWindows() const { return _currentMaxNumberOfWindows; }
+    void SetCurrentMaxNumberOfWindows(int value) { _currentMaxNumberOfWindows = value < 1 ? 1 : value; }
+    float DefaultTimePosition() const { return _defaultTimePosition; }
+    void SetDefaultTimePosition(float value);
+    float EchoGlobalShowSpeed() const { return _echoGlobalShowSpeed; }
+    void SetEchoGlobalShowSpeed(float value) { _echoGlobalShowSpeed = value < 0.0f ? 0.0f : value; }
+    float EchoGlobalHideSpeed() const { return _echoGlobalHideSpeed; }
+    void SetEchoGlobalHideSpeed(float value) { _echoGlobalHideSpeed = value < 0.0f ? 0.0f : value; }
+
+    // Setters raise their event with the new value first, then store it.
+    bool CanUseEchoWaves() const { return _canUseEchoWaves; }
+    void SetCanUseEchoWaves(bool value);
+    bool CanUseTimeShift() const { return _canUseTimeShift; }
+    void SetCanUseTimeShift(bool value);
+    bool CanUseArmGlove() const { return _canUseArmGlove; }
+    void SetCanUseArmGlove(bool value);
+
+    // Setters fade the HUD grey when both buttons stop responding, and back when one responds again.
+    bool EchoWavesPowerButtonActive() const { return _echoWavesPowerButtonActive; }
+    void SetEchoWavesPowerButtonActive(bool value);
+    bool TimeShiftPowerButtonActive() const { return _timeShiftPowerButtonActive; }
+    void SetTimeShiftPowerButtonActive(bool value);
+
+    float PowerArrowUpDelay() const { return _powerArrowUpDelay; }
+    void SetPowerArrowUpDelay(float seconds) { _powerArrowUpDelay = seconds; }
+    float PowerArrowDownDelay() const { return _powerArrowDownDelay; }
+    void SetPowerArrowDownDelay(float seconds) { _powerArrowDownDelay = seconds; }
+
+    const std::shared_ptr<engine::Material>& UIWithGreyScale() const { return _uiWithGreyScale; }
+    void SetUIWithGreyScale(std::shared_ptr<engine::Material> material) { _uiWithGreyScale = std::move(material); }
+    float GreynessTime() const { return _greynessTime; }
+    void SetGreynessTime(float seconds) { _greynessTime = seconds; }
+    float CurrentGreyness() const { return _currentGreyness; }
+
+    // Sound items of the power changes and of the symbol game.
+    struct AudioItems {
+        std::string EchoView = "ui_echo_view_S";
+        std::string EchoViewClose = "ui_echo_view_close_S";
+        std::string TimeshiftActivate = "timeshift_activate_S";
+        std::string TimeshiftWrongSymbol = "timeshift_wrong_S";
+        std::string TimeShiftSuccessfull = "timeshift_draw_end_S";
+    };
+    const AudioItems& Sounds() const { return _sounds; }
+    void SetSounds(AudioItems sounds) { _sounds = std::move(sounds); }
+
+protected:
+    void Init() override;
+    void Start() override;
 
 private:
+    void LeavePower(PlayerPowersEnum oldPower);
+    void EnterPower(PlayerPowersEnum newPower);
+    void SetPowerButtonActive(bool& button, bool otherButton, bool value);
+    engine::Routine GreynessFade(float target);
+    void WriteGreyness();
+
+
+    AudioItems _sounds;
+    float _powerArrowUpDelay = 3.0f;
+    float _powerArrowDownDelay = 3.0f;
+    std::shared_ptr<engine::Material> _uiWithGreyScale;
+    float _greynessTime = 2.0f;
+    float _currentGreyness = 0.0f;
+    int GreynessProperty = 0;
+    std::array<engine::Color32, 16> DataTextureCleared{};
+    float _echoGlobalShowSpeed = 1.0f;
+    float _echoGlobalHideSpeed = 1.0f;
     PlayerPowersEnum _currentPower = PlayerPowersEnum::NoneActivated;
+    int _currentTimeWindow = 0;
+    float _currentTimeHandlePosition = 0.5f;
+    int _currentMaxNumberOfWindows = 1;
+    float _defaultTimePosition = 0.0f;
+    bool _canUseEchoWaves = true;
+    bool _canUseTimeShift = true;
+    bool _canUseArmGlove = true;
     bool _echoWavesPowerButtonActive = true;
     bool _timeShiftPowerButtonActive = true;
+
+    engine::SubscriptionSet _subscriptions;
 };
 
 }  // namespace game
