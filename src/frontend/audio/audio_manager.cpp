@@ -1,5 +1,7 @@
 #include "frontend/audio/audio_manager.h"
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/math/quaternion.h"
 #include "engine/objects.h"
@@ -45,7 +47,13 @@ void AudioManager::PlayAudio(AudioType audioType, const std::string& itemName, e
         return;
     }
     const AudioItem* item = GetAudioItem(itemName);
-    if (!item) return;
+    if (!item) {
+        // Item names are typed into scenes and graphs by hand: say once which one is missing.
+        if (_reportedMissingItems.insert(itemName).second)
+            Logging::LogBugReport("Audio item \"" + itemName + "\" is not in the catalogue, nothing is played",
+                                  LoggingTagsEnum::ERROR, LoggingPriorityEnum::WARNING);
+        return;
+    }
     const AudioSubItem* subItem = item->GetNextAudioSubItem();
     if (!subItem || !subItem->subItemAudioClip) return;
     if (item->maxInstances > 0 && instancesOf(itemName) >= item->maxInstances) return;
@@ -149,6 +157,78 @@ void AudioManager::Update() {
             slot.reset();
         }
     }
+}
+
+void AudioManager::sortItems() { std::stable_sort(_audioItems.begin(), _audioItems.end()); }
+
+int AudioManager::indexOfItem(const std::string& itemName) const {
+    for (std::size_t i = 0; i < _audioItems.size(); ++i)
+        if (_audioItems[i].audioItemName == itemName) return static_cast<int>(i);
+    return -1;
+}
+
+void AudioManager::AddAudioItem(bool selectIfAlreadyThere, std::shared_ptr<engine::AudioClip> audioClip) {
+    AudioItem item(this, std::move(audioClip));
+    if (const int existing = indexOfItem(item.audioItemName); existing >= 0) {
+        if (selectIfAlreadyThere) _audioManagerSelection.AudioItemIndex = existing;
+        return;
+    }
+    const std::string name = item.audioItemName;
+    _audioItems.push_back(std::move(item));
+    sortItems();
+    _audioManagerSelection.AudioItemIndex = indexOfItem(name);
+}
+
+void AudioManager::RemoveAudioItem(const std::string& itemName) {
+    const int index = indexOfItem(itemName);
+    if (index < 0) return;
+    _audioItems.erase(_audioItems.begin() + index);
+    _audioManagerSelection.AudioItemIndex = 0;
+}
+
+bool AudioManager::ContainsItem(const std::string& itemName, bool sortAllItems) {
+    int index = -1;
+    return ContainsItem(itemName, index, sortAllItems);
+}
+
+bool AudioManager::ContainsItem(const std::string& itemName, int& index, bool sortAllItems) {
+    if (sortAllItems) sortItems();
+    const auto it = std::lower_bound(_audioItems.begin(), _audioItems.end(), itemName,
+                                     [](const AudioItem& item, const std::string& name) { return item.audioItemName < name; });
+    if (it == _audioItems.end() || it->audioItemName != itemName) {
+        index = -1;
+        return false;
+    }
+    index = static_cast<int>(it - _audioItems.begin());
+    if (sortAllItems) _audioManagerSelection.AudioItemIndex = index;
+    return true;
+}
+
+std::vector<std::string> AudioManager::GetAllAudioItemNames() const {
+    std::vector<std::string> names;
+    names.reserve(_audioItems.size());
+    for (const AudioItem& item : _audioItems)
+        names.push_back(item.audioItemName == AudioItem::ItemStartingString ? "---" : item.audioItemName);
+    return names;
+}
+
+void AudioManager::FindEmptySubItems() const {
+    for (const AudioItem& item : _audioItems)
+        for (const AudioSubItem& sub : item.audioSubItems)
+            if (!sub.subItemAudioClip) Logging::LogWarning(item.ToString() + "/" + sub.ToString() + " has no AudiClip");
+}
+
+AudioItem* AudioManager::GetCurrentSelectedAudioItem() {
+    const int index = _audioManagerSelection.AudioItemIndex;
+    if (index < 0 || index >= NumberOfAudioItems()) return nullptr;
+    return &_audioItems[static_cast<std::size_t>(index)];
+}
+
+AudioSubItem* AudioManager::GetCurrentSelectedAudioSubItem() {
+    AudioItem* item = GetCurrentSelectedAudioItem();
+    const int index = _audioManagerSelection.AudioSubItemIndex;
+    if (!item || index < 0 || index >= item->NumberOfAudioSubItems()) return nullptr;
+    return &item->audioSubItems[static_cast<std::size_t>(index)];
 }
 
 }  // namespace game

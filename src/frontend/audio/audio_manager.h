@@ -2,6 +2,7 @@
 // Plays music, ambience and sounds by the names of the catalogue's items: one music object, one
 // ambient object and any number of sound objects, each made from a template and removed once finished.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/object.h"
 #include "foundation/mono_singleton.h"
 #include "frontend/audio/audio_item.h"
+#include "frontend/audio/audio_manager_selection.h"
 
 namespace engine {
 class GameObject;
@@ -31,6 +33,8 @@ public:
 
     const std::vector<AudioItem>& AudioItems() const { return _audioItems; }
     void SetAudioItems(std::vector<AudioItem> value) { _audioItems = std::move(value); }
+    game::AudioManagerSelection& AudioManagerSelection() { return _audioManagerSelection; }
+    const game::AudioManagerSelection& AudioManagerSelection() const { return _audioManagerSelection; }
     int NumberOfAudioItems() const { return static_cast<int>(_audioItems.size()); }
     engine::GameObject* DefaultAudioObject() const { return _defaultAudioObject.get(); }
     void SetDefaultAudioObject(engine::GameObject* value);
@@ -63,6 +67,23 @@ public:
 
     engine::Event<float> MusicStarted;
 
+    // Catalogue maintenance, for building the catalogue; nothing calls these while playing.
+    // An item made from the clip is added unless its name is taken, in which case the existing one is
+    // selected when asked; the catalogue stays sorted by name.
+    void AddAudioItem(bool selectIfAlreadyThere, std::shared_ptr<engine::AudioClip> audioClip);
+    void RemoveAudioItem(const std::string& itemName);
+    // Binary search by name, after sorting when asked (and then the found item is selected). Without
+    // sorting the catalogue must already be sorted. index is -1 when not found.
+    bool ContainsItem(const std::string& itemName, bool sortAllItems);
+    bool ContainsItem(const std::string& itemName, int& index, bool sortAllItems);
+    // Every item's name, "---" for an item not yet named.
+    std::vector<std::string> GetAllAudioItemNames() const;
+    // Warns of every sub-item without a clip.
+    void FindEmptySubItems() const;
+    // Null when the selection lies outside the catalogue.
+    AudioItem* GetCurrentSelectedAudioItem();
+    AudioSubItem* GetCurrentSelectedAudioSubItem();
+
 protected:
     void Update() override;
 
@@ -70,13 +91,18 @@ private:
     void PlayAudio(AudioType audioType, const std::string& itemName, engine::Vector3 startPosition,
                    engine::Transform* parent);
     int instancesOf(const std::string& itemName) const;
+    void sortItems();
+    int indexOfItem(const std::string& itemName) const;
     template <typename F> void forEachObject(bool includeAmbient, F&& f);
 
+    game::AudioManagerSelection _audioManagerSelection;
     std::vector<AudioItem> _audioItems;
     engine::Ref<engine::GameObject> _defaultAudioObject;
     engine::Ref<AudioObject> _currentMusicAudioObject;
     engine::Ref<AudioObject> _currentAmbientAudioObject;
     std::vector<engine::Ref<AudioObject>> _currentSoundAudioObjects;
+    // Names asked for that the catalogue lacks, each reported once.
+    std::set<std::string> _reportedMissingItems;
 };
 
 }  // namespace game

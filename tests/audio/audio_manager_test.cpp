@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "audio_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
 #include "engine/runtime.h"
@@ -13,37 +14,8 @@
 
 namespace {
 
-class AudioManagerTest : public ::testing::Test {
-protected:
-    AudioManagerTest() {
-        auto* go = engine::GameObject::Create("AudioObject template");
-        go->AddComponent<engine::AudioSource>();
-        go->AddComponent<game::AudioObject>();
-        go->SetActive(false);
-        audio = engine::GameObject::Create("Audio")->AddComponent<game::AudioManager>();
-        audio->SetDefaultAudioObject(go);
-        audio->SetAudioItems({Item("click_S", 1.0f, 0), Item("door_S", 2.0f, 2), Item("theme", 10.0f, 1)});
-    }
-    static game::AudioItem Item(const char* name, float length, int maxInstances, float fadeOut = 0.0f) {
-        game::AudioItem item;
-        item.audioItemName = name;
-        item.maxInstances = maxInstances;
-        game::AudioSubItem sub(engine::MakeAsset<engine::AudioClip>(std::string(name) + ".wav"));
-        sub.subItemAudioClip->SetLength(length);
-        sub.subItemFadeOutOnStop = fadeOut;
-        item.audioSubItems.push_back(sub);
-        return item;
-    }
-    int Playing(const std::string& name) const {
-        int n = 0;
-        for (const auto& slot : audio->CurrentSoundAudioObjects())
-            if (slot && slot->AudioItemName() == name && !slot->AudioFinished()) ++n;
-        return n;
-    }
-
-    engine::Runtime rt;
-    game::AudioManager* audio = nullptr;
-};
+using AudioManagerTest = audio_test::AudioFixture;
+using audio_test::Item;
 
 TEST_F(AudioManagerTest, SoundsPlayByExactNameWithinTheirInstanceLimitAndAreRemovedWhenDone) {
     audio->PlayAudioSound("");
