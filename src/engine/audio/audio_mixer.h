@@ -31,6 +31,16 @@ private:
     float transitionTime_ = 0.0f;
 };
 
+// An output group of a mixer that sources send their sound to.
+class AudioMixerGroup : public DataAsset {
+public:
+    explicit AudioMixerGroup(std::shared_ptr<AudioMixer> mixer = nullptr) : mixer_(std::move(mixer)) {}
+    const std::shared_ptr<AudioMixer>& audioMixer() const { return mixer_; }
+
+private:
+    std::shared_ptr<AudioMixer> mixer_;
+};
+
 class AudioMixerSnapshot : public DataAsset {
 public:
     explicit AudioMixerSnapshot(std::shared_ptr<AudioMixer> mixer = nullptr) : mixer_(std::move(mixer)) {}
