@@ -29,15 +29,6 @@ void ActionAnimatorTriggerMovableLinear::UpdateTotalDistance() {
     SetTotalDistance(engine::Vector3::Distance(_startObject->position(), _endObject->position()));
 }
 
-engine::GameObject* ActionAnimatorTriggerMovableLinear::HitPointWatcher() {
-    if (!_hitPointWatcher) {
-        _hitPointWatcher = engine::GameObject::Create("SYS_HitPointWatcher");
-        _hitPointWatcher->transform()->SetPosition(transform()->position());
-        _hitPointWatcher->transform()->SetParent(transform(), true);
-    }
-    return _hitPointWatcher.get();
-}
-
 void ActionAnimatorTriggerMovableLinear::TrueInitAnimator() {
     UpdateTotalDistance();
     SetCurrentDistance(InitPhase() * _totalDistance);
@@ -61,19 +52,19 @@ ActionAnimatorTriggerMovableSimpleBase::Thresholds ActionAnimatorTriggerMovableL
     return {0.01f, 0.0f, 0.0f};
 }
 
-float ActionAnimatorTriggerMovableLinear::MeasureHeldGap(float minimalMovement) {
+ActionAnimatorTriggerMovableSimpleBase::HeldGap ActionAnimatorTriggerMovableLinear::MeasureHeldGap(const Thresholds& limits) {
     const engine::Vector3 start = _startObject->position();
     const engine::Vector3 end = _endObject->position();
     const engine::Vector3 grab = HelperFunctions::ClosestPointOnLine(start, end, ActualActionObjectHit());
     const engine::Vector3 finger = HelperFunctions::ClosestPointOnLine(start, end, UpdatedInputPlaneHit());
     const float gap = engine::Vector3::Distance(grab, finger);
-    if (gap >= minimalMovement) {
+    if (gap >= limits.minimalMovement) {
         engine::Transform* watcher = HitPointWatcher()->transform();
         watcher->SetPosition(grab);
         watcher->LookAt(start + (end - start) * 10.0f, AnimatedActionObject()->transform()->up());
         _axisDirection = watcher->InverseTransformPoint(finger).z > 0.0f ? 1.0f : -1.0f;
     }
-    return gap;
+    return {gap, limits.minimalMovement};
 }
 
 void ActionAnimatorTriggerMovableLinear::AnimatorUpdate() {

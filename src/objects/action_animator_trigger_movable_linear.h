@@ -32,8 +32,6 @@ public:
     void SetSnappingDistanceTarget(float value) { _axisSnapTarget = value; }
     float TotalDistance() const { return _totalDistance; }
     void SetTotalDistance(float value) { _totalDistance = value < 0.001f ? 0.001f : value; }
-    // Made on first access at the animator's position, under it.
-    engine::GameObject* HitPointWatcher();
 
     float CurrentPhase() const override;
     void TrueInitAnimator() override;
@@ -62,7 +60,7 @@ protected:
     float AxisHigh() const override { return _totalDistance; }
     void PlaceObject() override;
     bool AxisGeometryReady() const override { return _startObject && _endObject; }
-    float MeasureHeldGap(float minimalMovement) override;
+    HeldGap MeasureHeldGap(const Thresholds& limits) override;
     Thresholds MovementThresholds() const override;
 
 private:
@@ -72,7 +70,6 @@ private:
     bool _StartOrEndDynamic = false;
     float _currentDistance = 0.0f;
     float _totalDistance = 0.001f;
-    engine::Ref<engine::GameObject> _hitPointWatcher;
 };
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/game_object.h"
 #include "engine/math/mathf.h"
+#include "engine/transform.h"
 #include "engine/time.h"
 #include "objects/snapshot.h"
 
@@ -17,6 +19,15 @@ void ActionAnimatorTriggerMovableSimpleBase::SetInitPhase(float value) { _initPh
 void ActionAnimatorTriggerMovableSimpleBase::SpecialInit() {
     _trueInitDone = true;
     TrueInitAnimator();
+}
+
+engine::GameObject* ActionAnimatorTriggerMovableSimpleBase::HitPointWatcher() {
+    if (!_hitPointWatcher) {
+        _hitPointWatcher = engine::GameObject::Create("SYS_HitPointWatcher");
+        _hitPointWatcher->transform()->SetPosition(transform()->position());
+        _hitPointWatcher->transform()->SetParent(transform(), true);
+    }
+    return _hitPointWatcher.get();
 }
 
 void ActionAnimatorTriggerMovableSimpleBase::FireAnimatorMovementDeltaEvent(float movementDelta) {
@@ -77,12 +88,15 @@ void ActionAnimatorTriggerMovableSimpleBase::RunOneAxisFrame() {
     const AnimatorMovableSimpleData* data = _animatorData_MovableSimple.get();
 
     if (InInputManagerInfluence()) {
-        const float gap = MeasureHeldGap(limits.minimalMovement);
-        if (gap >= limits.minimalMovement) {
+        const HeldGap held = MeasureHeldGap(limits);
+        if (held.skip) return;
+        const float gap = held.gap;
+        if (gap >= held.threshold) {
             _axisSpeed = data ? std::fmax(0.0f, data->Speed().Evaluate(gap)) : 0.0f;
             float step = dt * _axisSpeed * _axisDirection;
-            if (std::fabs(step) > gap) step = gap * _axisDirection;
+            if (held.limitStepAtGap && std::fabs(step) > gap) step = gap * _axisDirection;
             CheckColisionUpdate(step);
+            AfterHeldStep();
         } else if (_actionObjectMoving) {
             _actionObjectMoving = false;
             _axisSpeed = 0.0f;
@@ -173,7 +187,7 @@ void ActionAnimatorTriggerMovableSimpleBase::UpdateAxisPosition(float step) {
             FireEventActionObjectStoppedMoving();
         }
     }
-    FireAnimatorMovementDeltaEvent(PositionDelta(old, AxisPosition()));
+    FireAnimatorMovementDeltaEvent(PositionDelta(old, AxisPosition(), step));
     CheckImmediateTriggers();
 }
 

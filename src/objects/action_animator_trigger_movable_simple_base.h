@@ -81,6 +81,8 @@ public:
     // The release check: each ordinary range that holds the phase at this moment, until one is sent.
     void CheckOrdinaryTriggers();
     bool IsInAnyCollision() const { return InCollisionFromStartToEnd || InCollisionFromEndToStart; }
+    // The child that tells the direction of a drag; made on first access at the animator's position.
+    engine::GameObject* HitPointWatcher();
 
 protected:
     struct Thresholds {
@@ -99,12 +101,21 @@ protected:
     virtual void PlaceObject() = 0;
     // The references that the geometry needs are present.
     virtual bool AxisGeometryReady() const = 0;
-    // While held: how far the object lags behind the finger; sets the direction when the gap is at
-    // least minimalMovement.
-    virtual float MeasureHeldGap(float minimalMovement) = 0;
+    // What a held frame measured: how far the object lags behind the finger, the lag from which it
+    // follows, and whether a step may pass the finger. Skip ends the frame with nothing done.
+    struct HeldGap {
+        float gap = 0.0f;
+        float threshold = 0.0f;
+        bool limitStepAtGap = true;
+        bool skip = false;
+    };
+    // While held: measures the lag and sets the direction when the lag reaches its threshold.
+    virtual HeldGap MeasureHeldGap(const Thresholds& limits) = 0;
+    // After the step of a held frame that followed the finger.
+    virtual void AfterHeldStep() {}
     virtual Thresholds MovementThresholds() const = 0;
     // The movement reported for a step from oldPosition to the new position.
-    virtual float PositionDelta(float oldPosition, float newPosition) const { return newPosition - oldPosition; }
+    virtual float PositionDelta(float oldPosition, float newPosition, float /*step*/) const { return newPosition - oldPosition; }
 
     // The frame procedure (held: follow the finger; released: snap, glide, stop).
     void RunOneAxisFrame();
@@ -140,6 +151,7 @@ private:
     bool _actionObjectMoving = false;
     float _elapsedTimeFromFinishing = 0.0f;
     bool _trueInitDone = false;
+    engine::Ref<engine::GameObject> _hitPointWatcher;
 };
 
 }  // namespace game

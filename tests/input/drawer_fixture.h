@@ -10,6 +10,7 @@
 #include "foundation/normalized_xy_curve.h"
 #include "objects/action_animator_trigger_movable_linear.h"
 #include "objects/action_object.h"
+#include "tests/support/animator_recorder.h"
 #include "tests/support/logic_fixture.h"
 
 namespace input_test {
@@ -43,22 +44,7 @@ protected:
         Step(dt);
     }
 
-    void Record() {
-        subs.Add(linear->ObjectStartedMovingEvent.Subscribe([this](game::ActionAnimatorTriggerBase*) { events.push_back("started"); }));
-        subs.Add(linear->ObjectTroppedMovingEvent.Subscribe([this](game::ActionAnimatorTriggerBase*) { events.push_back("stopped"); }));
-        subs.Add(linear->AnimatorMovementDelta.Subscribe([this](float d) {
-            char text[32];
-            std::snprintf(text, sizeof text, "delta %.3f", d);
-            events.push_back(text);
-        }));
-        subs.Add(linear->ImmediateTriggerEvent.Subscribe([this](game::ActionAnimatorTriggerBase*) { events.push_back("immediate"); }));
-        subs.Add(linear->OrdinaryTriggerEvent.Subscribe([this](game::ActionAnimatorTriggerBase*) { events.push_back("ordinary"); }));
-        subs.Add(linear->AnimatorSnapStart.Subscribe(
-            [this](game::ActionAnimatorTriggerMovableSimpleBase*, bool) { events.push_back("snapStart"); }));
-        subs.Add(linear->AnimatorSnapEnd.Subscribe([this](game::ActionAnimatorTriggerMovableSimpleBase*, bool byUser) {
-            events.push_back(byUser ? "snapEnd user" : "snapEnd");
-        }));
-    }
+    void Record() { test_support::RecordAnimatorEvents(linear, events, subs); }
 
     static std::shared_ptr<game::PhaseInfo> Range(float phase, float plus, float minus) {
         auto p = engine::MakeAsset<game::PhaseInfo>("range");
