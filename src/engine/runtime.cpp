@@ -1,6 +1,8 @@
 #include "engine/runtime.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -83,7 +85,16 @@ Runtime::~Runtime() {
     g_current = previous_;
 }
 
-Runtime& Runtime::Current() { return *g_current; }
+Runtime& Runtime::Current() {
+    if (!g_current) [[unlikely]] {
+        // Objects, scenes, routines and time all live in a runtime; there is nothing sound to go on with.
+        std::fputs("engine: no engine::Runtime exists; a runtime is needed before objects, scenes, routines or "
+                   "time are used (construct one first)\n",
+                   stderr);
+        std::abort();
+    }
+    return *g_current;
+}
 bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 int Runtime::ExecutionOrderOf(const std::type_info& type) const {

@@ -35,7 +35,8 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The runtime that static engine calls reach (the last one constructed and not yet destroyed).
+    // The runtime that static engine calls reach (the last one constructed and not yet destroyed). Without
+    // one the program stops with a message that a runtime is needed.
     static Runtime& Current();
     static bool HasCurrent();
 

@@ -253,3 +253,15 @@ TEST(ApplicationEvents, PauseReachesEnabledBehavioursAndQuitReachesAllAwakeOnes)
 }
 
 }  // namespace
+
+namespace {
+
+// Without a runtime the engine stops with a message instead of reaching through a null pointer.
+TEST(NoRuntimeDeathTest, EngineCallsStopWithAMessageThatARuntimeIsNeeded) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_FALSE(engine::Runtime::HasCurrent());
+    EXPECT_DEATH(engine::GameObject::Create("orphan"), "runtime is needed");
+    EXPECT_DEATH((void)engine::Time::deltaTime(), "runtime is needed");
+}
+
+}  // namespace
