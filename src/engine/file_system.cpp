@@ -39,6 +39,8 @@ bool Fail(std::string_view what, const fs::path& path, const std::error_code& er
     return Fail(std::string(what) + " " + path.string() + ": " + error.message());
 }
 
+constexpr int kTemporaryNameAttempts = 64;
+
 bool FailErrno(std::string_view what, const fs::path& path) {
     return Fail(what, path, std::error_code(errno, std::generic_category()));
 }
@@ -186,11 +188,15 @@ bool FileSystem::WriteAtomic(const Path& path, std::string_view bytes) {
 
     std::error_code error;
     if (fs::is_directory(full, error)) return Fail("Cannot replace a folder with a file: " + full.string());
-    Path temp = full;
-    temp.replace_filename("." + full.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                          std::to_string(state.tempCounter++));
-
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // A name left by an earlier run (the process id comes round again) is skipped, not reused.
+    Path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        temp = TemporaryPathFor(full);
+        ++state.tempCounter;
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) break;
+    }
     if (fd < 0) return FailErrno("Cannot create", temp);
 
     bool written;
@@ -216,6 +222,44 @@ bool FileSystem::WriteAtomic(const Path& path, std::string_view bytes) {
     SyncFolder(full.parent_path());
     Written().Raise(full);
     return true;
+}
+
+FileSystem::Path FileSystem::TemporaryPathFor(const Path& path) {
+    Path temp = Resolve(path);
+    temp.replace_filename("." + temp.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                          std::to_string(GetState().tempCounter));
+    return temp;
+}
+
+bool FileSystem::IsTemporaryName(std::string_view fileName) {
+    // ".<name>.tmp<digits>-<digits>", the name itself not empty.
+    if (fileName.size() < 2 || fileName[0] != '.') return false;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t end = fileName.size();
+    std::size_t start = end;
+    while (start > 0 && isDigit(fileName[start - 1])) --start;
+    if (start == end || start == 0 || fileName[start - 1] != '-') return false;
+    end = start - 1;
+    start = end;
+    while (start > 0 && isDigit(fileName[start - 1])) --start;
+    if (start == end) return false;
+    const std::string_view head = fileName.substr(0, start);
+    return head.size() > 5 && head.ends_with(".tmp");
+}
+
+std::size_t FileSystem::RemoveTemporaryFiles(const Path& folder) {
+    const Path full = Resolve(folder);
+    std::size_t removed = 0;
+    std::error_code error;
+    fs::directory_iterator it(full, error);
+    if (error) return 0;
+    for (const fs::directory_iterator end; it != end; it.increment(error)) {
+        if (!IsTemporaryName(it->path().filename().native())) continue;
+        std::error_code typeError;
+        if (fs::is_directory(it->symlink_status(typeError))) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 Event<const FileSystem::Path&>& FileSystem::Written() {

@@ -40,6 +40,13 @@ public:
     // Replaces the whole file: the bytes go to a temporary file in the same folder, which is flushed
     // to disk and renamed over the target. On failure the old file stays as it was.
     static bool WriteAtomic(const Path& path, std::string_view bytes);
+    // The temporary file the next WriteAtomic of path tries first; when that name is taken it tries
+    // further ones.
+    static Path TemporaryPathFor(const Path& path);
+    // True for the names WriteAtomic gives its temporary files: ".<name>.tmp<number>-<number>".
+    static bool IsTemporaryName(std::string_view fileName);
+    // Removes the temporary files that interrupted writes left directly inside a folder; returns how many.
+    static std::size_t RemoveTemporaryFiles(const Path& folder);
     // Raised after each file WriteAtomic has replaced, with its full path.
     static Event<const Path&>& Written();
     // Adds bytes at the end of the file, creating it when missing.

@@ -1,6 +1,7 @@
 #include "progress/save_file.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "engine/culture.h"
 #include "engine/file_system.h"
@@ -70,6 +71,19 @@ std::optional<std::int64_t> ParseCount(std::optional<std::u16string_view> line, 
     if (!engine::Culture::Invariant().ParseInt(platform::Utf16ToUtf8(*line), value)) return std::nullopt;
     if (value < 0 || value > max) return std::nullopt;
     return value;
+}
+
+// Profile folders already checked to lie inside their data root, by root and folder name. The check
+// follows every link of the path, which costs more than the save itself; a folder is checked again
+// only when it is no longer a real folder (deleted, or replaced by a link).
+std::unordered_map<std::string, FileSystem::Path>& KnownProfileFolders() {
+    static std::unordered_map<std::string, FileSystem::Path> folders;
+    return folders;
+}
+
+bool IsRealFolder(const FileSystem::Path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::directory;
 }
 
 FileSystem::Path WithoutTrailingSeparator(const FileSystem::Path& path) {
@@ -159,9 +173,20 @@ SaveFile::Path SaveFile::CreateProfileDataFolderIfDoestExist(const Path& dataRoo
 SaveFile::Path SaveFile::RequireProfileFolder(const Path& dataRoot, std::string_view playerProfileFolder,
                                               const char* where) {
     if (playerProfileFolder.empty()) Fail("The profile has no folder name.", where);
-    const std::optional<Path> folder = FileSystem::SafeJoin(WithoutTrailingSeparator(dataRoot), Path(playerProfileFolder));
+    const Path root = WithoutTrailingSeparator(dataRoot);
+    std::string key = FileSystem::Resolve(root).native();
+    key += '\0';
+    key += playerProfileFolder;
+    auto& known = KnownProfileFolders();
+    const auto found = known.find(key);
+    if (found != known.end() && IsRealFolder(found->second)) return found->second;
+
+    const std::optional<Path> folder = FileSystem::SafeJoin(root, Path(playerProfileFolder));
     if (!folder) Fail(FileSystem::LastError(), where);
     if (!FileSystem::CreateDirectories(*folder)) Fail(FileSystem::LastError(), where);
+    // Files of saves that were interrupted before their rename are never read again.
+    if (found == known.end()) FileSystem::RemoveTemporaryFiles(*folder);
+    known.insert_or_assign(std::move(key), *folder);
     return *folder;
 }
 

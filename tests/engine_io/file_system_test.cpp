@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -55,6 +56,40 @@ TEST_F(FileSystemTest, FailedWriteAtomicKeepsTheOldFileWhole) {
     // The hook fires once only.
     EXPECT_TRUE(FileSystem::WriteAtomic("plist", "next"));
     EXPECT_EQ(FileSystem::ReadBytes("plist"), "next");
+}
+
+TEST_F(FileSystemTest, WriteAtomicSkipsATemporaryNameThatIsTaken) {
+    // A leftover of an earlier run whose process had the same id.
+    const fs::path taken = FileSystem::TemporaryPathFor("block");
+    ASSERT_TRUE(FileSystem::IsTemporaryName(taken.filename().native()));
+    ASSERT_TRUE(FileSystem::Append(taken, "leftover"));
+    ASSERT_TRUE(FileSystem::WriteAtomic("block", "new")) << FileSystem::LastError();
+    EXPECT_EQ(FileSystem::ReadBytes("block"), "new");
+    EXPECT_EQ(FileSystem::ReadBytes(taken), "leftover");
+}
+
+TEST_F(FileSystemTest, TemporaryNamesAndTheirRemoval) {
+    const struct {
+        const char* name;
+        bool temporary;
+    } cases[] = {
+        {".CH1_TIME.tmp1234-7", true}, {".plist.tmp1-0", true}, {".a.b.tmp99-12", true},
+        {"CH1_TIME", false},           {".tmp1-0", false},      {"x.tmp1-2", false},
+        {".x.tmp-1", false},           {".x.tmp12", false},     {".x.tmp1-", false},
+        {".x.tmp1-2a", false},         {".x.tmpa-2", false},    {".hidden", false},
+    };
+    ASSERT_TRUE(FileSystem::CreateDirectories("Profiles/0/.d.tmp1-1"));
+    std::vector<std::string> kept{".d.tmp1-1"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FileSystem::IsTemporaryName(c.name), c.temporary);
+        ASSERT_TRUE(FileSystem::Append(fs::path("Profiles/0") / c.name, "x"));
+        if (!c.temporary) kept.push_back(c.name);
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(FileSystem::RemoveTemporaryFiles("Profiles/0"), 3u);
+    EXPECT_EQ(FileSystem::List("Profiles/0"), kept) << "only files of the temporary pattern go";
+    EXPECT_EQ(FileSystem::RemoveTemporaryFiles("absent"), 0u);
 }
 
 TEST_F(FileSystemTest, WriteAtomicFailsCleanlyWithoutItsFolderOrOverAFolder) {

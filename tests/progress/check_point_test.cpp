@@ -67,6 +67,8 @@ TEST_F(CheckPointTest, TotalPlayTimeSumsEveryTimeFileOfTheProfile) {
     WriteBody(BlockFile("CH4_TIME"), "1\n3\nabc");
     WriteBody(BlockFile("CH4_OTHER"), "1\n2\n99");
     WriteBody(BlockFile("CH5_TIME"), "0");
+    // A whole copy left by an interrupted save of a time block is no block of its own.
+    WriteBody(BlockFile(".CH2_TIME.tmp4242-0"), "1\n2\n10");
     EXPECT_FLOAT_EQ(game::TimeManager::getTotalPlayTime(), 10.0f + 2.5f + 9999999.0f);
     std::filesystem::remove_all(ProfilesFolder() / "0");
     EXPECT_FLOAT_EQ(game::TimeManager::getTotalPlayTime(), 0.0f);

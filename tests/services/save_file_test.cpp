@@ -191,6 +191,15 @@ TEST_F(SaveFileTest, MissingFileReadsAsNothingWithAReport) {
     EXPECT_TRUE(fs::is_directory(BlockPath("NEVER_WRITTEN").parent_path())) << "the profile folder is created";
 }
 
+TEST_F(SaveFileTest, FirstUseOfAProfileFolderRemovesLeftoversOfInterruptedSaves) {
+    WriteRaw("CH1", "", "\n", "1\n3\nold");
+    const fs::path folder = BlockPath("CH1").parent_path();
+    for (const char* name : {".CH1.tmp4242-0", ".CH1_TIME.tmp7-3", ".plist.tmp1-1", ".hidden", "notes.tmp1-1"})
+        ASSERT_TRUE(engine::FileSystem::Append(folder / name, "leftover"));
+    EXPECT_EQ(Load("CH1"), std::vector<std::string>{"old"});
+    EXPECT_EQ(engine::FileSystem::List(folder), (std::vector<std::string>{".hidden", "CH1", "notes.tmp1-1"}));
+}
+
 TEST_F(SaveFileTest, PathsFromStoredTextStayInsideTheDataRoot) {
     struct Case {
         const char* folder;

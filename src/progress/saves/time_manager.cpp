@@ -35,6 +35,8 @@ float TimeManager::getTotalPlayTime() {
     if (!folder || !engine::FileSystem::IsDirectory(*folder)) return 0.0f;
     float total = 0.0f;
     for (const std::string& file : engine::FileSystem::List(*folder)) {
+        // A leftover of an interrupted save may hold a whole copy of a time block.
+        if (engine::FileSystem::IsTemporaryName(file)) continue;
         std::string upper = file;
         std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
         if (upper.find(timeFile) == std::string::npos) continue;
