@@ -17,6 +17,7 @@ class GameObject;
 class Transform;
 class Runtime;
 struct CallbackAccess;
+class CloneMap;
 
 class Component : public Object {
 public:
@@ -29,6 +30,9 @@ public:
 
     // Copy of this component for Instantiate; components that can be cloned override it.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // Called on a copy once the whole template is copied: references to objects of the template are
+    // pointed at their copies.
+    virtual void RemapReferences(const CloneMap& /*copies*/) {}
 
     template <typename T> T* GetComponent() const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;

@@ -1,5 +1,6 @@
 #include "engine/objects.h"
 
+#include "engine/clone_map.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 
@@ -14,8 +15,10 @@ void DestroyImmediate(Object* obj) {
 }
 
 namespace {
-GameObject* CloneTree(const GameObject& src, Transform* parent) {
+GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map, std::vector<Component*>& copies) {
     GameObject* go = GameObject::Create(src.Name());
+    map.Add(&src, go);
+    map.Add(src.transform(), go->transform());
     go->SetLayer(src.layer());
     go->SetTag(src.tag());
     go->SetActive(src.activeSelf());
@@ -31,9 +34,12 @@ GameObject* CloneTree(const GameObject& src, Transform* parent) {
             Log::Warning("Instantiate: component " + c->TypeName() + " on '" + src.Name() + "' cannot be copied and is left out.");
             continue;
         }
+        map.Add(c.get(), copy.get());
+        copies.push_back(copy.get());
         go->AttachComponent(std::move(copy));
     }
-    for (int i = 0; i < src.transform()->childCount(); ++i) CloneTree(*src.transform()->GetChild(i)->gameObject(), t);
+    for (int i = 0; i < src.transform()->childCount(); ++i)
+        CloneTree(*src.transform()->GetChild(i)->gameObject(), t, map, copies);
     return go;
 }
 }  // namespace
@@ -41,7 +47,10 @@ GameObject* CloneTree(const GameObject& src, Transform* parent) {
 GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
     Runtime& rt = Runtime::Current();
     rt.BeginBuild();
-    GameObject* go = CloneTree(original, nullptr);
+    CloneMap map;
+    std::vector<Component*> copies;
+    GameObject* go = CloneTree(original, nullptr, map, copies);
+    for (Component* c : copies) c->RemapReferences(map);
     go->SetName(original.Name() + "(Clone)");
     if (worldPositionStays) {
         go->transform()->SetPosition(original.transform()->position());

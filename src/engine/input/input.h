@@ -18,6 +18,8 @@ public:
     static bool GetMouseButtonDown(int button) { return System().GetMouseButtonDown(button); }
     static bool GetMouseButtonUp(int button) { return System().GetMouseButtonUp(button); }
     static Vector3 mousePosition() { return System().mousePosition(); }
+    // The characters typed this frame.
+    static const std::string& inputString() { return System().inputString(); }
     static int touchCount() { return System().touchCount(); }
     static Touch GetTouch(int index) { return System().GetTouch(index); }
     static bool multiTouchEnabled() { return System().multiTouchEnabled(); }

@@ -2,6 +2,7 @@
 // Where the input of a frame comes from: the device, or a script (tests, the headless app).
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/input/key_code.h"
@@ -18,6 +19,7 @@ struct InputFrame {
     std::array<bool, 3> buttonsUp{};
     Vector3 pointerPosition;  // pixels, z 0
     std::vector<Touch> touches;  // in the device's order
+    std::string inputString;  // characters typed this frame (UTF-8)
 
     // Empties the lists without giving their storage back.
     void Clear() {
@@ -26,6 +28,7 @@ struct InputFrame {
         buttonsDown = {};
         buttonsUp = {};
         touches.clear();
+        inputString.clear();
     }
 };
 

@@ -26,6 +26,7 @@ public:
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     Vector3 mousePosition() const;
+    const std::string& inputString() const { return frame_.inputString; }
     int touchCount() const;
     // The touch at index (0 .. touchCount-1); a default touch outside that range.
     Touch GetTouch(int index) const;

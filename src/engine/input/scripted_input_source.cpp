@@ -65,6 +65,7 @@ void ScriptedInputSource::ReadFrame(InputFrame& frame) {
     frame.buttonsDown = pending_.buttonsDown;
     frame.buttonsUp = pending_.buttonsUp;
     frame.pointerPosition = pending_.pointerPosition;
+    frame.inputString = pending_.inputString;
     for (auto& f : fingers_) {
         Touch t = f.touch;
         if (!f.phaseSet && t.phase != TouchPhase::Moved) t.phase = TouchPhase::Stationary;

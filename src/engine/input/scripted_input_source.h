@@ -16,6 +16,8 @@ public:
     void PressButton(int button);
     void ReleaseButton(int button);
     void MovePointer(Vector3 position);
+    // Characters typed in the next frame.
+    void TypeText(const std::string& text) { pending_.inputString += text; }
 
     void BeginTouch(int fingerId, Vector2 position, int tapCount = 1);
     void MoveTouch(int fingerId, Vector2 position);

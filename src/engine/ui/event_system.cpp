@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/game_object.h"
 #include "engine/objects.h"
 
 namespace engine {
@@ -7,6 +8,13 @@ namespace engine {
 EventSystem* EventSystem::current() {
     for (EventSystem* e : FindObjectsOfType<EventSystem>())
         if (e->isActiveAndEnabled()) return e;
+    return nullptr;
+}
+
+BaseInputModule* EventSystem::currentInputModule() const {
+    if (!gameObject()) return nullptr;
+    for (const auto& c : gameObject()->Components())
+        if (auto* module = dynamic_cast<BaseInputModule*>(c.get()); module && module->enabled()) return module;
     return nullptr;
 }
 

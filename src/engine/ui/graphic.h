@@ -1,9 +1,11 @@
 #pragma once
 // Interface widgets as data: what a screen would show, for the game to set and tests to read.
 
+#include <memory>
 #include <string>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 
@@ -25,12 +27,14 @@ private:
 
 class Image : public Graphic {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
     std::string sprite;
     float fillAmount = 1.0f;
 };
 
 class Text : public Graphic {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
     const std::string& text() const { return text_; }
     void SetText(std::string t) { text_ = std::move(t); }
 
@@ -43,8 +47,9 @@ public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     float value() const { return value_; }
-    // Clamped to the slider's range.
+    // Clamped to the slider's range; a change raises onValueChanged.
     void SetValue(float v);
+    Event<float> onValueChanged;
 
 private:
     float value_ = 0.0f;

@@ -17,6 +17,14 @@ public:
 
     Vector2 sizeDelta() const { return size_; }
     void SetSizeDelta(Vector2 size) { size_ = size; }
+    // 0..1 of the parent's rectangle on each axis: where the element's corners are anchored.
+    Vector2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+    // The pivot's offset from its anchor: the local position's x and y.
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(Vector2 position);
     // 0..1 on each axis: where the object's origin lies in the rectangle.
     Vector2 pivot() const { return pivot_; }
     void SetPivot(Vector2 pivot) { pivot_ = pivot; }
@@ -31,6 +39,8 @@ public:
 private:
     Vector2 size_ = Vector2(100.0f, 100.0f);
     Vector2 pivot_ = Vector2(0.5f, 0.5f);
+    Vector2 anchorMin_ = Vector2(0.5f, 0.5f);
+    Vector2 anchorMax_ = Vector2(0.5f, 0.5f);
 };
 
 }  // namespace engine

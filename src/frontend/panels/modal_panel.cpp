@@ -1,9 +1,25 @@
 #include "frontend/panels/modal_panel.h"
 
+#include "engine/clone_map.h"
 #include "engine/game_object.h"
 #include "frontend/texts/ui_setter_language.h"
 
 namespace game {
+
+ModalPanel::ModalPanel(const ModalPanel& other)
+    : engine::Script(other),
+      modalPanelQuestionButtons(other.modalPanelQuestionButtons),
+      modalPanelInformationButtons(other.modalPanelInformationButtons),
+      TitleSetter(other.TitleSetter),
+      TextSetter(other.TextSetter),
+      modalType(other.modalType) {}
+
+void ModalPanel::RemapReferences(const engine::CloneMap& copies) {
+    copies.Remap(modalPanelQuestionButtons);
+    copies.Remap(modalPanelInformationButtons);
+    copies.Remap(TitleSetter);
+    copies.Remap(TextSetter);
+}
 
 void ModalPanel::Start() {
     engine::GameObject* question = modalPanelQuestionButtons.get();

@@ -22,6 +22,14 @@ class ModalPanel : public engine::Script {
 public:
     enum class ModalType { QUESTION = 0, INFORMATION = 1 };
     using modalPanelEventHandler = engine::Event<>::Callback;
+    // An answered dialog goes this long after the answer, time for its close animation.
+    static constexpr float DestroyAfterAnswerSeconds = 3.0f;
+
+    ModalPanel() = default;
+    // A copy of the template: the settings and the references into the template; no listeners.
+    ModalPanel(const ModalPanel& other);
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ModalPanel>(*this); }
+    void RemapReferences(const engine::CloneMap& copies) override;
 
     void SetNewTexts(const std::shared_ptr<LocalisationKey>& headerKey, const std::shared_ptr<LocalisationKey>& textKey);
     // The literal body text, shown at the body's next refresh when it has no key.

@@ -79,6 +79,13 @@ void UIPanelsManager::closedAllPanelsOnStack() {
     }
 }
 
+void UIPanelsManager::SetSelected(engine::GameObject* go) {
+    engine::EventSystem* system = eventsSystem ? eventsSystem.get() : engine::EventSystem::current();
+    if (!system) return;
+    system->SetSelectedGameObject(go);
+    if (!dynamic_cast<engine::StandaloneInputModule*>(system->currentInputModule())) system->SetSelectedGameObject(nullptr);
+}
+
 void UIPanelsManager::setEventSystemEnabled(bool enabled) {
     if (engine::EventSystem* system = eventsSystem.get()) system->SetEnabled(enabled);
 }

@@ -12,6 +12,7 @@
 namespace engine {
 class Animator;
 class EventSystem;
+class GameObject;
 }  // namespace engine
 
 namespace game {
@@ -42,6 +43,9 @@ public:
     void SetUIOpenFirstRunApllication(engine::Animator* value);
     const std::vector<engine::Ref<engine::Animator>>& UIStack() const { return _uiStack; }
     void SetEventsSystem(engine::EventSystem* value);
+    // Makes go the event system's selected object; cleared again unless the event system reads the
+    // keyboard and pointer.
+    void SetSelected(engine::GameObject* go);
 
     engine::Event<> openPanelAnimation;
     engine::Event<> closePanelAnimation;

@@ -11,6 +11,16 @@
 
 namespace game {
 
+UISetterLanguage::UISetterLanguage(const UISetterLanguage& other)
+    : engine::Script(other),
+      RegisterEventInterface(other),
+      localKey(other.localKey),
+      showingText(other.showingText),
+      onlyReloadFont(other.onlyReloadFont),
+      isOnPrefabNotInScene(other.isOnPrefabNotInScene),
+      defaultFontName(other.defaultFontName),
+      defaultMaterialName(other.defaultMaterialName) {}
+
 engine::Component* UISetterLanguage::Text() {
     if (!looked_) {
         looked_ = true;

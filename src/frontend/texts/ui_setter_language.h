@@ -22,6 +22,11 @@ class LocalisationKey;
 
 class UISetterLanguage : public engine::Script, public RegisterEventInterface {
 public:
+    UISetterLanguage() = default;
+    // A copy (of a template) takes the settings; it finds its own text element and subscribes itself.
+    UISetterLanguage(const UISetterLanguage& other);
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<UISetterLanguage>(*this); }
+
     // The text element of this object: a plain interface text, else a rich interface text, else a
     // rich world text; looked up once.
     engine::Component* Text();
