@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "frontend/audio/audio_mixer_manager.h"
 #include "frontend/menus/pause_menu_manager.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void AudibleObject::Awake() {
         source->SetClip(Clip);
         source->SetLoop(true);
         source->SetVolume(0.0f);
+        source->SetOutputAudioMixerGroup(AudioMixerManager::Instance()->SoundEffectsMixerGroup());
     }
 }
 
@@ -71,9 +73,11 @@ void AudibleObject::Update() {
     }
 }
 
+// A pending stop is not cancelled by new movement: the source then stops at the end of the second and
+// starts again from the beginning of its clip on the next frame, as the scenes are tuned to.
 engine::Routine AudibleObject::WaitForStop() {
     WaitingToStopAudio = true;
-    co_await engine::WaitForSeconds(1.0f);
+    co_await WaitingObject;
     if (engine::AudioSource* source = _aSource.get()) source->Stop();
     WaitingToStopAudio = false;
 }

@@ -45,6 +45,8 @@ public:
     float VolumeTarget = 0.0f;
     float VolumeCurrent = 0.0f;
     bool WaitingToStopAudio = false;
+    // The pause before a silent source stops, made once.
+    const engine::WaitForSeconds WaitingObject{1.0f};
     bool readyToUse = false;
 
 protected:

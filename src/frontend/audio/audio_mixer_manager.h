@@ -35,17 +35,18 @@ public:
     // The mixer level in decibels of a setting between 0 and 1.
     float LevelOf(float value) const;
 
+    // The output group of the movement sounds of mechanisms.
+    const std::shared_ptr<engine::AudioMixerGroup>& SoundEffectsMixerGroup() const { return soundEffectsMixerGroup; }
+
+    // Scene settings.
     std::shared_ptr<engine::AudioMixer> masterMixer;
+    std::shared_ptr<engine::AudioMixerGroup> soundEffectsMixerGroup;
     engine::AnimationCurve SoundIntensityCurve = engine::AnimationCurve::LinearZeroToOne();
     float MaxIntensityLevel = 0.0f;
     float MinIntensityLevel = -80.0f;
     std::shared_ptr<engine::AudioMixerSnapshot> GameAudioSnapshot;
     std::shared_ptr<engine::AudioMixerSnapshot> GamePausedAudioSnapshot;
     float SnapShotTransitionTime = 0.2f;
-    MasterSoundEnabled masterEnabled = MasterSoundEnabled::ON;
-    float CurrentSFXVol = 1.0f;
-    float CurrentMusicVol = 1.0f;
-    float CurrentAmbientVol = 1.0f;
 
 protected:
     void Init() override;
@@ -54,6 +55,10 @@ private:
     engine::Routine delayedSave();
     void setLevel(const char* parameter, float value);
 
+    MasterSoundEnabled masterEnabled = MasterSoundEnabled::ON;
+    float CurrentSFXVol = 1.0f;
+    float CurrentMusicVol = 1.0f;
+    float CurrentAmbientVol = 1.0f;
     bool loadingAudio = false;
     engine::Subscription pauseMenuChanged_;
 };
