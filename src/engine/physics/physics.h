@@ -12,6 +12,8 @@ public:
     static PhysicsWorld& World();
 
     static constexpr std::uint32_t AllLayers = 0xFFFFFFFFu;
+    // Every layer but "Ignore Raycast" (layer 2).
+    static constexpr std::uint32_t DefaultRaycastLayers = ~(1u << 2);
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
                         std::uint32_t layerMask = AllLayers) {
         return World().Raycast(ray, hit, maxDistance, layerMask);
