@@ -49,6 +49,7 @@ Camera::Camera(const Camera& other)
       backgroundColor_(other.backgroundColor_),
       cullingMask_(other.cullingMask_),
       depthTextureMode_(other.depthTextureMode_),
+      useOcclusionCulling_(other.useOcclusionCulling_),
       depth_(other.depth_),
       targetTexture_(other.targetTexture_) {}
 

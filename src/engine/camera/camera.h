@@ -48,6 +48,9 @@ public:
     void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
     DepthTextureMode depthTextureMode() const { return depthTextureMode_; }
     void SetDepthTextureMode(DepthTextureMode mode) { depthTextureMode_ = mode; }
+    // Recorded only: nothing is culled headless.
+    bool useOcclusionCulling() const { return useOcclusionCulling_; }
+    void SetUseOcclusionCulling(bool on) { useOcclusionCulling_ = on; }
     // Render order among cameras: lower depth renders first.
     float depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
@@ -101,6 +104,7 @@ private:
     Color backgroundColor_{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
     std::uint32_t cullingMask_ = 0xFFFFFFFFu;
     DepthTextureMode depthTextureMode_ = DepthTextureMode::None;
+    bool useOcclusionCulling_ = true;
     float depth_ = 0.0f;
     std::shared_ptr<RenderTexture> targetTexture_;
 
