@@ -73,6 +73,29 @@ TEST_F(InventoryTest, ItemsAreAddedRemovedAndSwappedByTheirRules) {
     EXPECT_EQ(changes, 5);
 }
 
+TEST_F(InventoryTest, SlotsHoldExactlyTheirItemsThroughAddRemoveAndSwap) {
+    auto a = engine::MakeAsset<game::InventoryObject>("a");
+    auto b = engine::MakeAsset<game::InventoryObject>("b");
+    auto c = engine::MakeAsset<game::InventoryObject>("c");
+    auto d = engine::MakeAsset<game::InventoryObject>("d");
+    inventory->SetAvailableItems({a, b, c, d});
+    using Items = std::vector<std::shared_ptr<game::InventoryObject>>;
+    for (const auto& item : {a, b, c}) inventory->AddToInventory(item, false, true);
+    EXPECT_EQ(inventory->CurrentItems(), (Items{a, b, c}));
+    inventory->SwapCurrentItemForAnotherItem(b, d, false, false);  // same slot
+    EXPECT_EQ(inventory->CurrentItems(), (Items{a, d, c}));
+    inventory->RemoveFromInventory(a);  // later items move down
+    EXPECT_EQ(inventory->CurrentItems(), (Items{d, c}));
+    // swapping in an item carried already moves it into the slot: never one item in two slots
+    EXPECT_TRUE(inventory->SwapCurrentItemForAnotherItem(c, d, false, false));
+    EXPECT_EQ(inventory->CurrentItems(), (Items{d}));
+    inventory->AddToInventory(a, false, true);
+    EXPECT_TRUE(inventory->SwapCurrentItemForAnotherItem(a, d, false, false));
+    EXPECT_EQ(inventory->CurrentItems(), (Items{d}));
+    EXPECT_TRUE(inventory->SwapCurrentItemForAnotherItem(d, d, false, false));
+    EXPECT_EQ(inventory->CurrentItems(), (Items{d}));
+}
+
 TEST(InventoryItemViewTest, ItemsOpenAtTheDefaultAnglesOfTheirOwnStage) {
     engine::Runtime rt;
     auto stage = engine::MakeAsset<game::Stage>("Key view");

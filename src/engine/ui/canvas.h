@@ -18,6 +18,7 @@ public:
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool pixelPerfect = false;
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

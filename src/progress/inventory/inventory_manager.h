@@ -13,11 +13,13 @@
 namespace engine {
 class Image;
 class Material;
+class Transform;
 }
 
 namespace game {
 
 class InventoryObject;
+class StageControl;
 
 class InventoryManager : public AnimatorUIManager<InventoryManager> {
 public:
@@ -34,7 +36,7 @@ public:
     // False for a missing item, one already carried or one not available in the scene.
     bool AddToInventory(const std::shared_ptr<InventoryObject>& invObject, bool showPanel, bool newItem);
     bool RemoveFromInventory(const std::shared_ptr<InventoryObject>& invObject);
-    // Puts forThisNewOne into the slot of what.
+    // Puts forThisNewOne into the slot of what (leaving any other slot it had).
     bool SwapCurrentItemForAnotherItem(const std::shared_ptr<InventoryObject>& what,
                                        const std::shared_ptr<InventoryObject>& forThisNewOne, bool showPanel,
                                        bool newItem);
@@ -42,6 +44,34 @@ public:
     void ActivateBackPanel() { InventoryActivateBackPanel.Raise(); }
     void DeActivateBackPanel() { InventoryDeActivateBackPanel.Raise(); }
     void RefreshInventoryUI() { InventoryChanged.Raise(); }
+
+    // Opens the item view: the item's model before the camera and the player on the item's own stage.
+    // False when items are disabled, an object is being handled, stage changes are not allowed, or the
+    // item is missing, not carried or cannot be shown; true at once for the item already shown.
+    bool ShowItem(const std::shared_ptr<InventoryObject>& item, bool DoNotChangeCameraData);
+    // Closes the item view back to the stage and angles it was opened from; nothing while stage
+    // changes are not allowed.
+    void StopShowItem();
+    // Where the item view returns to when it closes.
+    void OverridePreviousMainStageControll(StageControl* sc, float hor, float ver);
+
+    // Takes an item in hand; false when items are disabled, an object is being handled, more than one
+    // finger touches, or an item is already in hand.
+    bool HandlingItem_Show(const std::shared_ptr<InventoryObject>& invObject);
+    // Releases the item in hand and, over its place, sends its correct-use signal. True when used.
+    bool HandlingItem_StopShow(bool checkCorrectPosition);
+    void HandlingItem_CorrectUse();
+    void HandlingItem_InCorrectUse();
+    // While an item is in hand: is the first finger over the item's own place?
+    void CheckCorrectUse();
+
+    const std::shared_ptr<InventoryObject>& CurrentlyHandling() const { return _currentlyHandling; }
+    const std::shared_ptr<InventoryObject>& CurrentlyShowing() const { return _currentlyShowing; }
+    // The spawned model of the viewed item; do not store.
+    engine::Transform* InstanceOfShowingObject() const { return _instanceOfShowingObject.get(); }
+    float AngleHorizontal() const { return _angleHorizontal; }
+    float AngleVertical() const { return _angleVertical; }
+    StageControl* PreviousMainGameStageControl() const;
 
     // Opens the announcement panel with the key's text; an empty key shows nothing.
     void showText(const std::shared_ptr<LocalisationKey>& item) override;
@@ -67,9 +97,13 @@ public:
     float GreynessTime = 2.0f;
     float CurrentGreyness = 0.0f;
     int GreynessProperty = 0;
+    // Not read.
+    float waitingTime = 2.0f;
 
 protected:
     void Init() override;
+    void Start() override;
+    void Update() override;
 
 private:
     engine::Routine greynessRoutine(float goal);
@@ -77,10 +111,19 @@ private:
     void showInventoryPanel(const std::shared_ptr<InventoryObject>& invObject, bool newItem, bool showPanel);
     bool available(const std::shared_ptr<InventoryObject>& item) const;
     void writeGreyness();
+    bool carried(const std::shared_ptr<InventoryObject>& item) const;
+    // Undoes an opening that could not finish: the player never left the stage.
+    void abandonShowItem();
 
     std::vector<std::shared_ptr<InventoryObject>> _availableItems;
     std::vector<std::shared_ptr<InventoryObject>> _currentItems;
     bool _canShowAndUseItem = true;
+    std::shared_ptr<InventoryObject> _currentlyHandling;
+    std::shared_ptr<InventoryObject> _currentlyShowing;
+    engine::Ref<engine::Transform> _instanceOfShowingObject;
+    float _angleHorizontal = 0.0f;
+    float _angleVertical = 0.0f;
+    engine::Ref<StageControl> _previousMainGameStageControl;
 };
 
 }  // namespace game
