@@ -1,5 +1,6 @@
 #include "app/input_script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -31,6 +32,14 @@ bool ReadNumber(std::istringstream& in, float& out) {
     return engine::Culture::Current().ParseFloat(word, out) && std::isfinite(out);
 }
 
+// The line without its comment and surrounding blanks.
+std::string_view Trimmed(std::string_view line) {
+    line = line.substr(0, line.find('#'));
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, float frameTime, std::string& error) {
@@ -39,40 +48,62 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, float frame
         error = "frame time must be positive";
         return std::nullopt;
     }
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::map<int, engine::Vector2> fingers;  // last position of each finger that is down
-    auto frame = [&]() -> std::vector<Action>& { return script.frames_.emplace_back(); };
-    auto framesFor = [&](float seconds) { return std::max(1, static_cast<int>(std::lround(seconds / frameTime))); };
 
     std::istringstream lines{std::string(text)};
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream in(line);
+        const std::string_view command = Trimmed(line);
+        std::istringstream in{std::string(command)};
         std::string cmd;
         if (!(in >> cmd)) continue;
         auto fail = [&](const std::string& why) {
             error = "line " + std::to_string(number) + ": " + why;
             return std::nullopt;
         };
+        const int left = MaxFrames - script.frameCount_;
+        const std::string tooLong = "the script would run past " + std::to_string(MaxFrames) + " frames";
+        // Frames a span of seconds takes; nothing when it is more than the frames left.
+        auto framesFor = [&](float seconds, int reserved) -> std::optional<int> {
+            const float frames = seconds / frameTime;
+            if (!std::isfinite(frames) || frames > static_cast<float>(left - reserved)) return std::nullopt;
+            return static_cast<int>(std::lround(frames));
+        };
+        // An input `offset` frames after the command's first frame.
+        auto add = [&](int offset, Action action) {
+            action.frame = script.frameCount_ + offset;
+            script.actions_.push_back(action);
+        };
         auto optionalFinger = [&](int& finger) {
             finger = 0;
             std::string word;
             if (in >> word) {
                 float f = 0;
-                if (!engine::Culture::Current().ParseFloat(word, f) || f < 0 || f > 9 || f != std::floor(f)) return false;
+                if (!engine::Culture::Current().ParseFloat(word, f) || !(f >= 0 && f <= 9) || f != std::floor(f)) return false;
                 finger = static_cast<int>(f);
             }
             return true;
         };
+        const std::size_t actionsBefore = script.actions_.size();
         float x = 0, y = 0;
         int finger = 0;
+        int length = 0;  // frames the command takes
         if (cmd == "wait" || cmd == "frames") {
             float n = 0;
-            if (!ReadNumber(in, n) || n < 0) return fail("needs a number of " + std::string(cmd == "wait" ? "seconds" : "frames"));
-            const int count = cmd == "wait" ? static_cast<int>(std::lround(n / frameTime)) : static_cast<int>(n);
-            for (int i = 0; i < count; ++i) frame();
+            const bool wait = cmd == "wait";
+            if (!ReadNumber(in, n) || n < 0) return fail("needs a number of " + std::string(wait ? "seconds" : "frames"));
+            if (!wait && n != std::floor(n)) return fail("needs a whole number of frames");
+            if (wait) {
+                const std::optional<int> count = framesFor(n, 0);
+                if (!count) return fail(tooLong);
+                length = *count;
+            } else {
+                if (n > static_cast<float>(left)) return fail(tooLong);
+                length = static_cast<int>(n);
+            }
         } else if (cmd == "press" || cmd == "move") {
             if (!ReadNumber(in, x) || !ReadNumber(in, y)) return fail(cmd + " needs X Y");
             if (!optionalFinger(finger)) return fail("bad finger");
@@ -80,18 +111,21 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, float frame
             if (cmd == "press" && down) return fail("finger " + std::to_string(finger) + " is already down");
             if (cmd == "move" && !down) return fail("finger " + std::to_string(finger) + " is not down");
             fingers[finger] = {x, y};
-            frame().push_back({cmd == "press" ? Kind::Press : Kind::Move, finger, {x, y}});
+            add(0, Touch(cmd == "press" ? Kind::Press : Kind::Move, finger, {x, y}));
+            length = 1;
         } else if (cmd == "release") {
             if (!optionalFinger(finger)) return fail("bad finger");
             auto it = fingers.find(finger);
             if (it == fingers.end()) return fail("finger " + std::to_string(finger) + " is not down");
-            frame().push_back({Kind::Release, finger, it->second});
+            add(0, Touch(Kind::Release, finger, it->second));
             fingers.erase(it);
+            length = 1;
         } else if (cmd == "tap") {
             if (!ReadNumber(in, x) || !ReadNumber(in, y)) return fail("tap needs X Y");
             if (fingers.count(0)) return fail("finger 0 is already down");
-            frame().push_back({Kind::Press, 0, {x, y}});
-            frame().push_back({Kind::Release, 0, {x, y}});
+            add(0, Touch(Kind::Press, 0, {x, y}));
+            add(1, Touch(Kind::Release, 0, {x, y}));
+            length = 2;
         } else if (cmd == "drag") {
             float x2 = 0, y2 = 0, seconds = 0;
             if (!ReadNumber(in, x) || !ReadNumber(in, y) || !ReadNumber(in, x2) || !ReadNumber(in, y2) ||
@@ -99,31 +133,43 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, float frame
                 return fail("drag needs X1 Y1 X2 Y2 SECONDS");
             if (!optionalFinger(finger)) return fail("bad finger");
             if (fingers.count(finger)) return fail("finger " + std::to_string(finger) + " is already down");
-            frame().push_back({Kind::Press, finger, {x, y}});
-            const int steps = framesFor(seconds);
-            for (int i = 1; i <= steps; ++i) {
-                const float t = static_cast<float>(i) / static_cast<float>(steps);
-                frame().push_back({Kind::Move, finger, {x + (x2 - x) * t, y + (y2 - y) * t}});
-            }
-            frame().push_back({Kind::Release, finger, {x2, y2}});
+            const std::optional<int> frames = framesFor(seconds, 2);
+            if (!frames) return fail(tooLong);
+            const int steps = std::max(1, *frames);
+            add(0, Touch(Kind::Press, finger, {x, y}));
+            Action moves = Touch(Kind::MoveAlong, finger, {x, y});
+            moves.frames = steps;
+            moves.to = {x2, y2};
+            add(1, moves);
+            add(1 + steps, Touch(Kind::Release, finger, {x2, y2}));
+            length = steps + 2;
         } else if (cmd == "click") {
             if (!ReadNumber(in, x) || !ReadNumber(in, y)) return fail("click needs X Y");
-            auto& f = frame();
-            f.push_back({Kind::PointerMove, 0, {x, y}});
-            f.push_back({Kind::ButtonDown, 0, {x, y}});
-            frame().push_back({Kind::ButtonUp, 0, {x, y}});
+            add(0, Touch(Kind::PointerMove, 0, {x, y}));
+            add(0, Touch(Kind::ButtonDown, 0, {x, y}));
+            add(1, Touch(Kind::ButtonUp, 0, {x, y}));
+            length = 2;
         } else if (cmd == "key") {
             std::string name;
             in >> name;
             auto key = KeyByName(name);
             if (!key) return fail("unknown key '" + name + "'");
-            frame().push_back({Kind::KeyDown, 0, {}, *key});
-            frame().push_back({Kind::KeyUp, 0, {}, *key});
+            add(0, Key(Kind::KeyDown, *key));
+            add(1, Key(Kind::KeyUp, *key));
+            length = 2;
         } else {
             return fail("unknown command '" + cmd + "'");
         }
         std::string rest;
         if (in >> rest) return fail("unexpected '" + rest + "'");
+        if (length > left) return fail(tooLong);
+        if (script.actions_.size() != actionsBefore) {
+            const Action& first = script.actions_[actionsBefore];
+            const bool presses = first.kind == Kind::Press || first.kind == Kind::PointerMove;
+            script.commands_.push_back({script.frameCount_, number, std::string(command),
+                                        presses ? std::optional<engine::Vector2>(first.position) : std::nullopt});
+        }
+        script.frameCount_ += length;
     }
     if (!fingers.empty()) {
         error = "finger " + std::to_string(fingers.begin()->first) + " is still down at the end";
@@ -134,10 +180,19 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, float frame
 
 void InputScript::Apply(int frame, engine::ScriptedInputSource& source) const {
     if (frame < 0 || frame >= FrameCount()) return;
-    for (const Action& a : frames_[static_cast<std::size_t>(frame)]) {
+    // Actions end in frame order too, so the first one still running at this frame is found by halving.
+    auto it = std::partition_point(actions_.begin(), actions_.end(),
+                                   [frame](const Action& a) { return a.frame + a.frames <= frame; });
+    for (; it != actions_.end() && it->frame <= frame; ++it) {
+        const Action& a = *it;
         switch (a.kind) {
             case Kind::Press: source.BeginTouch(a.finger, a.position); break;
             case Kind::Move: source.MoveTouch(a.finger, a.position); break;
+            case Kind::MoveAlong: {
+                const float t = static_cast<float>(frame - a.frame + 1) / static_cast<float>(a.frames);
+                source.MoveTouch(a.finger, {a.position.x + (a.to.x - a.position.x) * t, a.position.y + (a.to.y - a.position.y) * t});
+                break;
+            }
             case Kind::Release: source.EndTouch(a.finger, a.position); break;
             case Kind::PointerMove: source.MovePointer(engine::Vector3(a.position.x, a.position.y, 0.0f)); break;
             case Kind::ButtonDown: source.PressButton(0); break;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "app/input_script.h"
 #include "engine/input/input.h"
 #include "engine/objects.h"
@@ -28,6 +31,56 @@ TEST(InputScript, MalformedScriptsNameTheLine) {
         EXPECT_FALSE(app::InputScript::Parse(c.text, 0.1f, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
+}
+
+TEST(InputScript, CountsAreRangeCheckedAndCappedBeforeAnythingIsStored) {
+    const std::string cap = "the script would run past " + std::to_string(app::InputScript::MaxFrames) + " frames";
+    struct Case {
+        std::string text;
+        std::string error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"frames 2000000000", "line 1: " + cap},
+        {"frames 3e10", "line 1: " + cap},
+        {"wait 1e7", "line 1: " + cap},
+        {"wait 1e30", "line 1: " + cap},
+        {"wait 3e38", "line 1: " + cap},
+        {"drag 0 0 10 10 1e30", "line 1: " + cap},
+        {"frames 2.5", "line 1: needs a whole number of frames"},
+        {"frames 1000000", ""},
+        {"wait 99999.9", ""},
+        {"frames 999999\ntap 1 2", "line 2: " + cap},
+        {"frames 999997\ndrag 0 0 1 1 0", ""},
+        {"frames 999997\n# a comment\ndrag 0 0 1 1 0.2", "line 3: " + cap},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto script = app::InputScript::Parse(c.text, 0.1f, error);
+        EXPECT_EQ(script.has_value(), c.error.empty()) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+        if (script) {
+            EXPECT_LE(script->FrameCount(), app::InputScript::MaxFrames) << c.text;
+        }
+    }
+}
+
+TEST(InputScript, ByteOrderMarkAtTheStartIsSkipped) {
+    std::string error;
+    const auto script = app::InputScript::Parse("\xEF\xBB\xBFtap 1 2\r\nwait 0.2\r\n", 0.1f, error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->FrameCount(), 4);
+    EXPECT_FALSE(app::InputScript::Parse("tap 1 2\n\xEF\xBB\xBFtap 1 2", 0.1f, error)) << "only at the start";
+}
+
+TEST(InputScript, CommandsKeepTheirFrameLineAndText) {
+    std::string error;
+    const auto script = app::InputScript::Parse("wait 0.5\n  tap 1 2   # look\n\ndrag 0 0 10 0 0.3 1\nframes 3\nkey escape", 0.1f, error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->Commands().size(), 3u);
+    const auto& c = script->Commands();
+    EXPECT_EQ(std::make_tuple(c[0].frame, c[0].line, c[0].text), std::make_tuple(5, 2, std::string("tap 1 2")));
+    EXPECT_EQ(std::make_tuple(c[1].frame, c[1].line, c[1].text), std::make_tuple(7, 4, std::string("drag 0 0 10 0 0.3 1")));
+    EXPECT_EQ(std::make_tuple(c[2].frame, c[2].line, c[2].text), std::make_tuple(15, 6, std::string("key escape")));
 }
 
 TEST(InputScript, FramesOfEachCommand) {
