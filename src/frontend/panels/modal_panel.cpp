@@ -2,6 +2,7 @@
 
 #include "engine/clone_map.h"
 #include "engine/game_object.h"
+#include "frontend/texts/localisation_key.h"
 #include "frontend/texts/ui_setter_language.h"
 
 namespace game {
@@ -36,8 +37,14 @@ void ModalPanel::Start() {
     }
 }
 
+engine::Event<const ModalPanel&, const std::string&, const std::string&>& ModalPanel::TextsSet() {
+    static engine::Event<const ModalPanel&, const std::string&, const std::string&> set;
+    return set;
+}
+
 void ModalPanel::SetNewTexts(const std::shared_ptr<LocalisationKey>& headerKey,
                              const std::shared_ptr<LocalisationKey>& textKey) {
+    TextsSet().Raise(*this, headerKey ? headerKey->LocalKey() : std::string(), textKey ? textKey->LocalKey() : std::string());
     if (UISetterLanguage* title = TitleSetter.get()) {
         title->localKey = headerKey;
         title->RefreshText();

@@ -31,6 +31,9 @@ public:
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ModalPanel>(*this); }
     void RemapReferences(const engine::CloneMap& copies) override;
 
+    // Every dialog given its texts (title key, body key), for tools that watch play.
+    static engine::Event<const ModalPanel&, const std::string&, const std::string&>& TextsSet();
+
     void SetNewTexts(const std::shared_ptr<LocalisationKey>& headerKey, const std::shared_ptr<LocalisationKey>& textKey);
     // The literal body text, shown at the body's next refresh when it has no key.
     void SetModalTextByString(const std::string& text);

@@ -26,7 +26,7 @@ void UIPanelsManager::Start() {
 void UIPanelsManager::pushFirst(engine::Animator* anim) {
     _uiStack.emplace_back(anim);
     anim->gameObject()->SetActive(true);
-    anim->SetBool(OpenParameterId, true);
+    setOpen(*anim, true);
 }
 
 void UIPanelsManager::OpenPanel_PUSH(engine::Animator* anim) {
@@ -79,6 +79,16 @@ void UIPanelsManager::closedAllPanelsOnStack() {
     }
 }
 
+engine::Event<const engine::Animator&, bool>& UIPanelsManager::PanelOpenChanged() {
+    static engine::Event<const engine::Animator&, bool> changed;
+    return changed;
+}
+
+void UIPanelsManager::setOpen(engine::Animator& anim, bool open) {
+    anim.SetBool(OpenParameterId, open);
+    PanelOpenChanged().Raise(anim, open);
+}
+
 void UIPanelsManager::SetSelected(engine::GameObject* go) {
     engine::EventSystem* system = eventsSystem ? eventsSystem.get() : engine::EventSystem::current();
     if (!system) return;
@@ -94,7 +104,7 @@ engine::Routine UIPanelsManager::DisablePanelDeleyedAndActivateNewOne(engine::Re
                                                                       engine::Ref<engine::Animator> newAnim) {
     setEventSystemEnabled(false);
     closePanelAnimation.Raise();
-    if (anim) anim->SetBool(OpenParameterId, false);
+    if (anim) setOpen(*anim, false);
     bool closedReached = false;
     // A panel destroyed while it closes counts as closed.
     while (!closedReached) {
@@ -108,7 +118,7 @@ engine::Routine UIPanelsManager::DisablePanelDeleyedAndActivateNewOne(engine::Re
     if (anim) anim->gameObject()->SetActive(false);
     setEventSystemEnabled(true);
     openPanelAnimation.Raise();
-    if (newAnim) newAnim->SetBool(OpenParameterId, true);
+    if (newAnim) setOpen(*newAnim, true);
     panelWithRemoveStacksIsClosing = false;
 }
 

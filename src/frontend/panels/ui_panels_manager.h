@@ -47,6 +47,9 @@ public:
     // keyboard and pointer.
     void SetSelected(engine::GameObject* go);
 
+    // Every panel any stack asks to open (true) or close (false), for tools that watch play.
+    static engine::Event<const engine::Animator&, bool>& PanelOpenChanged();
+
     engine::Event<> openPanelAnimation;
     engine::Event<> closePanelAnimation;
 
@@ -58,6 +61,7 @@ private:
                                                          engine::Ref<engine::Animator> newAnim);
     void pushFirst(engine::Animator* anim);
     void setEventSystemEnabled(bool enabled);
+    void setOpen(engine::Animator& anim, bool open);
 
     engine::Ref<engine::Animator> _uiOpenOnInit;
     engine::Ref<engine::Animator> _uiOpenOnFirstRunApplication;
