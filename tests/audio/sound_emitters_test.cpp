@@ -5,6 +5,10 @@
 #include "engine/particles/particle_system.h"
 #include "engine/transform.h"
 #include "frontend/audio/audible_object.h"
+#include "frontend/audio/audible_object_single_sound.h"
+#include "frontend/audio/music_automatic_starter.h"
+#include "frontend/menus/pause_menu_manager.h"
+#include "progress/stages/stage_manager.h"
 #include "frontend/audio/audio_mixer_manager.h"
 #include "frontend/audio/sound_on_particle_collision.h"
 #include "support/log_capture.h"
@@ -111,6 +115,29 @@ TEST_F(MovementSoundTest, MovingAgainWhileAStopIsPendingRestartsTheClipAfterTheS
     EXPECT_EQ(restartedAt, stoppedAt + 1);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_LT(source->time(), before + 1.0f) << "restarted from the beginning of the clip";
+}
+
+TEST(AudioListenersTest, UnsubscribeWhenDestroyed) {
+    engine::Runtime rt;
+    auto* pause = engine::GameObject::Create("Pause")->AddComponent<game::PauseMenuManager>();
+    auto* stages = engine::GameObject::Create("Stages")->AddComponent<game::StageManager>();
+    auto* audio = audio_test::MakeAudioManager();
+    const std::size_t pauseBefore = pause->PauseMenuChangedEvent.SubscriberCount();
+    const std::size_t loadingBefore = stages->LoadingFinishedEvent.SubscriberCount();
+    auto* go = engine::GameObject::Create("Listeners");
+    go->AddComponent<game::AudioMixerManager>();
+    go->AddComponent<game::MusicAutomaticStarter>();
+    go->AddComponent<game::AudibleObjectSingleSound>();
+    EXPECT_EQ(pause->PauseMenuChangedEvent.SubscriberCount(), pauseBefore + 1);
+    EXPECT_EQ(stages->LoadingFinishedEvent.SubscriberCount(), loadingBefore + 1);
+    EXPECT_EQ(audio->MusicStarted.SubscriberCount(), 1u);
+    engine::DestroyImmediate(go);
+    EXPECT_EQ(pause->PauseMenuChangedEvent.SubscriberCount(), pauseBefore);
+    EXPECT_EQ(stages->LoadingFinishedEvent.SubscriberCount(), loadingBefore);
+    EXPECT_EQ(audio->MusicStarted.SubscriberCount(), 0u);
+    stages->LoadingFinishedEvent.Raise();
+    audio->PlayAudioMusic("theme");
+    pause->PauseMenuChangedEvent.Raise(true);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override { loadingFinished_.Reset(); }
 
 private:
     engine::Routine GetReady();

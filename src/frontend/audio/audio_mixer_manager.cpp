@@ -18,6 +18,11 @@ void AudioMixerManager::Init() {
     if (GameAudioSnapshot) GameAudioSnapshot->TransitionTo(0.0f);
 }
 
+void AudioMixerManager::OnDestroy() {
+    pauseMenuChanged_.Reset();
+    MonoSingleton::OnDestroy();
+}
+
 float AudioMixerManager::LevelOf(float value) const {
     const float t = std::clamp(SoundIntensityCurve.Evaluate(value), 0.0f, 1.0f);
     return MinIntensityLevel + (MaxIntensityLevel - MinIntensityLevel) * t;

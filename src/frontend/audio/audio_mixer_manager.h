@@ -50,6 +50,7 @@ public:
 
 protected:
     void Init() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine delayedSave();

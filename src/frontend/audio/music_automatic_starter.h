@@ -24,6 +24,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override { musicStarted_.Reset(); }
 
 private:
     engine::Subscription musicStarted_;
