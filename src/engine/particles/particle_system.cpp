@@ -2,10 +2,24 @@
 
 #include <exception>
 
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/particles/particle_collision_listener.h"
 
 namespace engine {
+
+void ParticleSystem::SetStateWithChildren(State state) {
+    GameObject* go = gameObject();
+    if (!go) {
+        state_ = state;
+        return;
+    }
+    for (ParticleSystem* system : go->GetComponentsInChildren<ParticleSystem>(true)) system->state_ = state;
+}
+
+void ParticleSystem::Play() { SetStateWithChildren(State::Playing); }
+void ParticleSystem::Stop() { SetStateWithChildren(State::Stopped); }
+void ParticleSystem::Pause() { SetStateWithChildren(State::Paused); }
 
 void ParticleSystem::ReportCollision(GameObject* other) {
     if (!isActiveAndEnabled()) return;
