@@ -1,0 +1,68 @@
+#include "objects/observers/phase_observers.h"
+
+#include "engine/game_object.h"
+#include "engine/rendering/material.h"
+
+namespace game {
+
+void ObserveAndAnimateState::SetObserverActive(bool value) {
+    BaseObserver::SetObserverActive(value);
+    HoldWhileDriven(value);
+}
+
+void ObserveAndAnimateState::Apply(float p) const {
+    const float x = _invertSourcePhase ? 1.0f - p : p;
+    PlayAt(_modificationCurve.Evaluate(_modificationCurve.Evaluate(x)));
+}
+
+void ObserveAndAnimateState::setObserverByCustomPhase(float customPhase) {
+    if (!ObservingAnimator()) return;
+    HoldWhileDriven(false);
+    Apply(customPhase);
+}
+
+void ObserveAndAnimateState::Update() {
+    if (ObserverActive() && _simpleAnimator) Apply(_simpleAnimator->CurrentPhase());
+}
+
+void ObserveAndSetAngleValueLinear::Update() {
+    if (ObserverActive() && _simpleAnimator) ApplyAngles(_simpleAnimator->CurrentPhase());
+}
+
+void RenderParamPhaseObserver::LateUpdate() {
+    if (ObserverActive() && SimpleAnimator) Write(Map(SimpleAnimator->CurrentPhase()));
+}
+
+void ObserveAndSetColorRenderParam::Write(float t) {
+    if (engine::Material* material = MaterialToWrite()) material->SetColor(CashedParam, engine::Color::Lerp(MinColor, MaxColor, t));
+}
+
+void ObserveAndSetFloatRenderParam::Write(float t) {
+    if (engine::Material* material = MaterialToWrite()) material->SetFloat(CashedParam, MinValue + t * (MaxValue - MinValue));
+}
+
+void ObserveAndSetPositionObjectLinear::LateUpdate() {
+    if (ObserverActive() && _simpleAnimator) ApplyPose(MapAfterCurve(_simpleAnimator->CurrentPhase()));
+}
+
+void ObserveTwoAnimAndSetColorRenderParam::LateUpdate() {
+    if (!ObserverActive() || !FirstSimpleAnimator || !SecondSimpleAnimator) return;
+    engine::Material* material = MaterialToWrite();
+    if (!material) return;
+    const float p1 = FirstSimpleAnimator->CurrentPhase();
+    const float p2 = SecondSimpleAnimator->CurrentPhase();
+    const float c1 = FirstModificationCurve.Evaluate(p1);
+    const float c2 = SecondModificationCurve.Evaluate(p2);
+    const float a = InvertFirstSourcePhase ? 1.0f - c1 : c1;
+    const float b = InvertSecondSourcePhase ? 1.0f - c2 : c2;
+    float g = 0.0f;
+    for (const GOModifikator& m : GOModificatorsForSecondCurve) {
+        if (m.min <= p2 && p2 < m.max && m.go && m.go->activeInHierarchy()) {
+            g = 1.0f;
+            break;
+        }
+    }
+    material->SetColor(CashedParam, engine::Color::Lerp(MinColor, MaxColor, a * b * g));
+}
+
+}  // namespace game
