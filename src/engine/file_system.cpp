@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -36,7 +37,7 @@ bool Fail(std::string message) {
 }
 
 bool Fail(std::string_view what, const fs::path& path, const std::error_code& error) {
-    return Fail(std::string(what) + " " + path.string() + ": " + error.message());
+    return Fail(std::string(what) + " " + FileSystem::DisplayName(path) + ": " + error.message());
 }
 
 constexpr int kTemporaryNameAttempts = 64;
@@ -56,6 +57,19 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// The name of the temporary file a write of target goes through first: hidden, beside it, unique to
+// this process and write. Appended piece by piece: GCC 12 reports a false overlap (-Wrestrict) for
+// a literal put in front of a string.
+std::string TemporaryName(const fs::path& target, unsigned counter) {
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(counter);
+    return name;
 }
 
 // Flushes a folder's entries so that a rename in it survives a power loss; best effort.
@@ -79,6 +93,10 @@ bool IsStrictlyBelow(const fs::path& root, const fs::path& candidate) {
     return false;
 }
 
+fs::path WithoutTrailingSeparator(const fs::path& path) {
+    return path.has_filename() || !path.has_parent_path() ? path : path.parent_path();
+}
+
 std::optional<fs::path> Canonical(const fs::path& path) {
     std::error_code error;
     fs::path absolute = fs::absolute(path, error);
@@ -90,11 +108,42 @@ std::optional<fs::path> Canonical(const fs::path& path) {
 
 }  // namespace
 
-void FileSystem::SetDataFolder(const Path& folder) {
+bool FileSystem::SetDataFolder(const Path& folder) {
+    if (folder.empty()) return Fail("The data folder cannot be an empty path");
     // Kept absolute: paths built from it are resolved again, and must not gain the folder twice.
     std::error_code error;
     Path absolute = fs::absolute(folder, error);
-    GetState().dataFolder = error ? folder : absolute.lexically_normal();
+    if (error) return Fail("Cannot use the data folder", folder, error);
+    absolute = absolute.lexically_normal();
+    if (absolute.relative_path().empty())
+        return Fail("The data folder cannot be the file-system root: " + folder.string());
+    GetState().dataFolder = WithoutTrailingSeparator(absolute);
+    return true;
+}
+
+std::optional<FileSystem::Path> FileSystem::PerUserDataFolder(std::string_view gameFolder) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && Path(xdg).is_absolute()) return Path(xdg) / gameFolder;
+    const char* home = std::getenv("HOME");
+    if (home && *home && Path(home).is_absolute()) return Path(home) / ".local" / "share" / gameFolder;
+    return std::nullopt;
+}
+
+std::string FileSystem::DisplayName(const Path& path) {
+    const Path& root = GetState().dataFolder;
+    const Path full = Resolve(path).lexically_normal();
+    if (!root.empty() && IsStrictlyBelow(root, full)) return full.lexically_relative(root).generic_string();
+    return WithoutTrailingSeparator(full).filename().string();
+}
+
+std::string FileSystem::WithoutDataFolder(std::string_view text) {
+    const Path& root = GetState().dataFolder;
+    std::string result(text);
+    if (root.empty()) return result;
+    const std::string prefix = (root / "").string();
+    for (std::size_t at = result.find(prefix); at != std::string::npos; at = result.find(prefix, at))
+        result.erase(at, prefix.size());
+    return result;
 }
 
 const FileSystem::Path& FileSystem::DataFolder() { return GetState().dataFolder; }
@@ -104,7 +153,7 @@ FileSystem::Path FileSystem::Resolve(const Path& path) {
     return GetState().dataFolder / path;
 }
 
-bool FileSystem::CreateDirectories(const Path& path) {
+bool FileSystem::MakeDirectories(const Path& path) {
     const Path full = Resolve(path);
     std::error_code error;
     fs::create_directories(full, error);
@@ -155,7 +204,7 @@ std::optional<std::string> FileSystem::ReadBytes(const Path& path) {
     const Path full = Resolve(path);
     std::error_code error;
     if (fs::is_directory(full, error)) {
-        Fail("Cannot read a folder as a file: " + full.string());
+        Fail("Cannot read a folder as a file: " + DisplayName(full));
         return std::nullopt;
     }
     std::ifstream in(full, std::ios::binary);
@@ -165,7 +214,7 @@ std::optional<std::string> FileSystem::ReadBytes(const Path& path) {
     }
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) {
-        Fail("Cannot read " + full.string());
+        Fail("Cannot read " + DisplayName(full));
         return std::nullopt;
     }
     return bytes;
@@ -181,13 +230,13 @@ std::optional<std::string> FileSystem::ReadText(const Path& path, TextEncoding w
     return bytes;
 }
 
-bool FileSystem::WriteAtomic(const Path& path, std::string_view bytes) {
+bool FileSystem::ReplaceFile(const Path& path, std::string_view bytes) {
     State& state = GetState();
     const Path full = Resolve(path);
     const std::optional<std::size_t> failAfter = std::exchange(state.failAfterBytes, std::nullopt);
 
     std::error_code error;
-    if (fs::is_directory(full, error)) return Fail("Cannot replace a folder with a file: " + full.string());
+    if (fs::is_directory(full, error)) return Fail("Cannot replace a folder with a file: " + DisplayName(full));
     // A name left by an earlier run (the process id comes round again) is skipped, not reused.
     Path temp;
     int fd = -1;
@@ -226,8 +275,7 @@ bool FileSystem::WriteAtomic(const Path& path, std::string_view bytes) {
 
 FileSystem::Path FileSystem::TemporaryPathFor(const Path& path) {
     Path temp = Resolve(path);
-    temp.replace_filename("." + temp.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                          std::to_string(GetState().tempCounter));
+    temp.replace_filename(TemporaryName(temp, GetState().tempCounter));
     return temp;
 }
 
@@ -267,7 +315,28 @@ Event<const FileSystem::Path&>& FileSystem::Written() {
     return written;
 }
 
-bool FileSystem::Append(const Path& path, std::string_view bytes) {
+Event<const FileSystem::Path&, const std::string&>& FileSystem::WriteFailed() {
+    static Event<const Path&, const std::string&> failed;
+    return failed;
+}
+
+namespace {
+bool Reported(bool done, const fs::path& path) {
+    if (!done) {
+        const std::string reason = GetState().lastError;  // a listener may fail a call of its own
+        FileSystem::WriteFailed().Raise(FileSystem::Resolve(path), reason);
+    }
+    return done;
+}
+}  // namespace
+
+bool FileSystem::WriteAtomic(const Path& path, std::string_view bytes) { return Reported(ReplaceFile(path, bytes), path); }
+
+bool FileSystem::CreateDirectories(const Path& path) { return Reported(MakeDirectories(path), path); }
+
+bool FileSystem::Append(const Path& path, std::string_view bytes) { return Reported(AppendBytes(path, bytes), path); }
+
+bool FileSystem::AppendBytes(const Path& path, std::string_view bytes) {
     const Path full = Resolve(path);
     const int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return FailErrno("Cannot open", full);
@@ -285,7 +354,7 @@ bool FileSystem::Copy(const Path& from, const Path& to) {
     const Path target = Resolve(to);
     std::error_code error;
     fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
-    if (error) return Fail("Cannot copy " + source.string() + " to", target, error);
+    if (error) return Fail("Cannot copy " + DisplayName(source) + " to", target, error);
     return true;
 }
 
@@ -294,24 +363,24 @@ bool FileSystem::Move(const Path& from, const Path& to) {
     const Path target = Resolve(to);
     std::error_code error;
     fs::rename(source, target, error);
-    if (error) return Fail("Cannot move " + source.string() + " to", target, error);
+    if (error) return Fail("Cannot move " + DisplayName(source) + " to", target, error);
     return true;
 }
 
 bool FileSystem::DeleteFile(const Path& path) {
     const Path full = Resolve(path);
     std::error_code error;
-    if (fs::is_directory(fs::symlink_status(full, error))) return Fail("Not a file: " + full.string());
+    if (fs::is_directory(fs::symlink_status(full, error))) return Fail("Not a file: " + DisplayName(full));
     const bool removed = fs::remove(full, error);
     if (error) return Fail("Cannot delete", full, error);
-    if (!removed) return Fail("No such file: " + full.string());
+    if (!removed) return Fail("No such file: " + DisplayName(full));
     return true;
 }
 
 bool FileSystem::DeleteDirectoryRecursive(const Path& path) {
     const Path full = Resolve(path);
     std::error_code error;
-    if (!fs::is_directory(fs::symlink_status(full, error))) return Fail("No such folder: " + full.string());
+    if (!fs::is_directory(fs::symlink_status(full, error))) return Fail("No such folder: " + DisplayName(full));
     fs::remove_all(full, error);
     if (error) return Fail("Cannot delete", full, error);
     return true;

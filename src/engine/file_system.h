@@ -20,8 +20,19 @@ class FileSystem {
 public:
     using Path = std::filesystem::path;
 
-    static void SetDataFolder(const Path& folder);
+    // Sets the folder relative paths are taken in, kept absolute. An empty path or the file-system
+    // root is refused (false, LastError() tells why) and the folder set before stays.
+    static bool SetDataFolder(const Path& folder);
     static const Path& DataFolder();
+    // The per-user folder of a game: $XDG_DATA_HOME (when absolute) or ~/.local/share, then gameFolder;
+    // nothing when neither is known.
+    static std::optional<Path> PerUserDataFolder(std::string_view gameFolder);
+    // How messages and reports name a path: relative to the data folder when inside it, else by its
+    // file name only, so no text that may leave the device carries a machine path.
+    static std::string DisplayName(const Path& path);
+    // A text with every path inside the data folder written relative to it, for texts that name files
+    // in words of their own (exception messages, reports).
+    static std::string WithoutDataFolder(std::string_view text);
     // The path a call works on: relative paths are joined to the data folder.
     static Path Resolve(const Path& path);
 
@@ -49,6 +60,8 @@ public:
     static std::size_t RemoveTemporaryFiles(const Path& folder);
     // Raised after each file WriteAtomic has replaced, with its full path.
     static Event<const Path&>& Written();
+    // Raised when WriteAtomic, Append or CreateDirectories fails, with the full path and LastError().
+    static Event<const Path&, const std::string&>& WriteFailed();
     // Adds bytes at the end of the file, creating it when missing.
     static bool Append(const Path& path, std::string_view bytes);
     // Copies a file, replacing the target.
@@ -69,6 +82,11 @@ public:
 
     // Test hook: the next WriteAtomic writes at most this many bytes of its temporary file, then fails.
     static void SetFailNextWriteAfterBytes(std::size_t bytes);
+
+private:
+    static bool ReplaceFile(const Path& path, std::string_view bytes);
+    static bool MakeDirectories(const Path& path);
+    static bool AppendBytes(const Path& path, std::string_view bytes);
 };
 
 }  // namespace engine

@@ -3,8 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/file_system.h"
 
@@ -211,6 +215,97 @@ TEST_F(FileSystemTest, RelativeDataFolderIsKeptAbsolute) {
     EXPECT_TRUE(FileSystem::WriteAtomic(*joined / "block", "x"));
     EXPECT_TRUE(fs::exists(root_ / "game-data" / "Profiles" / "0" / "block"));
     fs::current_path(cwd);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileSystemTest, EmptyOrRootDataFolderIsRefusedAndTheOldOneKept) {
+    for (const char* folder : {"", "/", "/.", "/tmp/.."}) {
+        SCOPED_TRACE(folder);
+        EXPECT_FALSE(FileSystem::SetDataFolder(folder));
+        EXPECT_FALSE(FileSystem::LastError().empty());
+        EXPECT_EQ(FileSystem::DataFolder(), root_);
+    }
+    EXPECT_TRUE(FileSystem::SetDataFolder(root_ / "inner/"));
+    EXPECT_EQ(FileSystem::DataFolder(), root_ / "inner");
+}
+
+// Sets an environment variable for one scope, or unsets it for a null value.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(FileSystemPerUser, FolderComesFromXdgDataHomeThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::optional<fs::path> folder;
+    };
+    const Case cases[] = {
+        {"/x/data", "/home/u", fs::path("/x/data/game")},
+        {"", "/home/u", fs::path("/home/u/.local/share/game")},
+        {"relative/data", "/home/u", fs::path("/home/u/.local/share/game")},
+        {nullptr, "/home/u", fs::path("/home/u/.local/share/game")},
+        {nullptr, "", std::nullopt},
+        {nullptr, nullptr, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(FileSystem::PerUserDataFolder("game"), c.folder);
+    }
+}
+
+TEST_F(FileSystemTest, DisplayNameIsRelativeToTheDataFolderAndNeverAMachinePath) {
+    EXPECT_EQ(FileSystem::DisplayName(root_ / "Profiles" / "0" / "block"), "Profiles/0/block");
+    EXPECT_EQ(FileSystem::DisplayName("Profiles/plist"), "Profiles/plist");
+    EXPECT_EQ(FileSystem::DisplayName(root_ / "Profiles" / ".." / "plist"), "plist");
+    EXPECT_EQ(FileSystem::DisplayName("/somewhere/else/report.txt"), "report.txt");
+    EXPECT_EQ(FileSystem::DisplayName(root_ / ".." / "sibling"), "sibling");
+
+    // Failure texts name files the same way.
+    EXPECT_FALSE(FileSystem::ReadBytes("Profiles/missing"));
+    EXPECT_NE(FileSystem::LastError().find("Profiles/missing"), std::string::npos) << FileSystem::LastError();
+    EXPECT_EQ(FileSystem::LastError().find(root_.string()), std::string::npos) << FileSystem::LastError();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileSystemTest, FailedWritesAreRaisedWithTheirPathAndReason) {
+    std::vector<std::pair<fs::path, std::string>> failed;
+    const engine::Subscription sub = FileSystem::WriteFailed().Subscribe(
+        [&](const fs::path& path, const std::string& reason) { failed.emplace_back(path, reason); });
+    ASSERT_TRUE(FileSystem::CreateDirectories("folder"));
+    ASSERT_TRUE(FileSystem::WriteAtomic("file", "x"));
+    ASSERT_TRUE(FileSystem::Append("log", "x"));
+    EXPECT_TRUE(failed.empty());
+
+    EXPECT_FALSE(FileSystem::WriteAtomic("folder", "x"));
+    EXPECT_FALSE(FileSystem::CreateDirectories("file/below"));
+    EXPECT_FALSE(FileSystem::Append("folder", "x"));
+    EXPECT_FALSE(FileSystem::ReadBytes("missing")) << "a failed read is no failed write";
+    ASSERT_EQ(failed.size(), 3u);
+    EXPECT_EQ(failed[0].first, root_ / "folder");
+    EXPECT_EQ(failed[1].first, root_ / "file/below");
+    EXPECT_EQ(failed[2].first, root_ / "folder");
+    for (const auto& [path, reason] : failed) {
+        EXPECT_FALSE(reason.empty()) << path;
+        EXPECT_EQ(reason.find(root_.string()), std::string::npos) << reason;
+    }
 }
 
 }  // namespace

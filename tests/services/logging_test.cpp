@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/file_system.h"
 #include "support/log_capture.h"
 
 namespace game {
@@ -38,6 +39,16 @@ TEST(LoggingTest, ExceptionReportIsAnErrorWithTheTextUnchanged) {
     ASSERT_EQ(log.messages.size(), 1u);
     EXPECT_EQ(log.messages[0].text, "EXCEPTION | Load failed: a | b\nat frame");
     EXPECT_EQ(log.messages[0].type, engine::LogType::Error);
+}
+
+TEST(LoggingTest, ReportNamesFilesRelativeToTheDataFolder) {
+    const std::string folder = engine::FileSystem::DataFolder().string();
+    LogCapture log;
+    Logging::LogBugReportException("Could not find file \"" + folder + "/Profiles/plist\"; also " + folder + "/x and " +
+                                   folder + "2/y");
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.messages[0].text,
+              "EXCEPTION | Could not find file \"Profiles/plist\"; also x and " + folder + "2/y");
 }
 
 TEST(LoggingTest, PriorityOutsideTheListLogsNothing) {

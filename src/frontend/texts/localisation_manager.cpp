@@ -14,7 +14,7 @@ namespace {
 void ReplaceNewLines(std::string& text) {
     const std::string_view marker = LocalisationManager::NewLineString;
     for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1))
-        text.replace(at, marker.size(), "\n");
+        text.replace(at, marker.size(), 1, '\n');
 }
 
 // A pack that cannot be loaded: the lead text says what went wrong, the message how.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/file_system.h"
 #include "engine/log.h"
 
 namespace game {
@@ -100,7 +101,7 @@ std::string Logging::DatedLine(std::string_view text, LoggingTagsEnum tag, Loggi
 
 void Logging::WriteBugReportLine(std::string_view text, LoggingTagsEnum tag, LoggingPriorityEnum priority) {
     std::string line = LoggingTagName(tag) + " | ";
-    line += text;
+    line += engine::FileSystem::WithoutDataFolder(text);  // reports may leave the device: no machine paths
     WriteToEngineLog(line, priority);
 }
 
