@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "engine/audio/audio_source.h"
 #include "engine/file_system.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "frontend/audio/audio_object.h"
 #include "logic/events/custom_signal_event_data.h"
 #include "logic/graphical_logic_handler.h"
 #include "logic/values/value_graph.h"
@@ -20,6 +22,14 @@ namespace {
 std::string StageName(const std::shared_ptr<game::Stage>& s) { return s ? s->StageName() : std::string("none"); }
 
 bool IsBugReportLine(const std::string& text) { return text.find(" | ") != std::string::npos; }
+
+// The audio item of a sound played by the audio manager; else the clip and the object playing it.
+std::string AudioName(const engine::AudioSource& source) {
+    if (auto* played = source.GetComponent<game::AudioObject>(); played && !played->AudioItemName().empty())
+        return "\"" + played->AudioItemName() + "\"";
+    const std::string clip = source.clip() ? source.clip()->Name() : std::string("no clip");
+    return "\"" + clip + "\" on " + source.gameObject()->Name();
+}
 }  // namespace
 
 Trace::Trace(std::ostream& out, engine::Runtime& runtime, bool verbose) : out_(out), runtime_(runtime) {
@@ -37,6 +47,11 @@ Trace::Trace(std::ostream& out, engine::Runtime& runtime, bool verbose) : out_(o
             if (auto* signal = dynamic_cast<const game::CustomSignalEventData*>(&event))
                 Line("signal \"" + signal->CustomSignal + "\" to " + handler.gameObject()->Name());
         });
+    audio_ = engine::AudioSource::PlaybackChanged().Subscribe([this](const engine::AudioSource& source,
+                                                                     engine::AudioSource::Playback playback) {
+        Line(std::string(playback == engine::AudioSource::Playback::Started ? "audio started " : "audio stopped ") +
+             AudioName(source));
+    });
     fileWritten_ = engine::FileSystem::Written().Subscribe([this](const engine::FileSystem::Path& path) {
         std::error_code ec;
         const auto relative = std::filesystem::relative(path, engine::FileSystem::DataFolder(), ec);

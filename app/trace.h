@@ -24,6 +24,7 @@ private:
     engine::Subscription sceneLoaded_;
     engine::Subscription fileWritten_;
     engine::Subscription signals_;
+    engine::Subscription audio_;
     engine::SubscriptionSet sceneHooks_;
 };
 

@@ -1,5 +1,6 @@
 #include "content/sample_assets.h"
 
+#include "content/chapter_audio.h"
 #include "content/graph_builder.h"
 #include "content/scene_parts.h"
 #include "content/scenes.h"
@@ -159,6 +160,7 @@ ChapterAssets MakeChapterAssets() {
     restore->SetNewPhaseByInfo(a.drawerOpen);
     Connect(started, isOpen);
     Connect(isOpen, restore);
+    a.audio = MakeChapterAudio(a);
     return a;
 }
 

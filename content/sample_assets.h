@@ -31,6 +31,8 @@ struct LoadingAssets {
     std::shared_ptr<game::LogicGraph> graph;  // loads the profile's scene behind the bar
 };
 
+struct ChapterAudioAssets;
+
 struct ChapterAssets {
     std::shared_ptr<game::StagesGraph> stages;
     std::shared_ptr<game::Stage> hall, desk, window;
@@ -43,6 +45,7 @@ struct ChapterAssets {
     std::shared_ptr<game::PersistentStageInfo> stageInfo;
     std::shared_ptr<game::PersistentPreviousStagesInfo> previousStages;
     std::shared_ptr<game::PersistentChapterTimeCounter> playTime;
+    std::shared_ptr<ChapterAudioAssets> audio;
 };
 
 MenuAssets MakeMenuAssets();

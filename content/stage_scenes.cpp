@@ -1,5 +1,6 @@
 // The main menu, the loading scene and the sample chapter.
 
+#include "content/chapter_audio.h"
 #include "content/sample_assets.h"
 #include "content/sample_profile.h"
 #include "content/scene_parts.h"
@@ -49,7 +50,7 @@ void BuildLoadingScene(engine::Scene&, const LoadingAssets& a) {
 namespace {
 
 // A drawer that slides half a unit along +x from the desk's pivot.
-void AddDrawer(const ChapterAssets& a, engine::Vector3 pivot) {
+game::ActionObject* AddDrawer(const ChapterAssets& a, engine::Vector3 pivot) {
     auto* drawer = engine::GameObject::Create("Drawer");
     drawer->transform()->SetPosition(pivot);
     drawer->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
@@ -81,6 +82,7 @@ void AddDrawer(const ChapterAssets& a, engine::Vector3 pivot) {
     linear->SetOrdinaryTriggers({a.drawerOpen});
     animatorObject->SetActive(true);
     object->RecieverAnimators().emplace_back(linear);
+    return object;
 }
 
 }  // namespace
@@ -108,7 +110,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddStageControl(a.desk, a.deskId, a.deskHandlerId, a.deskGraph, deskPivot);
     AddStageControl(a.window, a.windowId, a.windowHandlerId, a.windowGraph, {-4, 1.5f, 2});
     stages->SetStartingStageControl(hall);
-    AddDrawer(a, deskPivot);
+    AddChapterAudio(*a.audio, AddDrawer(a, deskPivot));
 }
 
 }  // namespace content

@@ -1,0 +1,73 @@
+#pragma once
+// Plays the sample headlessly from a script into a fresh folder of the test's own, and reads the trace.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless_player.h"
+
+namespace e2e_test {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline std::string Script(const char* name) { return ReadFile(fs::path(GAME_CONTENT_DIR) / "scripts" / name); }
+
+struct PlayRun {
+    std::string trace;
+    std::vector<std::string> lines;
+    int code = -1;
+
+    // The frame of the first line containing text after line `from`, or -1.
+    int FrameOf(const std::string& text, std::size_t from = 0, std::size_t* at = nullptr) const {
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            if (lines[i].find(text) == std::string::npos) continue;
+            if (at) *at = i;
+            return std::stoi(lines[i].substr(1));
+        }
+        return -1;
+    }
+    bool Has(const std::string& text) const { return FrameOf(text) >= 0; }
+};
+
+class PlayFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("e2e_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    PlayRun Play(const std::string& script, const fs::path& dataDir) {
+        app::PlayerOptions options;
+        options.dataDir = dataDir.string();
+        options.scriptText = script;
+        std::ostringstream out, err;
+        PlayRun run;
+        run.code = app::HeadlessPlayer(options).Run(out, err);
+        run.trace = out.str();
+        std::istringstream lines(run.trace);
+        for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+        EXPECT_EQ(err.str(), "");
+        return run;
+    }
+
+    fs::path root;
+};
+
+}  // namespace e2e_test
