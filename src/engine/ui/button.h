@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/event.h"
+#include "engine/math/color.h"
 
 namespace engine {
 
@@ -12,11 +13,12 @@ class Button : public Behaviour {
 public:
     Button() = default;
     // A copy keeps the settings; its click event starts without listeners.
-    Button(const Button& other) : Behaviour(other), interactable(other.interactable) {}
+    Button(const Button& other) : Behaviour(other), interactable(other.interactable), normalColor(other.normalColor) {}
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
 
     Event<> onClick;
     bool interactable = true;
+    Color normalColor = Color::White();
 };
 
 }  // namespace engine
