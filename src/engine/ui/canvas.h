@@ -17,12 +17,16 @@ public:
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
     int sortingOrder() const { return sortingOrder_; }
+    // How much the canvas scales its layout: a screen position divided by it is a layout position.
+    float scaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(float factor) { scaleFactor_ = factor; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool pixelPerfect = false;
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;
+    float scaleFactor_ = 1.0f;
 };
 
 }  // namespace engine
