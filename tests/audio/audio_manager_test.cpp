@@ -75,6 +75,32 @@ TEST_F(AudioManagerTest, PauseKeepsTheAmbienceWhenAsked) {
     EXPECT_TRUE(audio->CurrentSoundAudioObjects()[0]->ObjectAudioSource()->isPlaying());
 }
 
+TEST_F(AudioManagerTest, ANonLoopingSoundEndsAtItsLengthThenFadesOutBeforeItIsRemoved) {
+    audio->SetAudioItems({Item("bell_S", 1.0f, 0, 0.5f)});
+    audio->PlayAudioSound("bell_S");
+    engine::Ref<game::AudioObject> bell = audio->CurrentSoundAudioObjects()[0];
+    for (int i = 0; i < 10; ++i) rt.Step(0.1f);
+    ASSERT_TRUE(bell);
+    EXPECT_FLOAT_EQ(bell->GetCurrentVolume(), 1.0f);
+    for (int i = 0; i < 3; ++i) rt.Step(0.1f);
+    EXPECT_LT(bell->GetCurrentVolume(), 1.0f);
+    EXPECT_GT(bell->GetCurrentVolume(), 0.0f);
+    EXPECT_FALSE(bell->AudioFinished());
+    for (int i = 0; i < 4; ++i) rt.Step(0.1f);
+    EXPECT_FALSE(bell) << "finished after half a second of fading and removed";
+}
+
+TEST_F(AudioManagerTest, TheInventoryViewPausesOnlyTheSpatialAmbience) {
+    audio->PlayAudioSound("click_S");
+    audio->PlayAudioSound("door_S");
+    audio->CurrentSoundAudioObjects()[1]->Is3DAmbientSound = true;
+    audio->Pause3DAmbientSounds();
+    EXPECT_TRUE(audio->CurrentSoundAudioObjects()[0]->ObjectAudioSource()->isPlaying());
+    EXPECT_FALSE(audio->CurrentSoundAudioObjects()[1]->ObjectAudioSource()->isPlaying());
+    audio->UnPause3DAmbientSounds();
+    EXPECT_TRUE(audio->CurrentSoundAudioObjects()[1]->ObjectAudioSource()->isPlaying());
+}
+
 TEST(AudioManagerWithoutTemplate, PlaysNothing) {
     engine::Runtime rt;
     auto* audio = engine::GameObject::Create("Audio")->AddComponent<game::AudioManager>();

@@ -33,6 +33,8 @@ void AudioManager::PlayAudioAmbient(const std::string& itemName, engine::Vector3
     if (!itemName.empty()) PlayAudio(AudioType::Ambient, itemName, startPosition, parent);
 }
 
+// The limit counts the music object and every sound slot, finished objects still waiting in a slot
+// included, but never the ambient object: the catalogue's limits are tuned to this count.
 int AudioManager::instancesOf(const std::string& itemName) const {
     int count = _currentMusicAudioObject && _currentMusicAudioObject->AudioItemName() == itemName ? 1 : 0;
     for (const auto& slot : _currentSoundAudioObjects)

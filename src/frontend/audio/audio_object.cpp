@@ -43,6 +43,7 @@ void AudioObject::StartAudio(const std::shared_ptr<engine::AudioClip>& audioClip
         source->Play();
     }
     if (!loop) StartRoutine("DeathTimer", audioClip->length());
+    // A survivor of a scene load belongs to no manager afterwards: it plays out and stays, silent.
     if (!stopWhenSceneLoads) engine::SceneManager::MakePersistent(gameObject());
     if (_FadeInTime != 0.0f) StartRoutine("FadeIn");
 }

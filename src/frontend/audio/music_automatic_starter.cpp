@@ -15,6 +15,8 @@ float MusicAutomaticStarter::GetNextRandomSeconds() const {
     return engine::Random::Global().Range(MinWaitAfterLastMusic, MaxWaitAfterLastMusic);
 }
 
+// Only a music start resets the countdown: with no item to play, or one that does not start, a new
+// one is asked for on every frame until some music starts.
 void MusicAutomaticStarter::Update() {
     PlayNextMusicIn -= engine::Time::deltaTime();
     if (PlayNextMusicIn <= 0.0f) PlayNextMusic();
