@@ -147,6 +147,7 @@ ChapterAssets MakeChapterAssets() {
     progress->ValueNodeList()->List().push_back(a.drawerOpened);
     progress->SetValueToSet(1.0f);
     Connect(opened, progress);
+    a.drawerEffects = AddDrawerOpenedEffects(*a.deskGraph, progress);
 
     // While the chapter loads, the graph puts the drawer where the saved progress says it is.
     a.startGraph = engine::MakeAsset<game::LogicGraph>("Introduction start graph");

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "content/drawer_effects.h"
+
 namespace game {
 class LogicGraph;
 class ObjectID;
@@ -46,6 +48,7 @@ struct ChapterAssets {
     std::shared_ptr<game::PersistentPreviousStagesInfo> previousStages;
     std::shared_ptr<game::PersistentChapterTimeCounter> playTime;
     std::shared_ptr<ChapterAudioAssets> audio;
+    DrawerEffectAssets drawerEffects;
 };
 
 MenuAssets MakeMenuAssets();

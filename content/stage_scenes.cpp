@@ -52,6 +52,7 @@ namespace {
 // A drawer that slides half a unit along +x from the desk's pivot.
 game::ActionObject* AddDrawer(const ChapterAssets& a, engine::Vector3 pivot) {
     auto* drawer = engine::GameObject::Create("Drawer");
+    AddDrawerEffectObjects(*drawer, a.drawerEffects);
     drawer->transform()->SetPosition(pivot);
     drawer->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
     auto* box = drawer->AddComponent<engine::BoxCollider>();
