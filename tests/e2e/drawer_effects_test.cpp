@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/input_script.h"
+#include "play_fixture.h"
 #include "content/content.h"
 #include "engine/animation/animator.h"
 #include "engine/file_system.h"
@@ -21,27 +19,19 @@
 #include "engine/runtime.h"
 #include "engine/transform.h"
 
+namespace e2e_test {
 namespace {
 
-namespace fs = std::filesystem;
+// The player's loop, kept here so the scene can be read after the last frame.
+class DrawerEffectsTest : public PlayFixture {};
 
-std::string PlayThroughScript() {
-    std::ifstream in(fs::path(GAME_CONTENT_DIR) / "scripts" / "play_through.txt", std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-TEST(DrawerEffectsTest, OpeningTheDrawerPutsTheHiddenKeyInsideRattlesAndTintsTheDrawer) {
-    const fs::path root = fs::temp_directory_path() / ("drawer_effects_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
+TEST_F(DrawerEffectsTest, OpeningTheDrawerPutsTheHiddenKeyInsideRattlesAndTintsTheDrawer) {
     engine::FileSystem::SetDataFolder(root);
     engine::Resources::SetResourceFolder(GAME_CONTENT_DIR "/resources");
     {
         const float frameTime = 1.0f / 60.0f;
         std::string error;
-        auto script = app::InputScript::Parse(PlayThroughScript(), frameTime, error);
+        auto script = app::InputScript::Parse(Script("play_through.txt"), frameTime, error);
         ASSERT_TRUE(script) << error;
 
         engine::Runtime runtime;
@@ -72,7 +62,7 @@ TEST(DrawerEffectsTest, OpeningTheDrawerPutsTheHiddenKeyInsideRattlesAndTintsThe
         EXPECT_NEAR(tint.b, 0.3f, 1e-5);
         EXPECT_TRUE(drawer->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Rattle"));
     }
-    fs::remove_all(root);
 }
 
 }  // namespace
+}  // namespace e2e_test
