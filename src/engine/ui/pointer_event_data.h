@@ -1,0 +1,12 @@
+#pragma once
+// What the interface tells a widget about the pointer entering, leaving or dragging it.
+
+#include "engine/math/vector2.h"
+
+namespace engine {
+
+struct PointerEventData {
+    Vector2 position;  // pixels, origin bottom left
+};
+
+}  // namespace engine
