@@ -1,8 +1,9 @@
 #include "app/headless_player.h"
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
-#include <sstream>
 
 #include "app/input_script.h"
 #include "app/trace.h"
@@ -16,18 +17,44 @@
 
 namespace app {
 
+int HeadlessPlayer::UseDataFolder(std::ostream& errors) const {
+    using engine::FileSystem;
+    const std::optional<FileSystem::Path> folder =
+        options_.dataDir ? std::optional<FileSystem::Path>(*options_.dataDir) : FileSystem::PerUserDataFolder(GameFolderName);
+    if (!folder) {
+        errors << "game: no per-user data folder ($XDG_DATA_HOME and $HOME are unset); give --data-dir\n";
+        return 2;
+    }
+    if (!FileSystem::SetDataFolder(*folder)) {
+        errors << "game: bad data folder: " << FileSystem::LastError() << "\n";
+        return 2;
+    }
+    // A probe file written and removed again: a folder that cannot take it cannot take saves either.
+    const FileSystem::Path probe = FileSystem::DataFolder() / ".write-check";
+    if (!FileSystem::CreateDirectories(FileSystem::DataFolder()) || !FileSystem::WriteAtomic(probe, "probe") ||
+        !FileSystem::DeleteFile(probe)) {
+        errors << "game: cannot use the data folder " << FileSystem::DataFolder().string() << ": "
+               << FileSystem::LastError() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 int HeadlessPlayer::Run(std::ostream& out, std::ostream& errors) {
     std::optional<InputScript> script;
     std::string text = options_.scriptText;
     if (!options_.scriptPath.empty()) {
+        std::error_code error;
+        if (std::filesystem::is_directory(options_.scriptPath, error)) {
+            errors << "game: cannot read script " << options_.scriptPath << ": it is a folder\n";
+            return 2;
+        }
         std::ifstream in(options_.scriptPath, std::ios::binary);
-        if (!in) {
+        if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.is_open() || in.bad()) {
             errors << "game: cannot read script " << options_.scriptPath << "\n";
             return 2;
         }
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        text = ss.str();
     }
     if (!text.empty()) {
         std::string error;
@@ -38,10 +65,17 @@ int HeadlessPlayer::Run(std::ostream& out, std::ostream& errors) {
         }
     }
 
-    engine::FileSystem::SetDataFolder(options_.dataDir);
-    engine::FileSystem::CreateDirectories(options_.dataDir);
+    if (const int code = UseDataFolder(errors)) return code;
     engine::Resources::SetResourceFolder(GAME_CONTENT_DIR "/resources");
 
+    int failedWrites = 0;
+    std::string firstFailure;
+    const engine::Subscription failures = engine::FileSystem::WriteFailed().Subscribe(
+        [&](const engine::FileSystem::Path&, const std::string& reason) {
+            if (failedWrites++ == 0) firstFailure = reason;
+        });
+
+    engine::Device::Current().systemLanguage = options_.systemLanguage;
     engine::Runtime runtime;
     engine::Random::Global().SetSeed(options_.seed);
     Trace trace(out, runtime, options_.verbose);
@@ -55,11 +89,22 @@ int HeadlessPlayer::Run(std::ostream& out, std::ostream& errors) {
     const int scriptFrames = script ? script->FrameCount() : 0;
     const int frames = options_.frames >= 0 ? options_.frames : (script ? scriptFrames + 120 : 600);
     auto& source = engine::Input::Scripted();
+    std::size_t nextCommand = 0;
     for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) {
-        if (script) script->Apply(i, source);
+        if (script) {
+            const auto& commands = script->Commands();
+            for (; nextCommand < commands.size() && commands[nextCommand].frame == i; ++nextCommand)
+                trace.Command(commands[nextCommand]);
+            script->Apply(i, source);
+        }
         runtime.Step(options_.frameTime);
     }
     trace.Line("done");
+    if (failedWrites > 0) {
+        errors << "game: " << failedWrites << (failedWrites == 1 ? " save" : " saves") << " failed; the first: "
+               << firstFailure << "\n";
+        return 1;
+    }
     return 0;
 }
 

@@ -3,8 +3,12 @@
 #include <cstdio>
 
 #include "engine/audio/audio_source.h"
+#include "engine/camera/camera.h"
 #include "engine/file_system.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene.h"
 #include "frontend/audio/audio_object.h"
 #include "logic/events/custom_signal_event_data.h"
@@ -36,7 +40,7 @@ Trace::Trace(std::ostream& out, engine::Runtime& runtime, bool verbose) : out_(o
     log_ = engine::Log::AddListener([this, verbose](const std::string& text, const std::string&, engine::LogType type) {
         const bool problem = type == engine::LogType::Exception || type == engine::LogType::Error ||
                              type == engine::LogType::Assert;
-        if (verbose || problem || IsBugReportLine(text)) Line(std::string("log ") + engine::LogTypeName(type) + ": " + text);
+        if (verbose || problem || IsBugReportLine(text)) Line(std::string("log ") + engine::LogTypeName(type) + ": " + engine::FileSystem::WithoutDataFolder(text));
     });
     sceneLoaded_ = runtime.sceneLoaded.Subscribe([this](engine::Scene& s, engine::LoadSceneMode) {
         Line("scene loaded \"" + s.name() + "\"");
@@ -53,14 +57,25 @@ Trace::Trace(std::ostream& out, engine::Runtime& runtime, bool verbose) : out_(o
              AudioName(source));
     });
     fileWritten_ = engine::FileSystem::Written().Subscribe([this](const engine::FileSystem::Path& path) {
-        std::error_code ec;
-        const auto relative = std::filesystem::relative(path, engine::FileSystem::DataFolder(), ec);
-        Line("saved " + (ec ? path.filename().string() : relative.generic_string()));
+        Line("saved " + engine::FileSystem::DisplayName(path));
     });
 }
 
-void Trace::Line(std::string_view text) {
-    out_ << "[" << runtime_.frameCount() << "] " << text << "\n";
+void Trace::Line(std::string_view text) { LineAt(runtime_.frameCount(), text); }
+
+void Trace::LineAt(int frame, std::string_view text) { out_ << "[" << frame << "] " << text << "\n"; }
+
+void Trace::Command(const InputScript::Command& command) {
+    std::string text = "script line " + std::to_string(command.line) + ": " + command.text;
+    if (command.press) {
+        engine::RaycastHit hit;
+        const engine::Camera* camera = engine::Camera::main();
+        const bool hits = camera && engine::Physics::Raycast(
+                                        camera->ScreenPointToRay(engine::Vector3(command.press->x, command.press->y, 0.0f)), hit);
+        text += hits && hit.collider ? ", hits " + hit.collider->gameObject()->Name() : std::string(", hits nothing");
+    }
+    // The input is read at the start of the next step, which is the frame its effects show at.
+    LineAt(runtime_.frameCount() + 1, text);
 }
 
 void Trace::HookScene() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/input_script.h"
 #include "engine/event.h"
 #include "engine/objects.h"
 
@@ -14,8 +15,12 @@ class Trace {
 public:
     Trace(std::ostream& out, engine::Runtime& runtime, bool verbose);
     void Line(std::string_view text);
+    // Echoes a script command at the frame about to run, with what its press hits now: the nearest
+    // collider under the point, seen from the main camera, or nothing.
+    void Command(const InputScript::Command& command);
 
 private:
+    void LineAt(int frame, std::string_view text);
     void HookScene();
 
     std::ostream& out_;

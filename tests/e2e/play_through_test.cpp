@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -13,6 +14,7 @@
 
 #include "app/headless_player.h"
 #include "app/input_script.h"
+#include "engine/device.h"
 #include "play_fixture.h"
 #include "platform/sha256.h"
 #include "platform/utf16.h"
@@ -109,6 +111,65 @@ TEST_F(PlayThrough, SameScriptAndSeedGiveTheSameTraceAndFiles) {
         EXPECT_EQ(ReadFile(entry.path()), ReadFile(root / "b" / relative)) << relative;
     }
     EXPECT_GE(files.size(), 4u);
+}
+
+// Each command is echoed at the frame its input is read, with what its press hits; files are named
+// relative to the data folder, so the trace carries no machine path.
+TEST_F(PlayThrough, TraceEchoesScriptCommandsAndNamesNoMachinePath) {
+    const fs::path data = root / "data";
+    const std::string script = Script("play_through.txt");
+    const PlayRun run = Play(script, data);
+    ASSERT_EQ(run.code, 0) << run.trace;
+    std::string error;
+    const auto parsed = app::InputScript::Parse(script, 1.0f / 60.0f, error);
+    ASSERT_TRUE(parsed) << error;
+    ASSERT_FALSE(parsed->Commands().empty());
+    for (const auto& command : parsed->Commands()) {
+        const std::string echo = "script line " + std::to_string(command.line) + ": " + command.text + ", hits ";
+        EXPECT_EQ(run.FrameOf(echo), command.frame + 1) << echo << "\n" << run.trace;
+    }
+    const auto drag = std::find_if(parsed->Commands().begin(), parsed->Commands().end(),
+                                   [](const auto& c) { return c.text.starts_with("drag "); });
+    ASSERT_NE(drag, parsed->Commands().end());
+    EXPECT_TRUE(run.Has("script line " + std::to_string(drag->line) + ": " + drag->text + ", hits Drawer"))
+        << run.trace;
+    EXPECT_EQ(run.trace.find(root.string()), std::string::npos) << run.trace;
+}
+
+TEST_F(PlayThrough, ANewUserPlaysInTheDevicesSystemLanguage) {
+    struct Case {
+        engine::SystemLanguage language;
+        const char* mark;
+    };
+    for (const Case c : {Case{engine::SystemLanguage::German, "DE"}, Case{engine::SystemLanguage::Japanese, "JA"}}) {
+        SCOPED_TRACE(c.mark);
+        const fs::path data = root / c.mark;
+        app::PlayerOptions options;
+        options.dataDir = data.string();
+        options.scriptText = Script("play_through.txt");
+        options.systemLanguage = c.language;
+        std::ostringstream out, err;
+        EXPECT_EQ(app::HeadlessPlayer(options).Run(out, err), 0) << err.str();
+        const std::string list = SaveBody(data / "Profiles" / "plist");
+        EXPECT_NE(list.find("\nIntroduction\n" + std::string(c.mark) + "\n"), std::string::npos) << list;
+    }
+    engine::Device::Current() = engine::DeviceProfile{};
+}
+
+TEST_F(PlayThrough, SavesThatFailEndTheRunWithOneLineAndAnErrorCode) {
+    const fs::path data = root / "data";
+    fs::create_directories(data / "Profiles");
+    std::ofstream(data / "Profiles" / "0") << "a file where the new profile's folder goes";
+    app::PlayerOptions options;
+    options.dataDir = data.string();
+    options.scriptText = Script("play_through.txt");
+    std::ostringstream out, err;
+    EXPECT_EQ(app::HeadlessPlayer(options).Run(out, err), 1) << out.str();
+    const std::string errors = err.str();
+    EXPECT_TRUE(std::regex_match(errors, std::regex("game: [0-9]+ saves? failed; the first: [^\n]*\n"))) << errors;
+    EXPECT_NE(errors.find("Profiles/0"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find(root.string()), std::string::npos) << errors;
+    EXPECT_NE(out.str().find("] done\n"), std::string::npos) << "the run itself goes on";
 }
 
 TEST_F(PlayThrough, BadScriptIsRefusedBeforeAnythingRuns) {
