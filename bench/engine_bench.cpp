@@ -1,60 +1,87 @@
-// Frame cost per updating component against a plain loop of virtual calls, and heap allocations
-// per steady frame.
+// Frame cost per updating component next to its limit, a loop of real virtual calls over the same
+// heap objects; a frame that adds one component next to a steady frame; heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <chrono>
 #include <vector>
 
 #include "alloc_counter.h"
+#include "bench_spinner.h"
 #include "engine/objects.h"
 
 namespace {
 
-struct Spinner : engine::Script {
-    float angle = 0.0f;
-    void Update() override { angle += 1.0f; }
-    void FixedUpdate() override { angle += 1.0f; }
-    void LateUpdate() override { angle += 1.0f; }
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 0.016f;
+
+double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+
+// A runtime with n spinning components whose fixed step is the frame time, so that every frame makes
+// the three passes (physics step, update, late update) the virtual-call loop makes.
+struct Spinners {
+    explicit Spinners(int n) {
+        rt.SetFixedDeltaTime(kFrame);
+        for (int i = 0; i < n; ++i) items.push_back(bench::AddSpinner(*engine::GameObject::Create("spinner")));
+        rt.Step(kFrame);
+        rt.Step(kFrame);
+    }
+    engine::Runtime rt;
+    std::vector<engine::Script*> items;
 };
 
-
-void BM_Frame(benchmark::State& state) {
-    engine::Runtime rt;
+// Frames and virtual-call loops alternate in one run, so both see the same machine.
+void BM_FramePerComponent(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    for (int i = 0; i < n; ++i) engine::GameObject::Create("spinner")->AddComponent<Spinner>();
-    rt.Step(0.016f);
-    rt.Step(0.016f);
-    const auto before = bench::AllocationCount();
-    std::int64_t frames = 0;
+    Spinners s(n);
+    double frame = 0.0;
+    double loop = 0.0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
-        rt.Step(0.016f);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(n) * static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000);
-
-// The same components called by a plain loop of virtual calls.
-void BM_PlainVirtualLoop(benchmark::State& state) {
-    engine::Runtime rt;
-    const int n = static_cast<int>(state.range(0));
-    std::vector<Spinner*> items;
-    for (int i = 0; i < n; ++i) items.push_back(engine::GameObject::Create("spinner")->AddComponent<Spinner>());
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        // Three calls, as a frame makes three passes (physics step, update, late update).
-        for (auto* p : items) p->Update();
-        for (auto* p : items) p->Update();
-        for (auto* p : items) p->Update();
+        const auto a0 = bench::AllocationCount();
+        const auto t0 = Clock::now();
+        s.rt.Step(kFrame);
+        const auto t1 = Clock::now();
+        allocations += bench::AllocationCount() - a0;
+        bench::CallUpdates(s.items.data(), s.items.size(), 3);
         benchmark::ClobberMemory();
-        ++frames;
+        const auto t2 = Clock::now();
+        frame += Seconds(t0, t1);
+        loop += Seconds(t1, t2);
     }
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(n) * static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double per = 1e9 / (static_cast<double>(n) * static_cast<double>(state.iterations()));
+    state.counters["frame_ns"] = frame * per;
+    state.counters["virtual_loop_ns"] = loop * per;
+    state.counters["ratio"] = frame / loop;
+    state.counters["limit"] = n >= 100000 ? 2.0 : 1.2;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PlainVirtualLoop)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_FramePerComponent)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A frame that adds one component (the next frame destroys it again) next to a steady frame.
+void BM_FrameAddingAComponent(benchmark::State& state) {
+    Spinners s(1000);
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    double adding = 0.0;
+    double steady = 0.0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        engine::Script* added = bench::AddSpinner(*holder);
+        s.rt.Step(kFrame);
+        const auto t1 = Clock::now();
+        engine::DestroyImmediate(added);
+        s.rt.Step(kFrame);
+        const auto t2 = Clock::now();
+        s.rt.Step(kFrame);
+        const auto t3 = Clock::now();
+        adding += Seconds(t0, t1);
+        steady += Seconds(t2, t3);
+        benchmark::DoNotOptimize(t2);
+    }
+    state.counters["adding_us"] = adding * 1e6 / static_cast<double>(state.iterations());
+    state.counters["steady_us"] = steady * 1e6 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = adding / steady;
+    state.counters["limit"] = 1.3;
+}
+BENCHMARK(BM_FrameAddingAComponent)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,15 +1,15 @@
-// A chapter start over ten saved blocks of 200 values each, and one checkpoint save next to a plain
-// write and flush of the same bytes.
+// A chapter start over ten saved blocks of 200 values each; a checkpoint and one block save, each next
+// to the atomic minimum of the same bytes.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <unistd.h>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "atomic_minimum.h"
 #include "engine/file_system.h"
 #include "engine/game_object.h"
 #include "engine/resources.h"
@@ -19,6 +19,7 @@
 #include "logic/values/progress_value_node.h"
 #include "logic/values/value_graph.h"
 #include "progress/profiles/profile_manager.h"
+#include "progress/save_file.h"
 #include "progress/saves/check_point_manager.h"
 #include "progress/saves/persistence_manager.h"
 #include "progress/saves/persistent_chapter_time_counter.h"
@@ -26,6 +27,9 @@
 #include "progress/stages/stage_manager.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
 constexpr int kBlocks = 10;
 constexpr int kValues = 200;
@@ -125,26 +129,72 @@ void BM_CheckpointSave(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckpointSave)->Unit(benchmark::kMicrosecond);
 
-// The same files a checkpoint save writes, each written plainly and flushed to disk (a save also
-// flushes its bytes to disk before it replaces the file).
-void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
+// A checkpoint next to the atomic minimum of the same files: each file through a flushed temporary
+// file and a rename, then one flush of the folder.
+void BM_CheckpointAgainstAtomicMinimum(benchmark::State& state) {
     Chapter chapter;
     PrepareSavedChapter(chapter);
-    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    engine::Runtime rt;
+    chapter.Start(rt);
+    game::ValueNode& checkpoint = *chapter.graphs[0]->ValueNodes()[0];
     const auto profileFolder = chapter.folder / "Profiles" / "0";
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
     for (const std::string& name : engine::FileSystem::List(profileFolder))
-        if (name != "ACHIEVEMENTS") files.emplace_back(profileFolder / (name + ".plain"), *engine::FileSystem::ReadBytes(profileFolder / name));
+        if (name != "ACHIEVEMENTS") files.emplace_back(profileFolder / (name + ".min"), *engine::FileSystem::ReadBytes(profileFolder / name));
+    float value = 0.0f;
+    double save = 0.0;
+    double minimum = 0.0;
     for (auto _ : state) {
-        for (const auto& [path, bytes] : files) {
-            std::FILE* f = std::fopen(path.c_str(), "wb");
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fflush(f);
-            ::fsync(::fileno(f));
-            std::fclose(f);
-        }
+        const auto t0 = Clock::now();
+        checkpoint.SetValue(value += 1.0f);
+        const auto t1 = Clock::now();
+        bench::ReplaceAtomically(files, profileFolder);
+        const auto t2 = Clock::now();
+        save += Seconds(t0, t1);
+        minimum += Seconds(t1, t2);
     }
+    state.counters["checkpoint_us"] = save * 1e6 / static_cast<double>(state.iterations());
+    state.counters["minimum_us"] = minimum * 1e6 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = save / minimum;
     state.SetLabel(std::to_string(files.size()) + " files");
 }
-BENCHMARK(BM_PlainWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckpointAgainstAtomicMinimum)->Unit(benchmark::kMicrosecond);
+
+// One block save of 200 values next to the atomic minimum of the same bytes.
+void BM_BlockSaveAgainstAtomicMinimum(benchmark::State& state) {
+    Chapter chapter;
+    const std::filesystem::path root = chapter.folder / "Profiles";
+    game::SaveRecords records;
+    for (int i = 0; i < kValues; ++i) records.emplace_back("Block0_Value_" + std::to_string(i) + "\n0.5\n0");
+    game::SaveFile::SaveObjectData(root, "0", "BLOCK", records);
+    const std::filesystem::path folder = root / "0";
+    const std::vector<std::pair<std::filesystem::path, std::string>> files{
+        {folder / "BLOCK.min", game::SaveFile::EncodeEnvelope(game::SaveFile::BuildBlockBody(records))}};
+    double save = 0.0;
+    double minimum = 0.0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        game::SaveFile::SaveObjectData(root, "0", "BLOCK", records);
+        const auto t1 = Clock::now();
+        bench::ReplaceAtomically(files, folder);
+        const auto t2 = Clock::now();
+        save += Seconds(t0, t1);
+        minimum += Seconds(t1, t2);
+    }
+    state.counters["save_us"] = save * 1e6 / static_cast<double>(state.iterations());
+    state.counters["minimum_us"] = minimum * 1e6 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = save / minimum;
+    state.counters["limit"] = 1.05;
+    state.SetLabel(std::to_string(files[0].second.size()) + " bytes");
+}
+BENCHMARK(BM_BlockSaveAgainstAtomicMinimum)->Unit(benchmark::kMicrosecond);
+
+// The CPU part of one block save of 200 values: building, encoding and checking paths, without the disk.
+void BM_BlockSaveEncoding(benchmark::State& state) {
+    game::SaveRecords records;
+    for (int i = 0; i < kValues; ++i) records.emplace_back("Block0_Value_" + std::to_string(i) + "\n0.5\n0");
+    for (auto _ : state) benchmark::DoNotOptimize(game::SaveFile::EncodeEnvelope(game::SaveFile::BuildBlockBody(records)));
+}
+BENCHMARK(BM_BlockSaveEncoding)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
