@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Runtime;
+class UpdateList;
 struct CallbackAccess;
 class CloneMap;
 
@@ -105,11 +106,14 @@ protected:
 private:
     friend class Runtime;
     friend class GameObject;
+    friend class UpdateList;
     friend struct CallbackAccess;
     bool started_ = false;
     int executionOrder_ = 0;
     std::int64_t sequence_ = 0;
-    std::int32_t updateIndex_ = -1;
+    // Where the script stands in the runtime's update list.
+    enum class UpdateSlot : std::uint8_t { None, Waiting, Listed };
+    UpdateSlot updateSlot_ = UpdateSlot::None;
     std::unordered_map<std::string, RoutineFactory> routineFactories_;
 };
 

@@ -151,9 +151,8 @@ void Runtime::EnableBehaviour(Behaviour* b) {
     if (auto* m = dynamic_cast<Script*>(b)) {
         if (!m->started_) {
             startQueue_.push_back(m);
-        } else if (m->updateIndex_ == -1) {
-            m->updateIndex_ = -2;  // waiting in updateAdds_
-            updateAdds_.push_back({m, m->executionOrder_, m->sequence_});
+        } else {
+            ListForUpdates(m);
         }
     }
     Guard(b, "OnEnable", [&] { CallbackAccess::OnEnable(b); });
@@ -162,14 +161,9 @@ void Runtime::EnableBehaviour(Behaviour* b) {
 void Runtime::DisableBehaviour(Behaviour* b) {
     b->callbacksEnabled_ = false;
     if (auto* m = dynamic_cast<Script*>(b)) {
-        if (m->updateIndex_ >= 0) {
-            updateList_[static_cast<std::size_t>(m->updateIndex_)].behaviour = nullptr;
-            updateDirty_ = true;
-        } else if (m->updateIndex_ == -2) {
-            for (auto& e : updateAdds_)
-                if (e.behaviour == m) e.behaviour = nullptr;
-        }
-        m->updateIndex_ = -1;
+        if (m->updateSlot_ != Script::UpdateSlot::None)
+            updateList_.Remove(m, {m->executionOrder_, m->sequence_}, m->updateSlot_ == Script::UpdateSlot::Waiting);
+        m->updateSlot_ = Script::UpdateSlot::None;
     }
     Guard(b, "OnDisable", [&] { CallbackAccess::OnDisable(b); });
 }
@@ -449,31 +443,19 @@ void Runtime::RunRoutines(bool endOfFrame) {
 
 // ---- frame ------------------------------------------------------------------------------------
 
-void Runtime::FlushUpdateList() {
-    if (!updateDirty_ && updateAdds_.empty()) return;
-    std::erase_if(updateList_, [](const UpdateEntry& e) { return e.behaviour == nullptr; });
-    bool added = false;
-    for (auto& e : updateAdds_) {
-        if (!e.behaviour) continue;
-        updateList_.push_back(e);
-        added = true;
-    }
-    updateAdds_.clear();
-    if (added)
-        std::stable_sort(updateList_.begin(), updateList_.end(), [](const UpdateEntry& a, const UpdateEntry& b) {
-            return EntryLess(a.order, a.sequence, b.order, b.sequence);
-        });
-    for (std::size_t i = 0; i < updateList_.size(); ++i)
-        updateList_[i].behaviour->updateIndex_ = static_cast<std::int32_t>(i);
-    updateDirty_ = false;
+void Runtime::ListForUpdates(Script* m) {
+    if (m->updateSlot_ != Script::UpdateSlot::None) return;
+    m->updateSlot_ = Script::UpdateSlot::Waiting;
+    updateList_.Add(m, {m->executionOrder_, m->sequence_});
 }
 
 template <typename F> void Runtime::RunUpdateList(F&& call, const char* what) {
-    FlushUpdateList();
-    ++iterating_;
+    updateList_.Flush();
+    // The array stays in place while it is walked: removals only leave holes, additions wait.
+    Script* const* scripts = updateList_.data();
     const std::size_t count = updateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Script* m = updateList_[i].behaviour;
+        Script* m = scripts[i];
         if (!m) continue;
         try {
             call(m);
@@ -483,7 +465,6 @@ template <typename F> void Runtime::RunUpdateList(F&& call, const char* what) {
             Log::UnknownException(Where(m, what));
         }
     }
-    --iterating_;
 }
 
 void Runtime::RunStarts() {
@@ -498,10 +479,7 @@ void Runtime::RunStarts() {
             if (!m->IsAlive() || m->started_ || !m->callbacksEnabled_) continue;
             m->started_ = true;
             Guard(m, "Start", [&] { CallbackAccess::Start(m); });
-            if (m->IsAlive() && m->callbacksEnabled_ && m->updateIndex_ == -1) {
-                m->updateIndex_ = -2;
-                updateAdds_.push_back({m, m->executionOrder_, m->sequence_});
-            }
+            if (m->IsAlive() && m->callbacksEnabled_) ListForUpdates(m);
         }
     }
     startBatch_.clear();

@@ -15,6 +15,7 @@
 #include "engine/engine_module.h"
 #include "engine/routine.h"
 #include "engine/scene_manager.h"
+#include "engine/update_list.h"
 
 namespace engine {
 
@@ -125,11 +126,6 @@ public:
 
 private:
     static void LogNotRegistered(std::string_view name);
-    struct UpdateEntry {
-        Script* behaviour;
-        int order;
-        std::int64_t sequence;
-    };
     struct PendingDestroy {
         std::shared_ptr<void> life;
         Object* object;
@@ -147,7 +143,7 @@ private:
     template <typename F> void ForEachModule(F&& call);
     void RunStarts();
     template <typename F> void RunUpdateList(F&& call, const char* what);
-    void FlushUpdateList();
+    void ListForUpdates(Script* m);
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(detail::RoutineState* state);
     void RunDestroys();
@@ -167,10 +163,7 @@ private:
     std::vector<Behaviour*> wakeQueue_;
     std::vector<Script*> startBatch_;
 
-    std::vector<UpdateEntry> updateList_;
-    std::vector<UpdateEntry> updateAdds_;
-    bool updateDirty_ = false;
-    int iterating_ = 0;
+    UpdateList updateList_;
     std::vector<Script*> startQueue_;
     std::int64_t nextSequence_ = 1;
 

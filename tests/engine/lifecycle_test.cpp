@@ -92,6 +92,42 @@ TEST_F(Lifecycle, ExecutionOrderSortsWakeStartAndUpdateAcrossTypes) {
                                                  "F.LateUpdate", "M.LateUpdate", "L.LateUpdate"}));
 }
 
+template <typename T> T* AddRecorder(const std::string& id) {
+    auto* r = engine::GameObject::Create(id)->AddComponent<T>();
+    r->id = id;
+    return r;
+}
+
+std::vector<std::string> Updates() {
+    std::vector<std::string> out;
+    for (const auto& c : g_calls)
+        if (c.ends_with(".Update")) out.push_back(c.substr(0, c.size() - 7));
+    return out;
+}
+
+TEST_F(Lifecycle, UpdatesKeepExecutionThenWakeOrderWhicheverFrameAScriptJoinsOrReturns) {
+    rt.SetExecutionOrder<First>(-10);
+    rt.SetExecutionOrder<Last>(10);
+    auto* l1 = AddRecorder<Last>("l1");
+    auto* m1 = AddRecorder<Recorder>("m1");
+    rt.Step(0.01f);
+    AddRecorder<First>("f1");
+    AddRecorder<Recorder>("m2");
+    m1->SetEnabled(false);
+    g_calls.clear();
+    rt.Step(0.01f);
+    EXPECT_EQ(Updates(), (std::vector<std::string>{"f1", "m2", "l1"}));
+
+    m1->SetEnabled(true);  // back at its place by its first wake
+    l1->SetEnabled(false);
+    l1->SetEnabled(true);  // out and in again before the next frame
+    AddRecorder<First>("f2");
+    AddRecorder<Last>("l2")->SetEnabled(false);
+    g_calls.clear();
+    rt.Step(0.01f);
+    EXPECT_EQ(Updates(), (std::vector<std::string>{"f1", "f2", "m1", "m2", "l1"}));
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNull) {
     auto* go = engine::GameObject::Create("a");
     auto* r = go->AddComponent<Recorder>();

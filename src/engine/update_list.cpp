@@ -1,0 +1,61 @@
+#include "engine/update_list.h"
+
+#include <algorithm>
+
+#include "engine/component.h"
+
+namespace engine {
+
+void UpdateList::Remove(Script* script, Key key, bool waitingToBeAdded) {
+    if (waitingToBeAdded) {
+        for (auto& a : adds_)
+            if (a.script == script) a.script = nullptr;
+        return;
+    }
+    // Keys are unique and stay in place until the next flush, holes included.
+    const auto it = std::lower_bound(keys_.begin(), keys_.end(), key);
+    if (it == keys_.end() || *it != key) return;
+    Script*& slot = scripts_[static_cast<std::size_t>(it - keys_.begin())];
+    if (slot != script) return;
+    slot = nullptr;
+    ++holes_;
+}
+
+void UpdateList::Flush() {
+    if (holes_ > 0) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < scripts_.size(); ++i) {
+            if (!scripts_[i]) continue;
+            scripts_[kept] = scripts_[i];
+            keys_[kept] = keys_[i];
+            ++kept;
+        }
+        scripts_.resize(kept);
+        keys_.resize(kept);
+        holes_ = 0;
+    }
+    std::erase_if(adds_, [](const Added& a) { return a.script == nullptr; });
+    if (adds_.empty()) return;
+    std::sort(adds_.begin(), adds_.end(), [](const Added& a, const Added& b) { return a.key < b.key; });
+    // Merged from the back, so nothing already in place moves more than once.
+    std::size_t from = scripts_.size();
+    std::size_t added = adds_.size();
+    scripts_.resize(from + added);
+    keys_.resize(from + added);
+    for (std::size_t to = from + added; added > 0;) {
+        --to;
+        if (from > 0 && keys_[from - 1] > adds_[added - 1].key) {
+            --from;
+            scripts_[to] = scripts_[from];
+            keys_[to] = keys_[from];
+        } else {
+            --added;
+            adds_[added].script->updateSlot_ = Script::UpdateSlot::Listed;
+            scripts_[to] = adds_[added].script;
+            keys_[to] = adds_[added].key;
+        }
+    }
+    adds_.clear();
+}
+
+}  // namespace engine
