@@ -40,6 +40,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     auto* b = dynamic_cast<Behaviour*>(raw);
     if (!b) return;
     Runtime& rt = Runtime::Current();

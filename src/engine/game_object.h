@@ -76,6 +76,8 @@ public:
     template <typename T> T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Changes whenever a component is added to or removed from this object.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
     // Adds an already made component (AddComponent and Instantiate use it).
     void AttachComponent(std::unique_ptr<Component> c);
 
@@ -100,6 +102,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    std::uint32_t componentsVersion_ = 0;
 };
 
 }  // namespace engine

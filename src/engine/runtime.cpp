@@ -82,7 +82,13 @@ Runtime::~Runtime() {
     persistent_.reset();
     modules_.clear();
     systems_.clear();
+    systemSlots_.clear();
     g_current = previous_;
+}
+
+std::size_t detail::NewSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
 }
 
 Runtime& Runtime::Current() {
@@ -106,6 +112,15 @@ void Runtime::AddModule(EngineModule* module) {
     if (std::find(modules_.begin(), modules_.end(), module) == modules_.end()) modules_.push_back(module);
 }
 void Runtime::RemoveModule(EngineModule* module) { std::erase(modules_, module); }
+
+EngineModule& Runtime::AddSystem(std::size_t slot, std::unique_ptr<EngineModule> system) {
+    EngineModule& ref = *system;
+    if (systemSlots_.size() <= slot) systemSlots_.resize(slot + 1, nullptr);
+    systemSlots_[slot] = &ref;
+    systems_.push_back(std::move(system));
+    AddModule(&ref);
+    return ref;
+}
 
 // By index: a module may be added while the modules run (a system made on first use).
 template <typename F> void Runtime::ForEachModule(F&& call) {
@@ -229,6 +244,7 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
     if (t->parent()) t->parent()->RemoveChild(t);
     else if (scene) scene->RemoveRoot(go);
     t->parent_ = nullptr;
+    t->PoseChanged();
     for (GameObject* g : subtree) {
         if (g->scene_) {
             if (auto owned = g->scene_->Release(g)) graveyard_.push_back(std::move(owned));
@@ -250,6 +266,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (it != list.end()) {
         graveyard_.push_back(std::move(*it));
         list.erase(it);
+        ++go->componentsVersion_;
     }
 }
 

@@ -29,6 +29,15 @@ class Transform;
 struct Vector3;
 struct Quaternion;
 
+namespace detail {
+// A number of its own for each engine system type, so that a runtime reaches its systems by index.
+std::size_t NewSystemSlot();
+template <typename T> std::size_t SystemSlot() {
+    static const std::size_t slot = NewSystemSlot();
+    return slot;
+}
+}  // namespace detail
+
 class Runtime {
 public:
     Runtime();
@@ -54,14 +63,9 @@ public:
     // use, destroyed after the scenes.
     template <typename T> T& GetSystem() {
         static_assert(std::is_base_of_v<EngineModule, T>);
-        const std::type_index type(typeid(T));
-        for (auto& s : systems_)
-            if (s.type == type) return static_cast<T&>(*s.system);
-        auto made = std::make_unique<T>();
-        T& ref = *made;
-        systems_.push_back(SystemEntry{type, std::move(made)});
-        AddModule(&ref);
-        return ref;
+        const std::size_t slot = detail::SystemSlot<T>();
+        if (slot < systemSlots_.size() && systemSlots_[slot]) return static_cast<T&>(*systemSlots_[slot]);
+        return static_cast<T&>(AddSystem(slot, std::make_unique<T>()));
     }
 
     // Application events: OnApplicationQuit on every behaviour, and a recorded quit request.
@@ -131,15 +135,12 @@ private:
         Object* object;
         float dueTime;
     };
-    struct SystemEntry {
-        std::type_index type;
-        std::unique_ptr<EngineModule> system;
-    };
     struct PendingLoad {
         std::string name;
         LoadSceneMode mode;
     };
 
+    EngineModule& AddSystem(std::size_t slot, std::unique_ptr<EngineModule> system);
     template <typename F> void ForEachModule(F&& call);
     void RunStarts();
     template <typename F> void RunUpdateList(F&& call, const char* what);
@@ -178,7 +179,8 @@ private:
     std::unordered_map<std::string, SceneManager::Builder> builders_;
     std::unordered_map<std::type_index, int> executionOrders_;
     std::vector<EngineModule*> modules_;
-    std::vector<SystemEntry> systems_;
+    std::vector<std::unique_ptr<EngineModule>> systems_;  // in the order they were made
+    std::vector<EngineModule*> systemSlots_;             // by their type's slot
 
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;

@@ -21,6 +21,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    PoseChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -31,6 +32,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    PoseChanged();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -44,11 +46,28 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    for (const Transform* t = parent_; t; t = t->parent_)
-        m = Matrix4x4::TRS(t->localPosition_, t->localRotation_, t->localScale_) * m;
-    return m;
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    if (!localToWorldKept_) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        localToWorldKept_ = true;
+    }
+    return localToWorld_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    if (!worldToLocalKept_ || !localToWorldKept_) {
+        worldToLocal_ = localToWorldMatrix().Inverse();
+        worldToLocalKept_ = true;
+    }
+    return worldToLocal_;
+}
+
+void Transform::PoseChanged() {
+    worldToLocalKept_ = false;
+    if (!localToWorldKept_) return;
+    localToWorldKept_ = false;
+    for (Transform* child : children_) child->PoseChanged();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
@@ -63,12 +82,12 @@ void Transform::Translate(const Vector3& v, Space space) {
 
 void Transform::Rotate(const Vector3& eulers, Space space) {
     const Quaternion q = Quaternion::Euler(eulers);
-    if (space == Space::Self) localRotation_ = localRotation_ * q;
+    if (space == Space::Self) SetLocalRotation(localRotation_ * q);
     else SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space space) {
-    if (space == Space::Self) localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
+    if (space == Space::Self) SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
     else SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
 
@@ -109,6 +128,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) parent_->RemoveChild(this);
     else if (go->scene()) go->scene()->RemoveRoot(go);
     parent_ = newParent;
+    PoseChanged();
     if (parent_) {
         parent_->AddChild(this, -1);
         // A child always lives in its parent's scene.
@@ -122,7 +142,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(wr);
         const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::One();
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        localScale_ = Vector3(div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z));
+        SetLocalScale(Vector3(div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)));
     }
     const bool parentActive = parent_ ? parent_->gameObject()->activeInHierarchy() : true;
     go->UpdateActiveInHierarchy(parentActive);

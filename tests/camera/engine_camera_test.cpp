@@ -177,6 +177,29 @@ TEST_F(EngineCameraTest, FrameRendersCamerasInDepthOrderWithTheirEffectCalls) {
     EXPECT_EQ(log, (std::vector<std::string>{"front:pre", "front:post"}));
 }
 
+TEST_F(EngineCameraTest, EffectsAddedRemovedOrSwitchedBetweenRendersTakePartFromTheNextRender) {
+    std::vector<std::string> log;
+    Camera* cam = MakeCamera();
+    auto add = [&](const char* name) {
+        auto* r = cam->gameObject()->AddComponent<Recorder>();
+        r->log = &log;
+        r->name = name;
+        return r;
+    };
+    Recorder* a = add("a");
+    cam->Render();
+    Recorder* b = add("b");
+    a->SetEnabled(false);
+    cam->Render();
+    a->SetEnabled(true);
+    engine::DestroyImmediate(b);
+    add("c");
+    cam->Render();
+    cam->gameObject()->SetActive(false);
+    cam->Render();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:pre", "a:post", "b:pre", "b:post", "a:pre", "c:pre", "a:post", "c:post"}));
+}
+
 TEST_F(EngineCameraTest, TwoImageEffectsChainThroughATemporaryIntoTheTarget) {
     std::vector<std::string> log;
     Camera* cam = MakeCamera();

@@ -37,6 +37,34 @@ TEST_F(Transforms, SetParentKeepsWorldOrLocalPose) {
     ExpectNear(other->position(), {1, 2, 1});
 }
 
+TEST_F(Transforms, WorldPoseFollowsEveryChangeAboveIt) {
+    auto* grandchild = engine::GameObject::Create("grandchild")->transform();
+    child->SetParent(parent, false);
+    grandchild->SetParent(child, false);
+    grandchild->SetLocalPosition({0, 0, 1});
+    // Parent at (1, 2, 3) turned 90 degrees right and scaled 2: local +Z is world +X, two units a step.
+    ExpectNear(grandchild->position(), {3, 2, 3});
+    const struct {
+        const char* change;
+        void (*apply)(engine::Transform* parent, engine::Transform* child);
+        engine::Vector3 expected;
+    } cases[] = {
+        {"parent moved", [](engine::Transform* p, engine::Transform*) { p->SetPosition({0, 0, 0}); }, {2, 0, 0}},
+        {"parent scaled", [](engine::Transform* p, engine::Transform*) { p->SetLocalScale({1, 1, 1}); }, {1, 0, 0}},
+        {"parent turned back", [](engine::Transform* p, engine::Transform*) { p->Rotate({0, -90, 0}); }, {0, 0, 1}},
+        {"child moved", [](engine::Transform*, engine::Transform* c) { c->SetLocalPosition({0, 1, 0}); }, {0, 1, 1}},
+        {"child taken off", [](engine::Transform*, engine::Transform* c) { c->SetParent(nullptr, false); }, {0, 1, 1}},
+        {"parent moved again", [](engine::Transform* p, engine::Transform*) { p->SetPosition({5, 5, 5}); }, {0, 1, 1}},
+        {"child put back", [](engine::Transform* p, engine::Transform* c) { c->SetParent(p, false); }, {5, 6, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply(parent, child);
+        ExpectNear(grandchild->position(), c.expected);
+        ExpectNear(child->InverseTransformPoint(c.expected), {0, 0, 1});
+    }
+}
+
 TEST_F(Transforms, PointsVectorsAndDirections) {
     ExpectNear(parent->TransformPoint({0, 0, 1}), {3, 2, 3});
     ExpectNear(parent->InverseTransformPoint({3, 2, 3}), {0, 0, 1});

@@ -21,12 +21,6 @@ std::vector<Camera*>& Registry() {
     return cameras;
 }
 
-ImageEffect* EnabledEffect(Component* c) {
-    auto* effect = dynamic_cast<ImageEffect*>(c);
-    if (!effect) return nullptr;
-    auto* behaviour = dynamic_cast<Behaviour*>(c);
-    return behaviour && behaviour->isActiveAndEnabled() ? effect : nullptr;
-}
 
 template <typename F> void Guarded(const char* where, F&& call) {
     try {
@@ -150,13 +144,29 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
                                  screenPoint.y / static_cast<float>(pixelHeight()), screenPoint.z});
 }
 
+ImageEffect* Camera::Effect::IfEnabled() const { return behaviour->isActiveAndEnabled() ? effect : nullptr; }
+
+void Camera::FindEffects() {
+    GameObject* go = gameObject();
+    if (effectsFound_ && effectsVersion_ == go->componentsVersion()) return;
+    effects_.clear();
+    for (const auto& c : go->Components()) {
+        auto* effect = dynamic_cast<ImageEffect*>(c.get());
+        auto* behaviour = effect ? dynamic_cast<Behaviour*>(c.get()) : nullptr;
+        if (behaviour) effects_.push_back({effect, behaviour});
+    }
+    effectsVersion_ = go->componentsVersion();
+    effectsFound_ = true;
+}
+
 void Camera::Render() {
     GameObject* go = gameObject();
     if (!go) return;
-    const auto& components = go->Components();
-
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (ImageEffect* e = EnabledEffect(components[i].get())) Guarded("OnPreRender", [e] { e->OnPreRender(); });
+    // Each pass takes the list afresh, as a callback may add or remove components; a component destroyed
+    // during a pass reads as disabled. By index: a nested render may find the list again.
+    FindEffects();
+    for (std::size_t i = 0; i < effects_.size(); ++i)
+        if (ImageEffect* e = effects_[i].IfEnabled()) Guarded("OnPreRender", [e] { e->OnPreRender(); });
 
     const std::shared_ptr<RenderTexture> rendered = targetTexture_;
     ++renderCount_;
@@ -165,12 +175,14 @@ void Camera::Render() {
     lastRenderHeight_ = pixelHeight();
     RenderTexture::SetActive(rendered);
 
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (ImageEffect* e = EnabledEffect(components[i].get())) Guarded("OnPostRender", [e] { e->OnPostRender(); });
+    FindEffects();
+    for (std::size_t i = 0; i < effects_.size(); ++i)
+        if (ImageEffect* e = effects_[i].IfEnabled()) Guarded("OnPostRender", [e] { e->OnPostRender(); });
 
+    FindEffects();
     int effects = 0;
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (ImageEffect* e = EnabledEffect(components[i].get()); e && e->ProcessesImage()) ++effects;
+    for (std::size_t i = 0; i < effects_.size(); ++i)
+        if (ImageEffect* e = effects_[i].IfEnabled(); e && e->ProcessesImage()) ++effects;
     if (effects == 0) {
         RenderTexture::SetActive(nullptr);
         return;
@@ -186,8 +198,8 @@ void Camera::Render() {
         ownSource = true;
     }
     int done = 0;
-    for (std::size_t i = 0; i < components.size() && done < effects; ++i) {
-        ImageEffect* e = EnabledEffect(components[i].get());
+    for (std::size_t i = 0; i < effects_.size() && done < effects; ++i) {
+        ImageEffect* e = effects_[i].IfEnabled();
         if (!e || !e->ProcessesImage()) continue;
         ++done;
         const std::shared_ptr<RenderTexture> out =

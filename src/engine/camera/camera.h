@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class ImageEffect;
 class RenderTexture;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
@@ -93,6 +94,16 @@ protected:
     void OnDisable() override;
 
 private:
+    struct Effect {
+        ImageEffect* effect;
+        Behaviour* behaviour;
+        // The effect while its behaviour is active and enabled, else null.
+        ImageEffect* IfEnabled() const;
+    };
+    // Fills effects_ with the image effects among the object's components, in component order; they are
+    // looked for again only when the object's components change (enabling is checked at each use).
+    void FindEffects();
+
     // The camera-space point (x right, y up, z forward) of a viewport point at depth z.
     Vector3 ViewportToLocal(Vector3 viewportPoint) const;
     float TanHalfFov() const;
@@ -107,6 +118,10 @@ private:
     bool useOcclusionCulling_ = true;
     float depth_ = 0.0f;
     std::shared_ptr<RenderTexture> targetTexture_;
+
+    std::vector<Effect> effects_;
+    std::uint32_t effectsVersion_ = 0;
+    bool effectsFound_ = false;
 
     int renderCount_ = 0;
     std::shared_ptr<RenderTexture> lastRenderTarget_;
