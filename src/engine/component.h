@@ -115,6 +115,8 @@ private:
     enum class UpdateSlot : std::uint8_t { None, Waiting, Listed };
     UpdateSlot updateSlot_ = UpdateSlot::None;
     std::unordered_map<std::string, RoutineFactory> routineFactories_;
+    detail::RoutineState* firstRoutine_ = nullptr;  // running routines in start order
+    detail::RoutineState* lastRoutine_ = nullptr;
 };
 
 }  // namespace engine

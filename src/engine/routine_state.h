@@ -20,7 +20,15 @@ struct RoutineState {
     int waitFrame = 0;
     bool running = false;
     bool finished = false;  // ended or stopped; the frame is destroyed
+    bool detached = false;  // out of the schedule and the owner's list, waiting to be freed
     RoutineState* parent = nullptr;
+    RoutineState* child = nullptr;  // the routine this one awaits
+    // The owner's routines in start order.
+    RoutineState* ownerPrev = nullptr;
+    RoutineState* ownerNext = nullptr;
+    // Where it waits in the runtime's schedule (index in a list or heap), or -1.
+    RoutineWaitKind scheduled = RoutineWaitKind::None;
+    std::int32_t slot = -1;
 };
 
 }  // namespace engine::detail

@@ -74,9 +74,10 @@ Runtime::~Runtime() {
     }
     const auto roots = persistent_->roots_;
     for (GameObject* go : roots) DestroyGameObjectNow(go);
-    for (auto& r : routines_)
+    for (auto& [id, r] : routines_)
         if (r->handle) r->handle.destroy();
     routines_.clear();
+    finishedRoutines_.clear();
     graveyard_.clear();
     scenes_.clear();
     persistent_.reset();
@@ -301,6 +302,24 @@ void Runtime::RunDestroys() {
 
 // ---- routines ---------------------------------------------------------------------------------
 
+detail::RoutineState* Runtime::NewRoutine(Script* owner, Routine routine, std::string name, detail::RoutineState* parent) {
+    auto state = std::make_unique<detail::RoutineState>();
+    detail::RoutineState* st = state.get();
+    st->id = nextRoutineId_++;
+    st->owner = owner;
+    st->name = std::move(name);
+    st->parent = parent;
+    st->handle = routine.Release();
+    st->handle.promise().state = st;
+    // The owner's routines in start order: a child always comes after its parent.
+    st->ownerPrev = owner->lastRoutine_;
+    if (owner->lastRoutine_) owner->lastRoutine_->ownerNext = st;
+    else owner->firstRoutine_ = st;
+    owner->lastRoutine_ = st;
+    routines_.emplace(st->id, std::move(state));
+    return st;
+}
+
 RoutineHandle Runtime::StartRoutine(Script* owner, Routine routine, std::string name) {
     if (!routine.Valid()) return {};
     if (!owner->IsAlive() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
@@ -308,40 +327,27 @@ RoutineHandle Runtime::StartRoutine(Script* owner, Routine routine, std::string 
                      (owner->gameObject() ? owner->gameObject()->Name() : std::string()) + "' is inactive!");
         return {};
     }
-    auto state = std::make_unique<detail::RoutineState>();
-    state->id = nextRoutineId_++;
-    state->owner = owner;
-    state->name = std::move(name);
-    state->handle = routine.Release();
-    state->handle.promise().state = state.get();
-    detail::RoutineState* raw = state.get();
-    routines_.push_back(std::move(state));
-    const std::uint64_t id = raw->id;
+    detail::RoutineState* st = NewRoutine(owner, std::move(routine), std::move(name), nullptr);
+    const std::uint64_t id = st->id;
     ++routinePass_;
-    ResumeRoutine(raw);
+    ResumeRoutine(st);
     --routinePass_;
-    CleanupRoutines();
+    FreeFinishedRoutines();
     return RoutineHandle{id};
 }
 
 bool Runtime::StartChildRoutine(detail::RoutineState* parent, Routine child) {
     if (!child.Valid()) return false;
-    auto state = std::make_unique<detail::RoutineState>();
-    state->id = nextRoutineId_++;
-    state->owner = parent->owner;
-    state->name = parent->name;
-    state->parent = parent;
-    state->handle = child.Release();
-    state->handle.promise().state = state.get();
-    detail::RoutineState* raw = state.get();
-    routines_.push_back(std::move(state));
+    detail::RoutineState* st = NewRoutine(parent->owner, std::move(child), parent->name, parent);
     parent->wait = RoutineWaitKind::Child;
+    parent->child = st;
     ++routinePass_;
-    ResumeRoutine(raw);
+    ResumeRoutine(st);
     --routinePass_;
-    if (raw->finished) {
+    if (st->finished) {
         // The child ended in its first step: the parent goes on without suspending.
         parent->wait = RoutineWaitKind::None;
+        if (parent->child == st) parent->child = nullptr;
         return false;
     }
     return true;
@@ -366,7 +372,7 @@ void Runtime::ResumeRoutine(detail::RoutineState* st) {
         ended = true;
     }
     if (ended || st->finished) {
-        st->finished = true;
+        DetachRoutine(st);
         if (st->handle) {
             st->handle.destroy();
             st->handle = nullptr;
@@ -374,6 +380,7 @@ void Runtime::ResumeRoutine(detail::RoutineState* st) {
         if (ended && st->parent && !st->parent->finished && st->parent->wait == RoutineWaitKind::Child) {
             detail::RoutineState* parent = st->parent;
             st->parent = nullptr;
+            if (parent->child == st) parent->child = nullptr;
             // A parent still inside its await_suspend goes on by itself.
             if (!parent->running) ResumeRoutine(parent);
         }
@@ -389,73 +396,85 @@ void Runtime::SetRoutineWait(detail::RoutineState* st, RoutineWaitKind kind, flo
         case RoutineWaitKind::RealtimeSeconds: st->wakeTime = realtime_ + seconds; break;
         default: break;
     }
+    if (!st->finished) schedule_.Add(st);
+}
+
+// Marks a routine finished and takes it out of the schedule and its owner's list; the state itself is
+// freed later, once no routine runs.
+void Runtime::DetachRoutine(detail::RoutineState* st) {
+    if (st->detached) return;
+    st->detached = true;
+    st->finished = true;
+    schedule_.Remove(st);
+    Script* owner = st->owner;
+    if (st->ownerPrev) st->ownerPrev->ownerNext = st->ownerNext;
+    else owner->firstRoutine_ = st->ownerNext;
+    if (st->ownerNext) st->ownerNext->ownerPrev = st->ownerPrev;
+    else owner->lastRoutine_ = st->ownerPrev;
+    st->ownerPrev = st->ownerNext = nullptr;
+    finishedRoutines_.push_back(st);
 }
 
 void Runtime::StopRoutines(Script* owner, const std::string* name, std::uint64_t id) {
-    bool any = false;
-    for (auto& r : routines_) {
-        if (r->finished || r->owner != owner) continue;
-        if (id != 0 && r->id != id) continue;
-        if (name && r->name != *name) continue;
-        r->finished = true;
-        any = true;
-        if (!r->running && r->handle) {
-            r->handle.destroy();
-            r->handle = nullptr;
+    const std::size_t first = finishedRoutines_.size();
+    if (id != 0) {
+        const auto it = routines_.find(id);
+        if (it == routines_.end() || it->second->finished || it->second->owner != owner) return;
+        // The routine and the chain of children it waits on.
+        for (detail::RoutineState* st = it->second.get(); st;) {
+            detail::RoutineState* child = st->child;
+            DetachRoutine(st);
+            st = child;
+        }
+    } else {
+        // Children start after their parents, so one pass in start order stops them with their parents.
+        for (detail::RoutineState* st = owner->firstRoutine_; st; st = st->ownerNext)
+            if (!name || st->name == *name || (st->parent && st->parent->finished)) st->finished = true;
+        for (detail::RoutineState* st = owner->firstRoutine_; st;) {
+            detail::RoutineState* next = st->ownerNext;
+            if (st->finished) DetachRoutine(st);
+            st = next;
         }
     }
-    if (!any) return;
-    // Children of a stopped routine stop with it.
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (auto& r : routines_) {
-            if (!r->finished && r->parent && r->parent->finished) {
-                r->finished = true;
-                changed = true;
-                if (!r->running && r->handle) {
-                    r->handle.destroy();
-                    r->handle = nullptr;
-                }
-            }
+    // Destroying a frame runs the destructors of its locals, which may stop or start routines in turn.
+    for (std::size_t i = first; i < finishedRoutines_.size(); ++i) {
+        detail::RoutineState* st = finishedRoutines_[i];
+        if (!st->running && st->handle) {
+            st->handle.destroy();
+            st->handle = nullptr;
         }
     }
-    CleanupRoutines();
+    FreeFinishedRoutines();
 }
 
 bool Runtime::RoutineRunning(std::uint64_t id) const {
-    for (const auto& r : routines_)
-        if (r->id == id) return !r->finished;
-    return false;
+    const auto it = routines_.find(id);
+    return it != routines_.end() && !it->second->finished;
 }
 
-void Runtime::CleanupRoutines() {
-    if (routinePass_ > 0) return;
-    for (auto& r : routines_)
-        if (r->finished && r->running) return;  // a stopped routine is still on the stack
-    std::erase_if(routines_, [](const auto& r) { return r->finished && !r->handle; });
+void Runtime::FreeFinishedRoutines() {
+    if (routinePass_ > 0 || finishedRoutines_.empty()) return;
+    std::size_t kept = 0;
+    for (detail::RoutineState* st : finishedRoutines_) {
+        if (st->running || st->handle) finishedRoutines_[kept++] = st;  // still on the stack
+        else routines_.erase(st->id);
+    }
+    finishedRoutines_.resize(kept);
 }
 
 void Runtime::RunRoutines(bool endOfFrame) {
-    ++routinePass_;
-    const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
-        detail::RoutineState* st = routines_[i].get();
-        if (st->finished || st->running) continue;
-        bool due = false;
-        switch (st->wait) {
-            case RoutineWaitKind::NextFrame: due = !endOfFrame && frameCount_ > st->waitFrame; break;
-            case RoutineWaitKind::Seconds: due = !endOfFrame && frameCount_ > st->waitFrame && time_ >= st->wakeTime; break;
-            case RoutineWaitKind::RealtimeSeconds:
-                due = !endOfFrame && frameCount_ > st->waitFrame && realtime_ >= st->wakeTime;
-                break;
-            case RoutineWaitKind::EndOfFrame: due = endOfFrame; break;
-            default: break;
-        }
-        if (due) ResumeRoutine(st);
+    std::vector<detail::RoutineState*> due;
+    due.swap(dueRoutines_);
+    schedule_.TakeDue(endOfFrame, frameCount_, time_, realtime_, due);
+    if (!due.empty()) {
+        ++routinePass_;
+        for (detail::RoutineState* st : due)
+            if (!st->finished && !st->running) ResumeRoutine(st);
+        --routinePass_;
+        due.clear();
     }
-    --routinePass_;
-    CleanupRoutines();
+    due.swap(dueRoutines_);
+    FreeFinishedRoutines();
 }
 
 // ---- frame ------------------------------------------------------------------------------------

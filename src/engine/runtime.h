@@ -14,6 +14,7 @@
 
 #include "engine/engine_module.h"
 #include "engine/routine.h"
+#include "engine/routine_schedule.h"
 #include "engine/scene_manager.h"
 #include "engine/update_list.h"
 
@@ -145,8 +146,11 @@ private:
     void RunStarts();
     template <typename F> void RunUpdateList(F&& call, const char* what);
     void ListForUpdates(Script* m);
+    detail::RoutineState* NewRoutine(Script* owner, Routine routine, std::string name, detail::RoutineState* parent);
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(detail::RoutineState* state);
+    void DetachRoutine(detail::RoutineState* state);
+    void FreeFinishedRoutines();
     void RunDestroys();
     void RunSceneChanges();
     void LoadSceneInternal(const std::string& name, LoadSceneMode mode);
@@ -154,7 +158,6 @@ private:
     void DestroyComponentNow(Component* c);
     void WakeBuilt();
     void FreeGraveyard();
-    void CleanupRoutines();
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
@@ -168,7 +171,11 @@ private:
     std::vector<Script*> startQueue_;
     std::int64_t nextSequence_ = 1;
 
-    std::vector<std::unique_ptr<detail::RoutineState>> routines_;
+    // Every routine not yet freed, by id; finished ones are freed once no routine runs.
+    std::unordered_map<std::uint64_t, std::unique_ptr<detail::RoutineState>> routines_;
+    std::vector<detail::RoutineState*> finishedRoutines_;
+    detail::RoutineSchedule schedule_;
+    std::vector<detail::RoutineState*> dueRoutines_;
     std::uint64_t nextRoutineId_ = 1;
     int routinePass_ = 0;
 

@@ -54,6 +54,18 @@ struct Host : engine::Script {
             log.push_back("tick " + std::to_string(engine::Time::frameCount()));
         }
     }
+    engine::Routine After(std::string tag, float s) {
+        co_await engine::WaitForSeconds(s);
+        log.push_back(tag + "@" + std::to_string(engine::Time::frameCount()));
+    }
+    engine::Routine AfterRealtime(std::string tag, float s) {
+        co_await engine::WaitForSecondsRealtime(s);
+        log.push_back(tag + "@" + std::to_string(engine::Time::frameCount()));
+    }
+    engine::Routine AfterFrame(std::string tag) {
+        co_await engine::WaitForNextFrame();
+        log.push_back(tag + "@" + std::to_string(engine::Time::frameCount()));
+    }
     void LateUpdate() override { log.push_back("late"); }
     void Awake() override {
         RegisterRoutine("Named", [this](const std::any& a) { return Seconds(std::any_cast<float>(a)); });
@@ -170,6 +182,47 @@ TEST_F(Routines, ReusableWaitObjectRestartsAtEachAwait) {
     for (int i = 0; i < 8; ++i) rt.Step(0.05f);
     std::erase(host->log, "late");
     EXPECT_EQ(host->log, (std::vector<std::string>{"tick 2", "tick 4", "tick 6"}));
+}
+
+TEST_F(Routines, DueRoutinesResumeInStartOrderWhateverTheyWaitFor) {
+    host->StartRoutine(host->After("a", 0.05f));
+    host->StartRoutine(host->AfterFrame("b"));
+    host->StartRoutine(host->After("c", 0.01f));
+    host->StartRoutine(host->AfterRealtime("d", 0.01f));
+    host->StartRoutine(host->After("e", 0.0f));
+    for (int i = 0; i < 3; ++i) rt.Step(0.02f);
+    std::erase(host->log, "late");
+    EXPECT_EQ(host->log, (std::vector<std::string>{"b@1", "c@1", "d@1", "e@1", "a@3"}));
+}
+
+TEST_F(Routines, ManyTimedRoutinesStoppedInAnyOrderLeaveTheRestOnTime) {
+    // Wake times in a mixed order, every third routine stopped by its handle before it is due.
+    std::vector<std::string> expected;
+    std::vector<engine::RoutineHandle> stopped;
+    constexpr int kCount = 40;
+    const auto wakeFrame = [](int i) { return (i * 7) % 20 + 1; };
+    for (int i = 0; i < kCount; ++i) {
+        const auto handle = host->StartRoutine(host->After(std::to_string(i), 0.25f * static_cast<float>(wakeFrame(i))));
+        if (i % 3 == 0) stopped.push_back(handle);
+    }
+    for (const auto& h : stopped) host->StopRoutine(h);
+    for (int frame = 1; frame <= 20; ++frame)
+        for (int i = 0; i < kCount; ++i)
+            if (wakeFrame(i) == frame && i % 3 != 0) expected.push_back(std::to_string(i) + "@" + std::to_string(frame));
+    for (int i = 0; i < 21; ++i) rt.Step(0.25f);
+    std::erase(host->log, "late");
+    EXPECT_EQ(host->log, expected);
+    for (const auto& h : stopped) EXPECT_FALSE(host->IsRoutineRunning(h));
+}
+
+TEST_F(Routines, StoppingAParentByItsHandleStopsTheChildItWaitsOn) {
+    const auto parent = host->StartRoutine(host->Parent());
+    host->StopRoutine(parent);
+    rt.Step(0.1f);
+    rt.Step(0.1f);
+    std::erase(host->log, "late");
+    EXPECT_TRUE(host->log.empty());
+    EXPECT_FALSE(host->IsRoutineRunning(parent));
 }
 
 }  // namespace
