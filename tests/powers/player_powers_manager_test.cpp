@@ -96,7 +96,9 @@ TEST_F(PowerChanges, ListenerThatChangesThePowerAgainRunsTheInnerChangeFirst) {
     powers->ChangePower(P::TimeShiftAnomalyPhase, true);
     EXPECT_EQ(Take(), (Lines{"sys_nonePowerOff special=0 time=0", "sys_timeShiftAnomalyPhaseOn special=0 time=1",
                              "first 2", "sys_timeShiftAnomalyPhaseOff special=0 time=0",
-                             "sys_timeShiftSpheresPhaseOn special=0 time=1", "first 4", "changed 4", "event 4",
+                             "sys_timeShiftSpheresPhaseOn special=0 time=1",
+                             // the manager's own symbol game listens first
+                             "sound timeshift_activate_S", "first 4", "changed 4", "event 4",
                              // the outer change goes on with its own value, its event carries the inner one
                              "changed 2", "sound ui_echo_view_S", "event 4"}));
     EXPECT_EQ(powers->CurrentPower(), P::TimeShiftSpheresPhase);

@@ -58,7 +58,7 @@ TEST_F(PowerNodes, SetNodeIsAGraphsRequestAndFollowsO1) {
     Go();
     EXPECT_EQ(powers->CurrentPower(), P::TimeShiftSpheresPhase);
     EXPECT_EQ(Out(), (Lines{"sys_nonePowerOff special=0 time=0", "sys_timeShiftSpheresPhaseOn special=0 time=1",
-                             "event 4", "after"}));
+                            "sound timeshift_activate_S", "event 4", "after"}));
 }
 
 TEST_F(PowerNodes, QueryNodeFollowsO1ForTheQueriedPowerElseO2) {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/math/random.h"
+#include "engine/rendering/screen.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/shader.h"
 #include "engine/rendering/texture.h"
@@ -12,6 +14,7 @@
 #include "logic/graphical_logic_handler.h"
 #include "player/camera/camera_manager.h"
 #include "player/camera/camera_primary.h"
+#include "player/input/input_manager_advanced.h"
 #include "player/powers/player_power_event_data.h"
 #include "progress/stages/stage.h"
 #include "progress/stages/stage_control.h"
@@ -48,15 +51,162 @@ bool IsTimeShift(PlayerPowersEnum power) {
 PlayerPowersManager::PlayerPowersManager() {
     RegisterRoutine("SetGreynessToOneRoutine", [this](const std::any&) { return GreynessFade(1.0f); });
     RegisterRoutine("SetGreynessToZeroRoutine", [this](const std::any&) { return GreynessFade(0.0f); });
+    RegisterRoutine("PreparingSolutionTexture", [this](const std::any&) { return PreparingSolutionTexture(); });
+    RegisterRoutine("UnderlayVisibilityStartUpRoutine", [this](const std::any&) {
+        return TimedFade(_energyOverlay.UnderlayVisibilityStartUpDuration, [this](float phase) {
+            SetStreams(_underlayVisibilityId, _energyOverlay.UnderlayVisibilityStartUp.Evaluate(phase));
+        });
+    });
+    RegisterRoutine("CorrectSolutionVisibilityStartUpRoutine", [this](const std::any&) {
+        return TimedFade(_energyOverlay.CorrectSolutionVisibilityStartUpDuration, [this](float phase) {
+            SetStreams(_nahladVisibilityId, _energyOverlay.CorrectSolutionVisibilityStartUp.Evaluate(phase));
+        });
+    });
+    RegisterRoutine("PlayerSolutionVisibilityStartUpRoutine", [this](const std::any&) {
+        return TimedFade(_energyOverlay.PlayerSolutionVisibilityStartUpDuration, [this](float phase) {
+            SetStreams(_solutionVisibilityId, _energyOverlay.PlayerSolutionVisibilityStartUp.Evaluate(phase));
+        });
+    });
+    RegisterRoutine("EnergyWindowStartUp", [this](const std::any&) {
+        return TimedFade(_energyOverlay.EnerguWindowStartUpDuration, [this](float phase) {
+            if (_energyOverlay.EnergyWindowMaterial)
+                _energyOverlay.EnergyWindowMaterial->SetColor(_colorId, _energyOverlay.EnerguWindowStartUpColor.Evaluate(phase));
+        });
+    });
+    RegisterRoutine("ClosingEnergyStreamsWithCorrectSymbol", [this](const std::any&) {
+        return TimedFade(_energyOverlay.ClosingEnergyStreamsAfterCorrectSymbol, [this](float phase) {
+            SetStreams(_underlayVisibilityId, _energyOverlay.ClosingEnergyStreamsAfterCorrectSymbl_UnderlayVis.Evaluate(phase));
+            SetStreams(_nahladVisibilityId, _energyOverlay.ClosingEnergyStreamsAfterCorrectSymbl_NahladVis.Evaluate(phase));
+            SetStreams(_solutionVisibilityId,
+                       _energyOverlay.ClosingEnergyStreamsAfterCorrectSymbl_PlayerSolutionVis.Evaluate(phase));
+        });
+    });
 }
 
 void PlayerPowersManager::Init() {
     MonoSingleton::Init();
     GreynessProperty = engine::Shader::PropertyToID("_Greyness");
     if (_uiWithGreyScale) _uiWithGreyScale->SetFloat(GreynessProperty, 0.0f);
+    _generatedTextureId = engine::Shader::PropertyToID("_GeneratedTexure");
+    _underlayVisibilityId = engine::Shader::PropertyToID("_UnderlayVisibility");
+    _nahladVisibilityId = engine::Shader::PropertyToID("_NahladVisibility");
+    _solutionVisibilityId = engine::Shader::PropertyToID("_SolutionVisibility");
+    _colorId = engine::Shader::PropertyToID("_Color");
+    _symbolDrawing.InitTimeShiftSymbols(_timeShiftSymbolDifficulty);
+    SubscribeToInput();
+    // Subscribed before Instance returns to anyone else, so it is always the first handler.
+    _subscriptions.Add(PlayerPowerChanged.Subscribe([this](PlayerPowersEnum p) { Instance_PlayerPowerChanged(p); }));
 }
 
-void PlayerPowersManager::Start() { DataTextureCleared.fill(engine::Color32(0, 0, 0, 0)); }
+void PlayerPowersManager::SubscribeToInput() {
+    // An input manager made after this one is found at the first frame instead.
+    if (_inputSubscribed || !InputManagerAdvanced::InstanceExistsInScene()) return;
+    InputManagerAdvanced* input = InputManagerAdvanced::Instance();
+    _subscriptions.Add(input->ClickedDown.Subscribe([this](const InputInfoAdvanced& i) { Instance_ClickedDown(i); }));
+    _subscriptions.Add(input->ClickedUp.Subscribe([this](const InputInfoAdvanced& i) { Instance_ClickedUp(i); }));
+    _inputSubscribed = true;
+}
+
+void PlayerPowersManager::Start() {
+    DataTextureCleared.fill(engine::Color32(0, 0, 0, 0));
+    SubscribeToInput();
+}
+
+void PlayerPowersManager::Update() {
+    if (_currentPower == PlayerPowersEnum::TimeShiftSpheresPhase) TimeShiftUpdate();
+}
+
+engine::Vector3 PlayerPowersManager::NormalisedPointerPosition() {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    if (h <= 0.0f || !InputManagerAdvanced::InstanceExists()) return engine::Vector3::Zero();
+    const engine::Vector3 s = InputManagerAdvanced::Instance()->CurrentScreenPosition();
+    return {(s.x - (w / 2.0f - h / 2.0f)) / h, s.y / h, 0.0f};
+}
+
+void PlayerPowersManager::TimeShiftUpdate() {
+    if (_symbolDrawing.HoldingDown()) _symbolDrawing.StrokeTo(NormalisedPointerPosition());
+}
+
+void PlayerPowersManager::Instance_ClickedDown(const InputInfoAdvanced& /*info*/) {
+    _symbolDrawing.SetHoldingDown(true);
+    _symbolDrawing.SetOldFingerPosition(NormalisedPointerPosition());
+}
+
+void PlayerPowersManager::Instance_ClickedUp(const InputInfoAdvanced& /*info*/) {
+    _symbolDrawing.SetHoldingDown(false);
+    if (_currentPower != PlayerPowersEnum::TimeShiftSpheresPhase) return;
+    if (_symbolDrawing.CheckCorrectnessOfSolutionTexture()) {
+        SynchronisationDone();
+    } else {
+        _symbolDrawing.DeleteUserInputFromSolutinTexture();
+        PlaySound(_sounds.TimeshiftWrongSymbol);
+    }
+}
+
+void PlayerPowersManager::SynchronisationDone() {
+    SetCurrentTimeHandlePosition(_defaultTimePosition);
+    ChangePower(PlayerPowersEnum::TimeShiftTimeWindowPhase, true);
+    // Plays even when the change is refused.
+    PlaySound(_sounds.TimeShiftSuccessfull);
+}
+
+void PlayerPowersManager::Instance_PlayerPowerChanged(PlayerPowersEnum newPower) {
+    if (newPower == PlayerPowersEnum::TimeShiftSpheresPhase) {
+        _symbolDrawing.ClearSolutionTexture();
+        StartRoutine("PreparingSolutionTexture");
+        if (_energyOverlay.EnergyStreamsMaterial)
+            _energyOverlay.EnergyStreamsMaterial->SetTexture(_generatedTextureId, _symbolDrawing.SolutionTexture());
+        StartRoutine("UnderlayVisibilityStartUpRoutine");
+        StartRoutine("CorrectSolutionVisibilityStartUpRoutine");
+        StartRoutine("PlayerSolutionVisibilityStartUpRoutine");
+        PlaySound(_sounds.TimeshiftActivate);
+        return;
+    }
+    if (newPower == PlayerPowersEnum::TimeShiftTimeWindowPhase) {
+        // These end by themselves.
+        StartRoutine("EnergyWindowStartUp");
+        StartRoutine("ClosingEnergyStreamsWithCorrectSymbol");
+    }
+    StopRoutine("PreparingSolutionTexture");
+    _symbolDrawing.SetSelectedGraph(nullptr);
+    StopRoutine("UnderlayVisibilityStartUpRoutine");
+    StopRoutine("CorrectSolutionVisibilityStartUpRoutine");
+    StopRoutine("PlayerSolutionVisibilityStartUpRoutine");
+}
+
+engine::Routine PlayerPowersManager::PreparingSolutionTexture() {
+    const auto& symbols = _symbolDrawing.SelectedDifficultyGraphs();
+    if (symbols.empty()) co_return;
+    const std::shared_ptr<TimeshiftGraph> symbol =
+        symbols[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(symbols.size())))];
+    _symbolDrawing.SetSelectedGraph(symbol);
+    for (const auto& edge : _symbolDrawing.TimeShiftWholeGraph().TimeshiftGraphEdges) {
+        if (!symbol->Contains(edge.get())) continue;
+        const engine::Vector2 a = edge->point1->Position;
+        const engine::Vector2 b = edge->point2->Position;
+        const int n = TimeShiftSymbolDrawing::StampCount((b - a).Magnitude());
+        for (int k = 0; k < n; ++k) {
+            _symbolDrawing.Stamp(engine::Vector2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(n)),
+                                 BrushChannels::Red);
+            if (k % TimeShiftSymbolDrawing::XXTT == 0) co_await engine::WaitForNextFrame{};
+        }
+    }
+}
+
+engine::Routine PlayerPowersManager::TimedFade(float duration, std::function<void(float)> write) {
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        elapsed += engine::Time::deltaTime();
+        write(elapsed / duration);
+        co_await engine::WaitForNextFrame{};
+    }
+    write(1.0f);
+}
+
+void PlayerPowersManager::SetStreams(int id, float value) {
+    if (_energyOverlay.EnergyStreamsMaterial) _energyOverlay.EnergyStreamsMaterial->SetFloat(id, value);
+}
 
 void PlayerPowersManager::ChangePower(PlayerPowersEnum newPower, bool invokedByPlayer) {
     if (invokedByPlayer) {

@@ -6,6 +6,7 @@
 // the main camera's secondary cameras and by a sound.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,10 @@
 #include "engine/math/color.h"
 #include "engine/routine.h"
 #include "foundation/mono_singleton.h"
+#include "engine/math/animation_curve.h"
+#include "engine/math/gradient.h"
 #include "player/powers/player_powers_enum.h"
+#include "player/powers/time_shift_symbol_drawing.h"
 
 namespace engine {
 class Material;
@@ -21,6 +25,8 @@ class Texture2D;
 }  // namespace engine
 
 namespace game {
+
+class InputInfoAdvanced;
 
 class PlayerPowersManager : public MonoSingleton<PlayerPowersManager> {
 public:
@@ -103,9 +109,44 @@ public:
     const AudioItems& Sounds() const { return _sounds; }
     void SetSounds(AudioItems sounds) { _sounds = std::move(sounds); }
 
+    // The overlay materials of the symbol game and their fades (durations in seconds).
+    struct EnergyOverlaySettings {
+        std::shared_ptr<engine::Material> EnergyStreamsMaterial;
+        std::shared_ptr<engine::Material> EnergyWindowMaterial;
+        engine::AnimationCurve UnderlayVisibilityStartUp = engine::AnimationCurve::LinearZeroToOne();
+        float UnderlayVisibilityStartUpDuration = 3.0f;
+        engine::AnimationCurve CorrectSolutionVisibilityStartUp = engine::AnimationCurve::LinearZeroToOne();
+        float CorrectSolutionVisibilityStartUpDuration = 3.0f;
+        engine::AnimationCurve PlayerSolutionVisibilityStartUp = engine::AnimationCurve::LinearZeroToOne();
+        float PlayerSolutionVisibilityStartUpDuration = 1.0f;
+        engine::Gradient EnerguWindowStartUpColor;
+        float EnerguWindowStartUpDuration = 3.0f;
+        float ClosingEnergyStreamsAfterCorrectSymbol = 2.0f;
+        engine::AnimationCurve ClosingEnergyStreamsAfterCorrectSymbl_UnderlayVis = engine::AnimationCurve::Linear(0, 1, 1, 0);
+        engine::AnimationCurve ClosingEnergyStreamsAfterCorrectSymbl_NahladVis = engine::AnimationCurve::Linear(0, 1, 1, 0);
+        engine::AnimationCurve ClosingEnergyStreamsAfterCorrectSymbl_PlayerSolutionVis =
+            engine::AnimationCurve::Linear(0, 1, 1, 0);
+    };
+    EnergyOverlaySettings& EnergyOverlay() { return _energyOverlay; }
+    float ClosingEnergyStreamsAfterCorrectSymbol() const { return _energyOverlay.ClosingEnergyStreamsAfterCorrectSymbol; }
+
+    // The symbol game of the spheres phase; its symbol set is built when the manager initialises.
+    TimeShiftSybolDifficultyEnum TimeShiftSymbolDifficulty() const { return _timeShiftSymbolDifficulty; }
+    void SetTimeShiftSymbolDifficulty(TimeShiftSybolDifficultyEnum value) { _timeShiftSymbolDifficulty = value; }
+    TimeShiftSymbolDrawing& SymbolDrawing() { return _symbolDrawing; }
+    const TimeShiftSymbolDrawing& SymbolDrawing() const { return _symbolDrawing; }
+    // The pointer in the square of side H centred on the screen, 0..1 across it; zero on a screen of
+    // no height.
+    static engine::Vector3 NormalisedPointerPosition();
+    // The stroke step of one frame while the pointer is held in the spheres phase.
+    void TimeShiftUpdate();
+    // A correct symbol: the handle to the anomaly's default position, then the time-window phase.
+    void SynchronisationDone();
+
 protected:
     void Init() override;
     void Start() override;
+    void Update() override;
 
 private:
     void LeavePower(PlayerPowersEnum oldPower);
@@ -113,6 +154,15 @@ private:
     void SetPowerButtonActive(bool& button, bool otherButton, bool value);
     engine::Routine GreynessFade(float target);
     void WriteGreyness();
+
+    void Instance_ClickedDown(const InputInfoAdvanced& info);
+    void Instance_ClickedUp(const InputInfoAdvanced& info);
+    void Instance_PlayerPowerChanged(PlayerPowersEnum newPower);
+    void SubscribeToInput();
+    engine::Routine PreparingSolutionTexture();
+    // Steps write(elapsed / duration) each frame, the first step at once, then write(1).
+    engine::Routine TimedFade(float duration, std::function<void(float)> write);
+    void SetStreams(int id, float value);
 
 
     AudioItems _sounds;
@@ -136,7 +186,16 @@ private:
     bool _echoWavesPowerButtonActive = true;
     bool _timeShiftPowerButtonActive = true;
 
+    EnergyOverlaySettings _energyOverlay;
+    TimeShiftSybolDifficultyEnum _timeShiftSymbolDifficulty = TimeShiftSybolDifficultyEnum::Easy;
+    TimeShiftSymbolDrawing _symbolDrawing;
+    int _generatedTextureId = 0;
+    int _underlayVisibilityId = 0;
+    int _nahladVisibilityId = 0;
+    int _solutionVisibilityId = 0;
+    int _colorId = 0;
     engine::SubscriptionSet _subscriptions;
+    bool _inputSubscribed = false;
 };
 
 }  // namespace game
