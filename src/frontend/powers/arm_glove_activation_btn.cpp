@@ -9,7 +9,9 @@ namespace game {
 void ArmGloveActivationBtn::Awake() {
     baseAnimationUI = GetComponent<BaseAnimationUI>();
     _armGlovePowerChanged = PlayerPowersManager::Instance()->armGlovePowerChanged.Subscribe(
-        [this](bool enabled) { OpenOrClosePanel(baseAnimationUI.get(), enabled); });
+        [this](bool enabled) { Instance_armGlovePowerChanged(enabled); });
 }
+
+void ArmGloveActivationBtn::Instance_armGlovePowerChanged(bool enabled) { OpenOrClosePanel(baseAnimationUI.get(), enabled); }
 
 }  // namespace game

@@ -15,6 +15,8 @@ protected:
     void Awake() override;
 
 private:
+    void Instance_armGlovePowerChanged(bool enabled);
+
     engine::Ref<BaseAnimationUI> baseAnimationUI;
     engine::Subscription _armGlovePowerChanged;
 };

@@ -8,7 +8,7 @@ namespace game {
 
 void GloveArrow::Awake() {
     baseAnimationUI = GetComponent<BaseAnimationUI>();
-    _availability = Availability().Subscribe([this](bool enabled) { OnAvailability(enabled); });
+    _availability = SubscribeToAvailability();
 }
 
 void GloveArrow::OnAvailability(bool enabled) {
@@ -26,8 +26,13 @@ engine::Routine GloveArrow::OpenAfterDelay(float seconds) {
 }
 
 float GloveArrowUp::Delay() const { return PlayerPowersManager::Instance()->PowerArrowUpDelay(); }
-engine::Event<bool>& GloveArrowUp::Availability() const { return PlayerPowersManager::Instance()->echoPowerChanged; }
+engine::Subscription GloveArrowUp::SubscribeToAvailability() {
+    return PlayerPowersManager::Instance()->echoPowerChanged.Subscribe([this](bool e) { Instance_echoPowerChanged(e); });
+}
 float GloveArrowDown::Delay() const { return PlayerPowersManager::Instance()->PowerArrowDownDelay(); }
-engine::Event<bool>& GloveArrowDown::Availability() const { return PlayerPowersManager::Instance()->timeShiftPowerChanged; }
+engine::Subscription GloveArrowDown::SubscribeToAvailability() {
+    return PlayerPowersManager::Instance()->timeShiftPowerChanged.Subscribe(
+        [this](bool e) { Instance_timeShiftPowerChanged(e); });
+}
 
 }  // namespace game

@@ -16,10 +16,10 @@ class GloveArrow : public engine::Script {
 protected:
     void Awake() override;
     virtual float Delay() const = 0;
-    virtual engine::Event<bool>& Availability() const = 0;
+    virtual engine::Subscription SubscribeToAvailability() = 0;
+    void OnAvailability(bool enabled);
 
 private:
-    void OnAvailability(bool enabled);
     engine::Routine OpenAfterDelay(float seconds);
 
     engine::Ref<BaseAnimationUI> baseAnimationUI;
@@ -30,14 +30,20 @@ private:
 class GloveArrowUp : public GloveArrow {
 protected:
     float Delay() const override;
-    engine::Event<bool>& Availability() const override;
+    engine::Subscription SubscribeToAvailability() override;
+
+private:
+    void Instance_echoPowerChanged(bool enabled) { OnAvailability(enabled); }
 };
 
 // Follows the time shift with the down arrow's delay.
 class GloveArrowDown : public GloveArrow {
 protected:
     float Delay() const override;
-    engine::Event<bool>& Availability() const override;
+    engine::Subscription SubscribeToAvailability() override;
+
+private:
+    void Instance_timeShiftPowerChanged(bool enabled) { OnAvailability(enabled); }
 };
 
 

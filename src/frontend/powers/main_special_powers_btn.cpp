@@ -14,7 +14,7 @@ void MainSpecialPowersBtn::SetTimeShiftActBtn(TimeShiftActivationBtn* button) { 
 
 void MainSpecialPowersBtn::Awake() {
     animatorMain = GetComponent<BaseAnimationUI>();
-    _inventoryChanged = InventoryManager::Instance()->InventoryChanged.Subscribe([this] { closeSpecialPowerPanel(); });
+    _inventoryChanged = InventoryManager::Instance()->InventoryChanged.Subscribe([this] { Instance_InventoryChanged(); });
 }
 
 void MainSpecialPowersBtn::openSpecialPowerPanel() {

@@ -27,6 +27,8 @@ protected:
     void Awake() override;
 
 private:
+    void Instance_InventoryChanged() { closeSpecialPowerPanel(); }
+
     engine::Ref<BaseAnimationUI> animatorMain;
     engine::Ref<EchoWavesActivationBtn> echoWavesActBtn;
     engine::Ref<TimeShiftActivationBtn> timeShiftActBtn;

@@ -92,8 +92,12 @@ void EchoWavesActivationBtn::PowerButton() {
 void TimeShiftActivationBtn::Awake() {
     baseAnimationUI = GetComponent<BaseAnimationUI>();
     _timeShiftPowerChanged = PlayerPowersManager::Instance()->timeShiftPowerChanged.Subscribe(
-        [this](bool enabled) { OpenOrClosePanel(baseAnimationUI.get(), enabled); });
+        [this](bool enabled) { Instance_timeShiftPowerChanged(enabled); });
     PowerActivationBtn::Awake();
+}
+
+void TimeShiftActivationBtn::Instance_timeShiftPowerChanged(bool enabled) {
+    OpenOrClosePanel(baseAnimationUI.get(), enabled);
 }
 
 bool TimeShiftActivationBtn::Glows() const {

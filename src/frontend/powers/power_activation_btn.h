@@ -79,6 +79,8 @@ protected:
     bool Glows() const override;
 
 private:
+    void Instance_timeShiftPowerChanged(bool enabled);
+
     engine::Ref<BaseAnimationUI> baseAnimationUI;
     engine::Subscription _timeShiftPowerChanged;
 };

@@ -26,9 +26,12 @@ void TimeShiftWindowPhaseSlider::TimeShiftWindowsPhaseSliderChanged(float value)
 
 void TimeshiftUIRail::Awake() {
     img = GetComponent<engine::Image>();
-    _timeShiftPowerChanged = PlayerPowersManager::Instance()->timeShiftPowerChanged.Subscribe([this](bool enabled) {
-        if (engine::Image* image = img.get()) image->SetEnabled(enabled);
-    });
+    _timeShiftPowerChanged = PlayerPowersManager::Instance()->timeShiftPowerChanged.Subscribe(
+        [this](bool enabled) { Instance_timeShiftPowerChanged(enabled); });
+}
+
+void TimeshiftUIRail::Instance_timeShiftPowerChanged(bool enabled) {
+    if (engine::Image* image = img.get()) image->SetEnabled(enabled);
 }
 
 void TimeshiftUIRail::Start() {

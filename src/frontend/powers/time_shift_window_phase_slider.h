@@ -37,6 +37,8 @@ protected:
     void Start() override;
 
 private:
+    void Instance_timeShiftPowerChanged(bool enabled);
+
     engine::Ref<engine::Image> img;
     engine::Subscription _timeShiftPowerChanged;
 };

@@ -13,16 +13,19 @@ void UISpecialPowerPanel::Awake() {
     specialPowerPanel = GetComponent<BaseAnimationUI>();
     if (engine::RectTransform* zone = exclusionZone.get())
         InputManagerAdvanced::Instance()->RegisterNewGameZone(GameZoneType::PowerButton, zone);
-    _specialPowersEnabled = PlayerPowersManager::Instance()->specialPowersEnabled.Subscribe([this](bool enabled) {
-        BaseAnimationUI* panel = specialPowerPanel.get();
-        if (!panel) return;
-        if (enabled) {
-            panel->activateGUI();
-            panel->OpenAnimationPanel(false);
-        } else {
-            panel->CloseAnimationPanel();
-        }
-    });
+    _specialPowersEnabled = PlayerPowersManager::Instance()->specialPowersEnabled.Subscribe(
+        [this](bool enabled) { Instance_specialPowersEnabled(enabled); });
+}
+
+void UISpecialPowerPanel::Instance_specialPowersEnabled(bool enabled) {
+    BaseAnimationUI* panel = specialPowerPanel.get();
+    if (!panel) return;
+    if (enabled) {
+        panel->activateGUI();
+        panel->OpenAnimationPanel(false);
+    } else {
+        panel->CloseAnimationPanel();
+    }
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ protected:
     void Awake() override;
 
 private:
+    void Instance_specialPowersEnabled(bool enabled);
+
     engine::Ref<engine::RectTransform> exclusionZone;
     engine::Ref<BaseAnimationUI> specialPowerPanel;
     engine::Subscription _specialPowersEnabled;

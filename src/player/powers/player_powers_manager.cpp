@@ -140,7 +140,7 @@ void PlayerPowersManager::Instance_ClickedUp(const InputInfoAdvanced& /*info*/) 
         SynchronisationDone();
     } else {
         _symbolDrawing.DeleteUserInputFromSolutinTexture();
-        PlaySound(_sounds.TimeshiftWrongSymbol);
+        PlaySound(_sounds.TimeshiftWrongSymbolAudioItem);
     }
 }
 
@@ -148,7 +148,7 @@ void PlayerPowersManager::SynchronisationDone() {
     SetCurrentTimeHandlePosition(_defaultTimePosition);
     ChangePower(PlayerPowersEnum::TimeShiftTimeWindowPhase, true);
     // Plays even when the change is refused.
-    PlaySound(_sounds.TimeShiftSuccessfull);
+    PlaySound(_sounds.TimeShiftSuccessfullAudioItem);
 }
 
 void PlayerPowersManager::Instance_PlayerPowerChanged(PlayerPowersEnum newPower) {
@@ -160,7 +160,7 @@ void PlayerPowersManager::Instance_PlayerPowerChanged(PlayerPowersEnum newPower)
         StartRoutine("UnderlayVisibilityStartUpRoutine");
         StartRoutine("CorrectSolutionVisibilityStartUpRoutine");
         StartRoutine("PlayerSolutionVisibilityStartUpRoutine");
-        PlaySound(_sounds.TimeshiftActivate);
+        PlaySound(_sounds.TimeshiftActivateAudioItem);
         return;
     }
     if (newPower == PlayerPowersEnum::TimeShiftTimeWindowPhase) {
@@ -267,19 +267,19 @@ void PlayerPowersManager::EnterPower(PlayerPowersEnum newPower) {
         case PlayerPowersEnum::NoneActivated:
             SendCurrentStageControllCustomSignal("sys_nonePowerOn");
             PlayerPowerChanged.Raise(newPower);
-            PlaySound(_sounds.EchoViewClose);
+            PlaySound(_sounds.EchoViewClose_AudioItem);
             break;
         case PlayerPowersEnum::EchoWaves:
             if (camera) camera->TurnCameraForSpecialObjectsOn();
             SendCurrentStageControllCustomSignal("sys_echoWavesOn");
             PlayerPowerChanged.Raise(newPower);
-            PlaySound(_sounds.EchoView);
+            PlaySound(_sounds.EchoView_AudioItem);
             break;
         case PlayerPowersEnum::TimeShiftAnomalyPhase:
             if (camera) camera->TurnCameraForTimeShiftedObjectsOn();
             SendCurrentStageControllCustomSignal("sys_timeShiftAnomalyPhaseOn");
             PlayerPowerChanged.Raise(newPower);
-            PlaySound(_sounds.EchoView);
+            PlaySound(_sounds.EchoView_AudioItem);
             break;
         case PlayerPowersEnum::TimeShiftTimeWindowPhase:
             if (camera) camera->TurnCameraForTimeShiftedObjectsOn();

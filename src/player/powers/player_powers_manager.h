@@ -30,20 +30,20 @@ class InputInfoAdvanced;
 
 class PlayerPowersManager : public MonoSingleton<PlayerPowersManager> {
 public:
-    using PowerChangedEvent = engine::Event<PlayerPowersEnum>;
-    using TimeWindowChangedEvent = engine::Event<int, float>;
-    using SpecialPowerEvent = engine::Event<bool>;
+    using PowerChangedEventHandler = engine::Event<PlayerPowersEnum>;
+    using TimeWindowChangedEventHandler = engine::Event<int, float>;
+    using DelegateSpecialPower = engine::Event<bool>;
 
     PlayerPowersManager();
 
     // Window or handle changed in the time-window phase: (window, handle position).
-    TimeWindowChangedEvent TimeHandleChanged;
+    TimeWindowChangedEventHandler TimeHandleChanged;
     // A power change took effect; handlers may change the power again.
-    PowerChangedEvent PlayerPowerChanged;
-    SpecialPowerEvent echoPowerChanged;
-    SpecialPowerEvent timeShiftPowerChanged;
-    SpecialPowerEvent armGlovePowerChanged;
-    SpecialPowerEvent specialPowersEnabled;
+    PowerChangedEventHandler PlayerPowerChanged;
+    DelegateSpecialPower echoPowerChanged;
+    DelegateSpecialPower timeShiftPowerChanged;
+    DelegateSpecialPower armGlovePowerChanged;
+    DelegateSpecialPower specialPowersEnabled;
 
     // The only way the power changes; invokedByPlayer is false for changes made by graphs.
     void ChangePower(PlayerPowersEnum newPower, bool invokedByPlayer);
@@ -100,11 +100,11 @@ public:
 
     // Sound items of the power changes and of the symbol game.
     struct AudioItems {
-        std::string EchoView = "ui_echo_view_S";
-        std::string EchoViewClose = "ui_echo_view_close_S";
-        std::string TimeshiftActivate = "timeshift_activate_S";
-        std::string TimeshiftWrongSymbol = "timeshift_wrong_S";
-        std::string TimeShiftSuccessfull = "timeshift_draw_end_S";
+        std::string EchoView_AudioItem = "ui_echo_view_S";
+        std::string EchoViewClose_AudioItem = "ui_echo_view_close_S";
+        std::string TimeshiftActivateAudioItem = "timeshift_activate_S";
+        std::string TimeshiftWrongSymbolAudioItem = "timeshift_wrong_S";
+        std::string TimeShiftSuccessfullAudioItem = "timeshift_draw_end_S";
     };
     const AudioItems& Sounds() const { return _sounds; }
     void SetSounds(AudioItems sounds) { _sounds = std::move(sounds); }
