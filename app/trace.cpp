@@ -16,6 +16,8 @@
 #include "logic/values/value_graph.h"
 #include "logic/values/value_node.h"
 #include "objects/action_animator_trigger_base.h"
+#include "player/powers/player_power_event_data.h"
+#include "player/powers/player_powers_manager.h"
 #include "progress/saves/check_point_manager.h"
 #include "progress/stages/stage.h"
 #include "progress/stages/stage_manager.h"
@@ -34,6 +36,17 @@ std::string AudioName(const engine::AudioSource& source) {
     const std::string clip = source.clip() ? source.clip()->Name() : std::string("no clip");
     return "\"" + clip + "\" on " + source.gameObject()->Name();
 }
+
+const char* PowerName(game::PlayerPowersEnum power) {
+    switch (power) {
+        case game::PlayerPowersEnum::NoneActivated: return "none";
+        case game::PlayerPowersEnum::EchoWaves: return "echo waves";
+        case game::PlayerPowersEnum::TimeShiftAnomalyPhase: return "time shift anomaly phase";
+        case game::PlayerPowersEnum::TimeShiftTimeWindowPhase: return "time shift window phase";
+        case game::PlayerPowersEnum::TimeShiftSpheresPhase: return "time shift spheres phase";
+    }
+    return "unknown";
+}
 }  // namespace
 
 Trace::Trace(std::ostream& out, engine::Runtime& runtime, bool verbose) : out_(out), runtime_(runtime) {
@@ -50,6 +63,8 @@ Trace::Trace(std::ostream& out, engine::Runtime& runtime, bool verbose) : out_(o
         [this](const game::GraphicalLogicHandler& handler, const game::BaseEventData& event) {
             if (auto* signal = dynamic_cast<const game::CustomSignalEventData*>(&event))
                 Line("signal \"" + signal->CustomSignal + "\" to " + handler.gameObject()->Name());
+            else if (auto* power = dynamic_cast<const game::PlayerPowerEventData*>(&event))
+                Line(std::string("power event ") + PowerName(power->playerPower) + " to " + handler.gameObject()->Name());
         });
     audio_ = engine::AudioSource::PlaybackChanged().Subscribe([this](const engine::AudioSource& source,
                                                                      engine::AudioSource::Playback playback) {
@@ -97,6 +112,16 @@ void Trace::HookScene() {
                 Line("value " + node.NodeName() + " = " + number);
             }));
         }
+    }
+    if (game::PlayerPowersManager::InstanceExists()) {
+        auto* powers = game::PlayerPowersManager::Instance();
+        sceneHooks_.Add(powers->PlayerPowerChanged.Subscribe(
+            [this](game::PlayerPowersEnum power) { Line(std::string("power changed to ") + PowerName(power)); }));
+        sceneHooks_.Add(powers->TimeHandleChanged.Subscribe([this](int window, float handle) {
+            char number[32];
+            std::snprintf(number, sizeof number, "%g", static_cast<double>(handle));
+            Line("time window " + std::to_string(window) + " at handle " + number);
+        }));
     }
     for (auto* animator : engine::FindObjectsOfType<game::ActionAnimatorTriggerBase>(true)) {
         const std::string name = animator->gameObject()->Name();

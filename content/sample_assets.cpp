@@ -2,6 +2,7 @@
 
 #include "content/chapter_audio.h"
 #include "content/graph_builder.h"
+#include "content/power_content.h"
 #include "content/scene_parts.h"
 #include "content/scenes.h"
 #include "engine/data_asset.h"
@@ -133,6 +134,7 @@ ChapterAssets MakeChapterAssets() {
 
     a.hallGraph = engine::MakeAsset<game::LogicGraph>("Hall graph");
     TapGoesTo(*a.hallGraph, a.deskId);
+    AddPowerNodes(*a.hallGraph);
     a.windowGraph = engine::MakeAsset<game::LogicGraph>("Window graph");
     TapGoesTo(*a.windowGraph, a.hallId);
 

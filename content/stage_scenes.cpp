@@ -1,6 +1,7 @@
 // The main menu, the loading scene and the sample chapter.
 
 #include "content/chapter_audio.h"
+#include "content/power_content.h"
 #include "content/sample_assets.h"
 #include "content/sample_profile.h"
 #include "content/scene_parts.h"
@@ -112,6 +113,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddStageControl(a.window, a.windowId, a.windowHandlerId, a.windowGraph, {-4, 1.5f, 2});
     stages->SetStartingStageControl(hall);
     AddChapterAudio(*a.audio, AddDrawer(a, deskPivot));
+    AddPowers(a);
 }
 
 }  // namespace content
