@@ -8,4 +8,14 @@ UrlRequests& Application::Urls() { return Runtime::Current().GetSystem<UrlReques
 void Application::OpenURL(const std::string& url) { Urls().Open(url); }
 const std::vector<std::string>& Application::OpenedUrls() { return Urls().Opened(); }
 
+namespace {
+std::string& Version() {
+    static std::string version = "1.0";
+    return version;
+}
+}  // namespace
+
+const std::string& Application::version() { return Version(); }
+void Application::SetVersion(std::string version) { Version() = std::move(version); }
+
 }  // namespace engine

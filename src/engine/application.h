@@ -29,6 +29,10 @@ public:
     // Every address opened in the current runtime, in order.
     static const std::vector<std::string>& OpenedUrls();
     static UrlRequests& Urls();
+
+    // The running game's version, as the build stamps it.
+    static const std::string& version();
+    static void SetVersion(std::string version);
 };
 
 }  // namespace engine

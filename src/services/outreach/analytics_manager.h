@@ -1,0 +1,16 @@
+#pragma once
+// Custom events for the engine's analytics service.
+
+#include "foundation/mono_singleton.h"
+
+namespace game {
+
+class AnalyticsManager : public MonoSingleton<AnalyticsManager> {
+public:
+    static constexpr const char* finishChapterEvent = "finishChapter";
+
+    // "finishChapter" with the parameter "ChapterIndex".
+    void sendFinishChapter(int indexOfChapter);
+};
+
+}  // namespace game
