@@ -27,8 +27,9 @@ constexpr std::array<const char*, 13> kColorMarkup = {
     "<color=orange>",
 };
 
-// The local date and time in the general form "MM/dd/yyyy HH:mm:ss".
-std::string LocalDateTime() {
+}  // namespace
+
+std::string LocalDateTimeText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -36,8 +37,6 @@ std::string LocalDateTime() {
     std::strftime(buffer, sizeof buffer, "%m/%d/%Y %H:%M:%S", &local);
     return buffer;
 }
-
-}  // namespace
 
 std::string LoggingTagName(LoggingTagsEnum tag) {
     switch (tag) {
@@ -94,7 +93,7 @@ std::string Logging::formatStringBySize(std::string_view formatString, int size)
 }
 
 std::string Logging::DatedLine(std::string_view text, LoggingTagsEnum tag, LoggingColorsEnum color, int size) {
-    std::string line = "( " + LocalDateTime() + " ) " + LoggingTagName(tag) + " | ";
+    std::string line = "( " + LocalDateTimeText() + " ) " + LoggingTagName(tag) + " | ";
     line += text;
     return formatStringBySize(formatStringByColor(line, color), size);
 }
