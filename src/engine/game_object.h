@@ -103,6 +103,8 @@ private:
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     std::uint32_t componentsVersion_ = 0;
+    std::int32_t sceneIndex_ = -1;  // in the scene's objects
+    std::int32_t rootIndex_ = -1;   // in the scene's roots while a root
 };
 
 }  // namespace engine

@@ -68,12 +68,8 @@ Runtime::Runtime() : persistent_(std::make_unique<Scene>("Persistent")), previou
 }
 
 Runtime::~Runtime() {
-    for (auto& s : scenes_) {
-        const auto roots = s->roots_;
-        for (GameObject* go : roots) DestroyGameObjectNow(go);
-    }
-    const auto roots = persistent_->roots_;
-    for (GameObject* go : roots) DestroyGameObjectNow(go);
+    for (auto& s : scenes_) DestroySceneObjects(*s);
+    DestroySceneObjects(*persistent_);
     for (auto& [id, r] : routines_)
         if (r->handle) r->handle.destroy();
     routines_.clear();
@@ -243,14 +239,22 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
     Transform* t = go->transform();
     Scene* scene = go->scene();
     if (t->parent()) t->parent()->RemoveChild(t);
-    else if (scene) scene->RemoveRoot(go);
+    else if (scene && !scene->unloading_) scene->RemoveRoot(go);
     t->parent_ = nullptr;
     t->PoseChanged();
     for (GameObject* g : subtree) {
-        if (g->scene_) {
+        if (g->scene_ && !g->scene_->unloading_) {
             if (auto owned = g->scene_->Release(g)) graveyard_.push_back(std::move(owned));
         }
     }
+}
+
+void Runtime::DestroySceneObjects(Scene& scene) {
+    scene.unloading_ = true;
+    const std::vector<GameObject*> roots = scene.GetRootGameObjects();
+    for (GameObject* go : roots) DestroyGameObjectNow(go);
+    for (auto& owned : scene.ReleaseAll()) graveyard_.push_back(std::move(owned));
+    scene.unloading_ = false;
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
@@ -284,16 +288,13 @@ void Runtime::FreeGraveyard() {
 }
 
 void Runtime::RunDestroys() {
-    if (destroys_.empty()) return;
+    if (std::none_of(destroys_.begin(), destroys_.end(), [this](const PendingDestroy& d) { return d.dueTime <= time_; }))
+        return;
+    // Destroys asked for by the ones run here wait for the next frame.
     std::vector<PendingDestroy> due;
-    for (std::size_t i = 0; i < destroys_.size();) {
-        if (destroys_[i].dueTime <= time_) {
-            due.push_back(std::move(destroys_[i]));
-            destroys_.erase(destroys_.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
-        }
-    }
+    std::vector<PendingDestroy> later;
+    for (auto& d : destroys_) (d.dueTime <= time_ ? due : later).push_back(std::move(d));
+    destroys_.swap(later);
     for (auto& d : due) {
         auto life = std::static_pointer_cast<detail::ObjectLife>(d.life);
         if (life->alive) DestroyNow(d.object);
@@ -594,7 +595,7 @@ bool VisitTree(GameObject* go, const std::function<bool(GameObject*)>& f, bool i
 
 void Runtime::ForEachObject(const std::function<bool(GameObject*)>& f, bool includeInactive) const {
     auto visitScene = [&](const Scene& s) {
-        const auto roots = s.roots_;
+        const auto roots = s.GetRootGameObjects();
         for (GameObject* go : roots)
             if (!VisitTree(go, f, includeInactive)) return false;
         return true;
@@ -676,8 +677,7 @@ void Runtime::LoadSceneInternal(const std::string& name, LoadSceneMode mode) {
         std::vector<std::unique_ptr<Scene>> old;
         old.swap(scenes_);
         for (auto& s : old) {
-            const auto roots = s->roots_;
-            for (GameObject* go : roots) DestroyGameObjectNow(go);
+            DestroySceneObjects(*s);
             s->loaded_ = false;
             sceneUnloaded.Raise(*s);
         }

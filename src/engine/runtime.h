@@ -155,6 +155,8 @@ private:
     void RunSceneChanges();
     void LoadSceneInternal(const std::string& name, LoadSceneMode mode);
     void DestroyGameObjectNow(GameObject* go);
+    // Destroys every object of a scene at once, roots in order.
+    void DestroySceneObjects(Scene& scene);
     void DestroyComponentNow(Component* c);
     void WakeBuilt();
     void FreeGraveyard();

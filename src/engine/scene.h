@@ -1,6 +1,7 @@
 #pragma once
 // A loaded scene: the objects it owns and its root order.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,11 @@ public:
 
     const std::string& name() const { return name_; }
     bool isLoaded() const { return loaded_; }
-    const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
-    std::size_t ObjectCount() const { return objects_.size(); }
+    const std::vector<GameObject*>& GetRootGameObjects() const {
+        CloseRootGaps();
+        return roots_;
+    }
+    std::size_t ObjectCount() const { return objects_.size() - objectGaps_; }
 
 private:
     friend class Runtime;
@@ -29,11 +33,21 @@ private:
     void RemoveRoot(GameObject* go);
     void Adopt(std::unique_ptr<GameObject> go);
     std::unique_ptr<GameObject> Release(GameObject* go);
+    // Hands over every object at once and forgets the roots (a scene being unloaded).
+    std::vector<std::unique_ptr<GameObject>> ReleaseAll();
+    void CloseRootGaps() const;
+    void CloseObjectGaps();
 
     std::string name_;
     bool loaded_ = false;
+    // While the runtime destroys the whole scene, objects are not taken out one by one.
+    bool unloading_ = false;
+    // Each object knows its index in both lists, so taking one out costs no search; it leaves a gap,
+    // closed when the roots are next read or when gaps make up half the objects.
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<GameObject*> roots_;
+    std::size_t objectGaps_ = 0;
+    mutable std::vector<GameObject*> roots_;
+    mutable std::size_t rootGaps_ = 0;
 };
 
 }  // namespace engine

@@ -49,6 +49,36 @@ TEST_F(Scenes, SingleLoadDestroysEverythingButKeptObjects) {
     EXPECT_EQ(engine::GameObject::Find("objA"), nullptr);
 }
 
+TEST_F(Scenes, DestroyedRootsLeaveTheOthersInOrderAndUnloadDestroysRootsInOrder) {
+    engine::SceneManager::RegisterScene("Many", [](engine::Scene&) {
+        for (int i = 0; i < 6; ++i) {
+            auto* root = engine::GameObject::Create("r" + std::to_string(i));
+            root->AddComponent<Tracked>();
+            engine::GameObject::Create("c" + std::to_string(i), root->transform())->AddComponent<Tracked>();
+        }
+    });
+    ASSERT_TRUE(rt.LoadSceneNow("Many"));
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    const auto roots = scene->GetRootGameObjects();
+    for (int i : {0, 2, 3}) engine::Destroy(roots[static_cast<std::size_t>(i)]);
+    rt.Step(0.02f);
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (auto* go : scene->GetRootGameObjects()) out.push_back(go->Name());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"r1", "r4", "r5"}));
+    EXPECT_EQ(scene->ObjectCount(), 6u);
+    roots[5]->transform()->SetAsFirstSibling();
+    EXPECT_EQ(names(), (std::vector<std::string>{"r5", "r1", "r4"}));
+    EXPECT_EQ(roots[4]->transform()->GetSiblingIndex(), 2);
+
+    g_events.clear();
+    ASSERT_TRUE(rt.LoadSceneNow("A"));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"destroy r5", "destroy c5", "destroy r1", "destroy c1", "destroy r4",
+                                                  "destroy c4", "awake objA"}));
+}
+
 TEST_F(Scenes, AdditiveLoadKeepsTheActiveScene) {
     ASSERT_TRUE(rt.LoadSceneNow("A"));
     ASSERT_TRUE(rt.LoadSceneNow("B", engine::LoadSceneMode::Additive));
