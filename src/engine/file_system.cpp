@@ -24,6 +24,8 @@ struct State {
     std::string lastError;
     std::optional<std::size_t> failAfterBytes;
     unsigned tempCounter = 0;
+    int flushScopes = 0;
+    std::vector<fs::path> foldersToFlush;
 };
 
 State& GetState() {
@@ -268,9 +270,24 @@ bool FileSystem::ReplaceFile(const Path& path, std::string_view bytes) {
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(full.parent_path());
+    if (state.flushScopes > 0) {
+        const fs::path folder = full.parent_path();
+        auto& folders = state.foldersToFlush;
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    } else {
+        SyncFolder(full.parent_path());
+    }
     Written().Raise(full);
     return true;
+}
+
+FileSystem::FolderFlushScope::FolderFlushScope() { ++GetState().flushScopes; }
+
+FileSystem::FolderFlushScope::~FolderFlushScope() {
+    State& state = GetState();
+    if (--state.flushScopes > 0) return;
+    for (const fs::path& folder : state.foldersToFlush) SyncFolder(folder);
+    state.foldersToFlush.clear();
 }
 
 FileSystem::Path FileSystem::TemporaryPathFor(const Path& path) {

@@ -51,6 +51,17 @@ public:
     // Replaces the whole file: the bytes go to a temporary file in the same folder, which is flushed
     // to disk and renamed over the target. On failure the old file stays as it was.
     static bool WriteAtomic(const Path& path, std::string_view bytes);
+    // While one lives, WriteAtomic leaves the flush of the folder to its end: every file is still
+    // replaced atomically, and each folder written into is flushed once, after the last rename. For
+    // saves that write several files in a row.
+    class FolderFlushScope {
+    public:
+        FolderFlushScope();
+        ~FolderFlushScope();
+        FolderFlushScope(const FolderFlushScope&) = delete;
+        FolderFlushScope& operator=(const FolderFlushScope&) = delete;
+    };
+
     // The temporary file the next WriteAtomic of path tries first; when that name is taken it tries
     // further ones.
     static Path TemporaryPathFor(const Path& path);

@@ -178,8 +178,25 @@ std::u16string DecodeUtf16(std::string_view bytes) {
     return units;
 }
 
+void AppendUtf8AsUtf16Le(std::string& out, std::string_view utf8) {
+    // A UTF-8 byte never gives more than one UTF-16 unit (four bytes give two).
+    const std::size_t start = out.size();
+    out.resize(start + 2 * utf8.size());
+    char* p = out.data() + start;
+    for (Utf16UnitReader reader(utf8); !reader.AtEnd();) {
+        const char16_t unit = reader.Next();
+        *p++ = static_cast<char>(unit & 0xFF);
+        *p++ = static_cast<char>(unit >> 8);
+    }
+    out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
 std::string Utf8ToUtf16LeBytes(std::string_view utf8, bool withByteOrderMark) {
-    return EncodeUtf16Le(Utf8ToUtf16(utf8), withByteOrderMark);
+    std::string out;
+    out.reserve(2 * utf8.size() + 2);
+    if (withByteOrderMark) out.append("\xFF\xFE", 2);
+    AppendUtf8AsUtf16Le(out, utf8);
+    return out;
 }
 
 std::string Utf16BytesToUtf8(std::string_view bytes) { return Utf16ToUtf8(DecodeUtf16(bytes)); }

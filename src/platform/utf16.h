@@ -19,6 +19,9 @@ std::string EncodeUtf16Le(std::u16string_view utf16, bool withByteOrderMark);
 // skipped. An odd trailing byte and unpaired surrogates become U+FFFD.
 std::u16string DecodeUtf16(std::string_view bytes);
 
+// Appends the UTF-16 little-endian bytes of a UTF-8 text, written straight into out.
+void AppendUtf8AsUtf16Le(std::string& out, std::string_view utf8);
+
 // Shortcuts for text files: UTF-8 text to UTF-16LE bytes and back.
 std::string Utf8ToUtf16LeBytes(std::string_view utf8, bool withByteOrderMark);
 std::string Utf16BytesToUtf8(std::string_view bytes);

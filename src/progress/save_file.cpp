@@ -86,6 +86,16 @@ bool IsRealFolder(const FileSystem::Path& path) {
     return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::directory;
 }
 
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+bool IsLink(const FileSystem::Path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::symlink;
+}
+
 FileSystem::Path WithoutTrailingSeparator(const FileSystem::Path& path) {
     return path.has_filename() || !path.has_parent_path() ? path : path.parent_path();
 }
@@ -93,10 +103,14 @@ FileSystem::Path WithoutTrailingSeparator(const FileSystem::Path& path) {
 }  // namespace
 
 std::string SaveFile::EncodeEnvelope(std::string_view body) {
-    std::string text = HelperFunctions::SHA256stringToHash(body);
-    text += LineSeparator;
-    text += body;
-    return platform::Utf8ToUtf16LeBytes(text, true);
+    const std::string digest = HelperFunctions::SHA256stringToHash(body);
+    std::string bytes;
+    bytes.reserve(2 + 2 * (digest.size() + LineSeparator.size() + body.size()));
+    bytes.append("\xFF\xFE", 2);
+    platform::AppendUtf8AsUtf16Le(bytes, digest);
+    platform::AppendUtf8AsUtf16Le(bytes, LineSeparator);
+    platform::AppendUtf8AsUtf16Le(bytes, body);
+    return bytes;
 }
 
 void SaveFile::WriteEnvelope(const Path& path, std::string_view body) {
@@ -202,6 +216,12 @@ std::optional<SaveFile::Path> SaveFile::CreatePlayerProfileFolderIfDoesntExist(c
 SaveFile::Path SaveFile::RequireBlockPath(const Path& dataRoot, std::string_view profileFolder,
                                           std::string_view componentID, const char* where) {
     const Path folder = RequireProfileFolder(dataRoot, profileFolder, where);
+    // A plain name in a checked folder stays inside it unless the file is a link; links and names of
+    // more than one part take the full check.
+    if (IsPlainFileName(componentID)) {
+        Path file = folder / Path(componentID);
+        if (!IsLink(file)) return file;
+    }
     const std::optional<Path> file = FileSystem::SafeJoin(folder, Path(componentID));
     if (!file) Fail(FileSystem::LastError(), where);
     return *file;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <map>
 #include <stdexcept>
 
 #include "chapter_fixture.h"
@@ -256,6 +258,61 @@ TEST_F(PersistenceTest, PersistenceNodeSavesAndLoadsEveryBlock) {
     EXPECT_EQ(assets.medal->Value(), 4.0f);
     EXPECT_EQ(assets.stageInfo->StoredStageName(), "");  // a missing file resets its block
     EXPECT_FALSE(persistence->InLoadPhase());             // the load phase stays closed
+}
+
+// A save of every block killed after each file in turn: every file is whole, the files written before
+// the kill hold their new text and the others their old one.
+TEST_F(PersistenceTest, ASaveOfAllBlocksKilledBetweenFilesLeavesEveryFileWholeOldOrNew) {
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child saves into this test's own folder
+    WriteProfile();
+    StartChapter();
+    PlayAndSave();
+    // In the order the save writes them.
+    const std::vector<std::string> blocks{"CH1_PROGRESS", "ACHIEVEMENTS", "CH1_STAGE", "CH1_PREVIOUS", "CH1_TIME", "CH1_OTHER"};
+    std::map<std::string, std::string> oldBytes;
+    std::map<std::string, std::string> oldBodies;
+    for (const auto& b : blocks) {
+        oldBytes[b] = *engine::FileSystem::ReadBytes(BlockFile(b));
+        oldBodies[b] = Body(BlockFile(b));
+    }
+    const auto restore = [&] {
+        for (const auto& b : blocks) ASSERT_TRUE(engine::FileSystem::WriteAtomic(BlockFile(b), oldBytes[b]));
+    };
+    Scramble();
+    assets.previous->savedPreviousStages.SetItem("Hall", "Window");
+    std::vector<std::map<std::string, std::string>> afterKill;
+    for (std::size_t kill = 1; kill <= blocks.size(); ++kill) {
+        restore();
+        EXPECT_EXIT(
+            {
+                std::size_t written = 0;
+                auto sub = engine::FileSystem::Written().Subscribe([&](const std::filesystem::path&) {
+                    if (++written == kill) std::raise(SIGKILL);
+                });
+                persistence->SaveAllBlocks(true, true, true, true, true);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        auto& bodies = afterKill.emplace_back();
+        for (const auto& b : blocks) bodies[b] = Body(BlockFile(b));
+        EXPECT_EQ(engine::FileSystem::List(ProfilesFolder() / "0").size(), blocks.size()) << "after " << kill;
+    }
+    restore();
+    persistence->SaveAllBlocks(true, true, true, true, true);
+    std::map<std::string, std::string> newBodies;
+    int changed = 0;
+    for (const auto& b : blocks) {
+        newBodies[b] = Body(BlockFile(b));
+        ASSERT_FALSE(newBodies[b].empty());
+        if (newBodies[b] != oldBodies[b]) ++changed;
+    }
+    EXPECT_GE(changed, 4) << "most blocks change, so old and new texts tell apart";
+    for (std::size_t k = 0; k < afterKill.size(); ++k) {
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const std::string& b = blocks[i];
+            SCOPED_TRACE(b + " after a kill at file " + std::to_string(k + 1));
+            EXPECT_EQ(afterKill[k][b], i <= k ? newBodies[b] : oldBodies[b]);
+        }
+    }
 }
 
 TEST(RecordTest, StageRecordKeepsTheFirstLine) {

@@ -1,6 +1,7 @@
 #include "progress/saves/check_point_manager.h"
 
 #include "engine/culture.h"
+#include "engine/file_system.h"
 #include "logic/values/progress_value_node.h"
 #include "logic/values/value_graph.h"
 #include "progress/saves/persistence_manager.h"
@@ -35,7 +36,11 @@ void CheckPointManager::_checkCheckpoint(ValueNode* valNode) {
                           LoggingTagsEnum::PROGRESSNODE, LoggingPriorityEnum::DEBUG);
     // Values set by a load of all blocks restore what is on disk and are not saved half-way.
     if (PersistenceManager::InstanceExists() && PersistenceManager::Instance()->LoadingAllBlocks()) return;
-    if (progress->IsCheckPoint() && SaveGame.SubscriberCount() > 0) SaveGame.Raise();
+    if (progress->IsCheckPoint() && SaveGame.SubscriberCount() > 0) {
+        // Each block file is replaced on its own; the folder is flushed once, after the last.
+        engine::FileSystem::FolderFlushScope flushOnce;
+        SaveGame.Raise();
+    }
 }
 
 }  // namespace game

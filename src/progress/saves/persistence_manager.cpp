@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "engine/file_system.h"
+
 #include "progress/profiles/profile_manager.h"
 #include "progress/saves/check_point_manager.h"
 #include "progress/stages/stage_manager.h"
@@ -78,6 +80,7 @@ void PersistenceManager::InitAllBlocks(bool progressBlock, bool stageBlock, bool
 
 void PersistenceManager::SaveAllBlocks(bool progressBlock, bool stageBlock, bool stagePreviousBlock,
                                        bool achievementBlock, bool otherBlocks) {
+    engine::FileSystem::FolderFlushScope flushOnce;
     if (progressBlock) SaveProgressBlock();
     if (achievementBlock) SaveAchievementBlock();
     if (stageBlock) SaveStageBlock();
