@@ -157,6 +157,16 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, float frame
             add(0, Key(Kind::KeyDown, *key));
             add(1, Key(Kind::KeyUp, *key));
             length = 2;
+        } else if (cmd == "type") {
+            std::string typed;
+            std::getline(in >> std::ws, typed);
+            for (std::size_t at; (at = typed.find("\\n")) != std::string::npos;) typed.replace(at, 2, "\n");
+            if (typed.empty()) return fail("type needs a text");
+            Action action;
+            action.kind = Kind::Type;
+            action.text = typed;
+            add(0, action);
+            length = 1;
         } else {
             return fail("unknown command '" + cmd + "'");
         }
@@ -199,6 +209,7 @@ void InputScript::Apply(int frame, engine::ScriptedInputSource& source) const {
             case Kind::ButtonUp: source.ReleaseButton(0); break;
             case Kind::KeyDown: source.PressKey(a.key); break;
             case Kind::KeyUp: source.ReleaseKey(a.key); break;
+            case Kind::Type: source.TypeText(a.text); break;
         }
     }
 }

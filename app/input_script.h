@@ -6,6 +6,7 @@
 //   press X Y [FINGER]             move X Y [FINGER]       release [FINGER]
 //   tap X Y                        drag X1 Y1 X2 Y2 SECONDS [FINGER]
 //   click X Y                      key NAME   (escape, return, space, backspace, tab, up, down, left, right)
+//   type TEXT                      the rest of the line as typed text; "\n" in it is a line end
 //
 // Positions are screen pixels, origin bottom left; fingers are 0 to 9 (0 when left out). Every command
 // but wait and frames takes one frame (tap, click and key two: down, then up); a drag presses, moves
@@ -47,7 +48,7 @@ public:
     const std::vector<Command>& Commands() const { return commands_; }
 
 private:
-    enum class Kind { Press, Move, MoveAlong, Release, ButtonDown, ButtonUp, PointerMove, KeyDown, KeyUp };
+    enum class Kind { Press, Move, MoveAlong, Release, ButtonDown, ButtonUp, PointerMove, KeyDown, KeyUp, Type };
     // One input over frames [frame, frame + frames): a single frame, or the moves of a drag, which go
     // in equal steps from `position` to `to` and reach it at the last frame.
     struct Action {
@@ -58,6 +59,7 @@ private:
         engine::Vector2 position;
         engine::Vector2 to;
         engine::KeyCode key = engine::KeyCode::None;
+        std::string text;
     };
     static Action Touch(Kind kind, int finger, engine::Vector2 position) {
         Action action;

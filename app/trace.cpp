@@ -3,9 +3,14 @@
 #include <cstdio>
 
 #include "engine/audio/audio_source.h"
+#include "engine/animation/animator.h"
+#include "engine/application.h"
 #include "engine/camera/camera.h"
 #include "engine/file_system.h"
 #include "engine/game_object.h"
+#include "frontend/panels/modal_panel.h"
+#include "frontend/panels/ui_panels_manager.h"
+#include "frontend/texts/localisation_manager.h"
 #include "engine/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -71,6 +76,13 @@ Trace::Trace(std::ostream& out, engine::Runtime& runtime, bool verbose) : out_(o
         Line(std::string(playback == engine::AudioSource::Playback::Started ? "audio started " : "audio stopped ") +
              AudioName(source));
     });
+    menus_.Add(game::UIPanelsManager::PanelOpenChanged().Subscribe([this](const engine::Animator& panel, bool open) {
+        Line(std::string(open ? "panel opened " : "panel closed ") + panel.gameObject()->Name());
+    }));
+    menus_.Add(game::ModalPanel::TextsSet().Subscribe([this](const game::ModalPanel&, const std::string& title, const std::string& text) {
+        Line("dialog \"" + title + "\" \"" + text + "\"");
+    }));
+    menus_.Add(engine::Application::Urls().opened.Subscribe([this](const std::string& url) { Line("url " + url); }));
     fileWritten_ = engine::FileSystem::Written().Subscribe([this](const engine::FileSystem::Path& path) {
         Line("saved " + engine::FileSystem::DisplayName(path));
     });
@@ -95,6 +107,10 @@ void Trace::Command(const InputScript::Command& command) {
 
 void Trace::HookScene() {
     sceneHooks_.Clear();
+    if (game::LocalisationManager::InstanceExists()) {
+        auto* texts = game::LocalisationManager::Instance();
+        sceneHooks_.Add(texts->languagePackChanged.Subscribe([this, texts] { Line("language " + texts->LanguageName()); }));
+    }
     if (game::StageManager::InstanceExists()) {
         auto* stages = game::StageManager::Instance();
         sceneHooks_.Add(stages->NewStageEnter.Subscribe(

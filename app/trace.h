@@ -30,6 +30,7 @@ private:
     engine::Subscription fileWritten_;
     engine::Subscription signals_;
     engine::Subscription audio_;
+    engine::SubscriptionSet menus_;
     engine::SubscriptionSet sceneHooks_;
 };
 

@@ -73,8 +73,8 @@ MenuAssets MakeMenuAssets() {
     a.menuHandlerId = MakeId("MenuHandler_1");
     a.menuGraph = engine::MakeAsset<game::LogicGraph>("Menu graph");
     auto& g = *a.menuGraph;
-    auto play = AddEntry<game::InputCallEventVerifier>(g);
-    play->SetInputCall(game::InputCallEnum::Click);
+    auto play = AddEntry<game::CustomSignalEventVerifier>(g);
+    play->SetCustomSignal("play");
     auto next = AddNode<game::SetActiveProfileEngineSceneLogicNode>(g);
     next->SetLevelName(kChapterScene);
     auto load = AddNode<game::LoadEngineLevelLogicNode>(g);

@@ -25,7 +25,7 @@ struct MenuAssets {
     std::shared_ptr<game::StagesGraph> stages;
     std::shared_ptr<game::Stage> menu;
     std::shared_ptr<game::ObjectID> menuId, menuHandlerId;
-    std::shared_ptr<game::LogicGraph> menuGraph;  // a tap on the menu plays the chapter
+    std::shared_ptr<game::LogicGraph> menuGraph;  // the menu's "play" plays the chapter
 };
 
 struct LoadingAssets {

@@ -3,7 +3,7 @@
 #include "content/chapter_audio.h"
 #include "content/power_content.h"
 #include "content/sample_assets.h"
-#include "content/sample_profile.h"
+#include "content/menu_screens.h"
 #include "content/scene_parts.h"
 #include "content/scenes.h"
 #include "engine/layer_mask.h"
@@ -31,7 +31,7 @@ namespace content {
 
 void BuildMainMenuScene(engine::Scene&, const MenuAssets& a) {
     AddCommonManagers();
-    engine::GameObject::Create("ProfileSetup")->AddComponent<SampleProfileSetup>();
+    AddMainMenuScreens();
     auto* stages = AddStageManager(nullptr);
     auto* menu = AddStageControl(a.menu, a.menuId, a.menuHandlerId, a.menuGraph, {0, 1, 0});
     stages->SetStartingStageControl(menu);
@@ -91,6 +91,7 @@ game::ActionObject* AddDrawer(const ChapterAssets& a, engine::Vector3 pivot) {
 
 void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddCommonManagers();
+    AddPauseMenu();
     auto* persistence = engine::GameObject::Create("Persistence")->AddComponent<game::PersistenceManager>();
     persistence->ProgressBlock().SetBlockID("INTRO_PROGRESS");
     persistence->ProgressBlock().PersistenceList() = {a.progress};

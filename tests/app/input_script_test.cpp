@@ -25,6 +25,7 @@ TEST(InputScript, MalformedScriptsNameTheLine) {
         {"wait -1", "line 1: needs a number of seconds"},
         {"tap 1 2 3", "line 1: unexpected '3'"},
         {"drag 0 0 1 1", "line 1: drag needs X1 Y1 X2 Y2 SECONDS"},
+        {"type", "line 1: type needs a text"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -110,6 +111,21 @@ TEST(InputScript, DragFeedsPressMovesAndReleaseFrameByFrame) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"finger 1 phase 0 x 100", "finger 1 phase 1 x 150", "finger 1 phase 1 x 200",
                                               "finger 1 phase 3 x 200", "escape down", ""}));
+}
+
+TEST(InputScript, TypeFeedsTheRestOfTheLineAsTextInOneFrame) {
+    engine::Runtime rt;
+    std::string error;
+    auto script = app::InputScript::Parse("type Ann Lee\\n  # a name\nwait 0.1", 0.1f, error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->FrameCount(), 2);
+    std::vector<std::string> seen;
+    for (int i = 0; i < script->FrameCount(); ++i) {
+        script->Apply(i, engine::Input::Scripted());
+        rt.Step(0.1f);
+        seen.push_back(engine::Input::inputString());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Ann Lee\n", ""}));
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ TEST(UiWidgetsTest, InputFieldsTakeTypedTextWhileFocusedAndEndOnReturn) {
     rt.Step(0.02f);
     EXPECT_EQ(field->text(), "") << "not focused";
     field->ActivateInputField();
+    engine::Input::Scripted().TypeText("early");
+    rt.Step(0.02f);
+    EXPECT_EQ(field->text(), "") << "focused from the next frame on";
     engine::Input::Scripted().TypeText("Zo\xC3\xABy!");  // five characters, one of two bytes
     rt.Step(0.02f);
     EXPECT_EQ(field->text(), "Zo\xC3\xABy");

@@ -38,6 +38,11 @@ void InputField::append(const std::string& typed) {
 }
 
 void InputField::Update() {
+    if (focusPending_) {
+        focusPending_ = false;
+        focused_ = true;
+        return;
+    }
     if (!focused_) return;
     const std::string& typed = Input::inputString();
     std::size_t run = 0;  // start of the characters not yet taken

@@ -1,0 +1,12 @@
+#pragma once
+// The sample's menus: the main menu's panels (profiles, new profile, options, credits, quit) driven
+// by the keyboard, and the chapter's pause menu.
+
+namespace content {
+
+// The panels of the main menu, its panel stack and the dialog and entry templates.
+void AddMainMenuScreens();
+// The pause menu of a chapter, opened and closed with the back key.
+void AddPauseMenu();
+
+}  // namespace content
