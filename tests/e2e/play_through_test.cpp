@@ -125,7 +125,9 @@ TEST_F(PlayThrough, TraceEchoesScriptCommandsAndNamesNoMachinePath) {
     ASSERT_TRUE(parsed) << error;
     ASSERT_FALSE(parsed->Commands().empty());
     for (const auto& command : parsed->Commands()) {
-        const std::string echo = "script line " + std::to_string(command.line) + ": " + command.text + ", hits ";
+        // Only a command that presses names what it hits.
+        const std::string echo =
+            "script line " + std::to_string(command.line) + ": " + command.text + (command.press ? ", hits " : "");
         EXPECT_EQ(run.FrameOf(echo), command.frame + 1) << echo << "\n" << run.trace;
     }
     const auto drag = std::find_if(parsed->Commands().begin(), parsed->Commands().end(),
