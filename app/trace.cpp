@@ -23,6 +23,8 @@
 #include "objects/action_animator_trigger_base.h"
 #include "player/powers/player_power_event_data.h"
 #include "player/powers/player_powers_manager.h"
+#include "platform/game_services.h"
+#include "platform/outreach_services.h"
 #include "progress/saves/check_point_manager.h"
 #include "progress/stages/stage.h"
 #include "progress/stages/stage_manager.h"
@@ -86,6 +88,21 @@ Trace::Trace(std::ostream& out, engine::Runtime& runtime, bool verbose) : out_(o
     fileWritten_ = engine::FileSystem::Written().Subscribe([this](const engine::FileSystem::Path& path) {
         Line("saved " + engine::FileSystem::DisplayName(path));
     });
+    WatchPlatform(true);
+}
+
+Trace::~Trace() { WatchPlatform(false); }
+
+// The recorded analytics events and achievement unlocks of the headless phone.
+void Trace::WatchPlatform(bool watch) {
+    if (auto* analytics = dynamic_cast<platform::HeadlessAnalyticsService*>(&platform::Analytics())) {
+        analytics->onEvent = nullptr;
+        if (watch) analytics->onEvent = [this](const std::string& event) { Line("analytics " + event); };
+    }
+    if (auto* services = dynamic_cast<platform::HeadlessGameServices*>(&platform::GameServicesPlatform())) {
+        services->onUnlocked = nullptr;
+        if (watch) services->onUnlocked = [this](const std::string& id) { Line("achievement unlocked " + id); };
+    }
 }
 
 void Trace::Line(std::string_view text) { LineAt(runtime_.frameCount(), text); }

@@ -14,6 +14,9 @@ namespace app {
 class Trace {
 public:
     Trace(std::ostream& out, engine::Runtime& runtime, bool verbose);
+    ~Trace();
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
     void Line(std::string_view text);
     // Echoes a script command at the frame about to run, with what its press hits now: the nearest
     // collider under the point, seen from the main camera, or nothing.
@@ -22,6 +25,7 @@ public:
 private:
     void LineAt(int frame, std::string_view text);
     void HookScene();
+    void WatchPlatform(bool watch);
 
     std::ostream& out_;
     engine::Runtime& runtime_;

@@ -145,6 +145,8 @@ ChapterAssets MakeChapterAssets() {
     opened->SetTriggerType(game::AnimatorTriggerTypeEnum::OrdinaryTrigger);
     opened->IDList()->List().push_back(a.drawerId);
     opened->PhaseList()->List().push_back(a.drawerOpen);
+    // Asked before the progress is set: the chapter is finished only by the first opening.
+    a.finish = AddChapterFinishNodes(*a.deskGraph, opened, a.drawerOpened);
     auto progress = AddNode<game::ProgressNodeManualSetLogicNode>(*a.deskGraph);
     progress->ValueNodeList()->List().push_back(a.drawerOpened);
     progress->SetValueToSet(1.0f);

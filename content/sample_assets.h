@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "content/chapter_finish.h"
 #include "content/drawer_effects.h"
 
 namespace game {
@@ -49,6 +50,7 @@ struct ChapterAssets {
     std::shared_ptr<game::PersistentChapterTimeCounter> playTime;
     std::shared_ptr<ChapterAudioAssets> audio;
     DrawerEffectAssets drawerEffects;
+    ChapterFinishAssets finish;
 };
 
 MenuAssets MakeMenuAssets();

@@ -115,6 +115,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     stages->SetStartingStageControl(hall);
     AddChapterAudio(*a.audio, AddDrawer(a, deskPivot));
     AddPowers(a);
+    AddChapterFinishObjects(a.finish);
 }
 
 }  // namespace content

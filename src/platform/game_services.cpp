@@ -31,7 +31,10 @@ void HeadlessGameServices::ReportProgress(const std::string& achievementID, doub
     std::snprintf(percent, sizeof percent, "%g", progress);
     calls.push_back("report " + achievementID + " " + percent);
     const bool success = online;
-    if (success && progress >= 100.0) unlocked.push_back(achievementID);
+    if (success && progress >= 100.0) {
+        unlocked.push_back(achievementID);
+        if (onUnlocked) onUnlocked(achievementID);
+    }
     auto answer = [done = std::move(done), success] {
         if (done) done(success);
     };

@@ -30,6 +30,7 @@ public:
     std::string userName = "Player";
     std::vector<std::string> calls;  // "activate", "authenticate", "report ID 100", "show"
     std::vector<std::string> unlocked;
+    std::function<void(const std::string&)> onUnlocked;  // told each identifier unlocked
 
     void Activate() override;
     void AuthenticateLocalUser(std::function<void(bool)> done) override;

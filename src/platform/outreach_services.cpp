@@ -29,7 +29,8 @@ std::string Number(float value) {
 void HeadlessAnalyticsService::CustomEvent(const std::string& name, const std::map<std::string, int>& parameters) {
     std::string line = name;
     for (const auto& [key, value] : parameters) line += " " + key + "=" + std::to_string(value);
-    events.push_back(std::move(line));
+    events.push_back(line);
+    if (onEvent) onEvent(line);
 }
 
 void HeadlessSocialSdk::Init(std::function<void()> initialised) {

@@ -56,6 +56,7 @@ public:
 class HeadlessAnalyticsService : public AnalyticsService {
 public:
     std::vector<std::string> events;  // "name key=value ..."
+    std::function<void(const std::string&)> onEvent;  // told each event line
     void CustomEvent(const std::string& name, const std::map<std::string, int>& parameters) override;
 };
 

@@ -9,6 +9,9 @@ class AnalyticsManager : public MonoSingleton<AnalyticsManager> {
 public:
     static constexpr const char* finishChapterEvent = "finishChapter";
 
+    // Defined with the reflection registration, so that every program using the manager links both.
+    ~AnalyticsManager() override;
+
     // "finishChapter" with the parameter "ChapterIndex".
     void sendFinishChapter(int indexOfChapter);
 };
