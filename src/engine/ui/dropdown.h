@@ -14,6 +14,10 @@ public:
     void ClearOptions() { options_.clear(); }
     void AddOptions(const std::vector<std::string>& entries) { options_.insert(options_.end(), entries.begin(), entries.end()); }
     int value = 0;
+    // The text the closed dropdown shows: the selected entry, empty when none is.
+    std::string caption() const {
+        return value >= 0 && value < static_cast<int>(options_.size()) ? options_[static_cast<std::size_t>(value)] : std::string();
+    }
 
 private:
     std::vector<std::string> options_;

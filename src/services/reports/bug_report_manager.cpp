@@ -124,6 +124,7 @@ void BugReportManager::Init() {
     FileSystem::CreateDirectories(ReportFolder());
     pathToGlobalReportFileName = ReportFolder() / (GlobalReportFileName + ".txt");
     pathBugReportZipFile = persistentDataPath / (reportBugFolder + ".zip");
+    readSendingSettings();
 
     try {
         Empty(pathToGlobalReportFileName);

@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/event.h"
 #include "engine/log.h"
+#include "engine/routine.h"
 #include "foundation/mono_singleton.h"
+#include "platform/mail_client.h"
 
 namespace game {
 
@@ -58,6 +61,30 @@ public:
     // Ring file 1, 2 or 3.
     std::filesystem::path RingFilePath(int index) const;
 
+    // Run-time settings of the sending (environment or the data folder's settings file).
+    static constexpr const char* UploadUrlSetting = "ECHOES_UPLOAD_URL";
+    static constexpr const char* PageUrlSetting = "ECHOES_REPORT_PAGE_URL";
+    static constexpr const char* SmtpHostSetting = "ECHOES_SMTP_HOST";
+    static constexpr const char* SmtpPortSetting = "ECHOES_SMTP_PORT";
+    static constexpr const char* MailFromSetting = "ECHOES_MAIL_FROM";
+    static constexpr const char* MailPasswordSetting = "ECHOES_MAIL_PASSWORD";
+    static constexpr const char* MailToSetting = "ECHOES_MAIL_TO";
+    static constexpr const char* TrustedCertificatesSetting = "ECHOES_TLS_CA_FILE";
+
+    // The report mail with the archive attached, sent through the configured account; true when the
+    // server accepted it. Without a password mail is off.
+    bool sendEmail(const std::string& body, const std::string& subject);
+    // Zips the report folder and uploads it; the support page opens afterwards, failed or not.
+    void sendPostRequest();
+    // Writes every file below attachmentsPath into the archive beside the report folder.
+    bool zipBugReportsFile(const std::filesystem::path& attachmentsPath);
+    bool AddAttachments(const std::filesystem::path& attachmentsPath);
+    void AddAttachment(const std::filesystem::path& attachmentPath);
+    void disposeAttachements();
+    void AddFileToPostRequest(const std::filesystem::path& attachmentsPath);
+    const std::string& PostFileURL() const { return postFileURL; }
+    const std::string& GetFileURL() const { return getFileURL; }
+
 protected:
     void Init() override;
     void OnDestroy() override;
@@ -74,11 +101,17 @@ private:
     // The ring file the next entry goes to, advancing the ring when the current one is full.
     std::filesystem::path ringFileForWrite();
     void append(const std::filesystem::path& file, const std::string& entry);
+    void readSendingSettings();
+    engine::Routine UploadLOGAndShowFAQ();
 
     std::filesystem::path persistentDataPath;
     std::filesystem::path pathToGlobalReportFileName;
     std::filesystem::path pathBugReportZipFile;
     int actualIndex = 1;
+    std::string postFileURL;
+    std::string getFileURL;
+    // The message being sent; only during sendEmail.
+    std::optional<platform::MailMessage> mail;
     bool capturing_ = false;
     bool loggingFailure_ = false;
     bool failed_ = false;

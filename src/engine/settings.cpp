@@ -1,0 +1,40 @@
+#include "engine/settings.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/file_system.h"
+
+namespace engine {
+
+namespace {
+
+std::string Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r");
+    return std::string(s.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+std::optional<std::string> Settings::Get(std::string_view name) {
+    const std::string key(name);
+    if (const char* value = std::getenv(key.c_str()); value && *value) return std::string(value);
+    const auto text = FileSystem::ReadText(FileName);
+    if (!text) return std::nullopt;
+    std::istringstream lines(*text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        const auto eq = trimmed.find('=');
+        if (eq == std::string::npos || Trim(std::string_view(trimmed).substr(0, eq)) != key) continue;
+        std::string value = Trim(std::string_view(trimmed).substr(eq + 1));
+        if (value.empty()) return std::nullopt;
+        return value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

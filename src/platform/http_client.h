@@ -1,0 +1,44 @@
+#pragma once
+// Multipart form posts over HTTPS (plain HTTP only to this machine). A request runs in the background
+// of the frame loop: the caller polls it once a frame until it is done.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A text field, or a file field when fileName is set.
+struct FormPart {
+    std::string name;
+    std::string value;  // the text, or the file's bytes
+    std::string fileName;
+    std::string contentType;
+};
+
+class HttpRequest {
+public:
+    virtual ~HttpRequest() = default;
+    // Advances the transfer without blocking; true once it has ended.
+    virtual bool Poll() = 0;
+    // Why it failed (a refused address, a transport error, an HTTP error status); empty on success.
+    virtual const std::string& Error() const = 0;
+};
+
+class HttpService {
+public:
+    virtual ~HttpService() = default;
+    virtual std::unique_ptr<HttpRequest> PostForm(const std::string& url, const std::vector<FormPart>& form) = 0;
+};
+
+// Over libcurl: the server's certificate and name are checked against the system's trust store.
+class CurlHttpService : public HttpService {
+public:
+    std::unique_ptr<HttpRequest> PostForm(const std::string& url, const std::vector<FormPart>& form) override;
+};
+
+HttpService& Http();
+// Null sets the real service back.
+void SetHttp(HttpService* service);
+
+}  // namespace platform
