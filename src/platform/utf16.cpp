@@ -16,6 +16,7 @@ public:
     explicit Utf8Reader(std::string_view text) : text_(text) {}
 
     bool AtEnd() const { return pos_ >= text_.size(); }
+    std::size_t Position() const { return pos_; }
 
     char32_t Next() {
         const auto lead = Byte(pos_++);
@@ -144,6 +145,22 @@ std::size_t Utf16Length(std::string_view utf8) {
     return count;
 }
 
+std::size_t CopyUtf16Units(std::string_view utf8, std::size_t units, std::string& out) {
+    Utf8Reader reader(utf8);
+    for (std::size_t taken = 0; taken < units;) {
+        if (reader.AtEnd()) return std::string_view::npos;
+        const char32_t cp = reader.Next();
+        const std::size_t width = cp >= 0x10000 ? 2 : 1;
+        if (taken + width > units) {
+            AppendUtf8(out, kReplacement);
+            break;
+        }
+        AppendUtf8(out, cp);
+        taken += width;
+    }
+    return reader.Position();
+}
+
 std::string EncodeUtf16Le(std::u16string_view utf16, bool withByteOrderMark) {
     std::string out;
     out.reserve(utf16.size() * 2 + 2);
@@ -199,7 +216,39 @@ std::string Utf8ToUtf16LeBytes(std::string_view utf8, bool withByteOrderMark) {
     return out;
 }
 
-std::string Utf16BytesToUtf8(std::string_view bytes) { return Utf16ToUtf8(DecodeUtf16(bytes)); }
+std::string Utf16BytesToUtf8(std::string_view bytes) {
+    // In one pass, as DecodeUtf16 then Utf16ToUtf8 would read it.
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[i])); };
+    bool bigEndian = false;
+    std::size_t start = 0;
+    if (bytes.size() >= 2 && byte(0) == 0xFF && byte(1) == 0xFE) {
+        start = 2;
+    } else if (bytes.size() >= 2 && byte(0) == 0xFE && byte(1) == 0xFF) {
+        start = 2;
+        bigEndian = true;
+    }
+    const std::size_t count = (bytes.size() - start) / 2;
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const unsigned first = byte(start + 2 * i);
+        const unsigned second = byte(start + 2 * i + 1);
+        return bigEndian ? (first << 8) | second : (second << 8) | first;
+    };
+    std::string out;
+    out.reserve(count + 3);
+    for (std::size_t i = 0; i < count; ++i) {
+        const char32_t u = unit(i);
+        if (u < 0x80) {
+            out.push_back(static_cast<char>(u));
+        } else if (IsHighSurrogate(u) && i + 1 < count && IsLowSurrogate(unit(i + 1))) {
+            AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
+            ++i;
+        } else {
+            AppendUtf8(out, IsHighSurrogate(u) || IsLowSurrogate(u) ? kReplacement : u);
+        }
+    }
+    if ((bytes.size() - start) % 2 != 0) AppendUtf8(out, kReplacement);
+    return out;
+}
 
 int CompareOrdinalUtf16(std::string_view a, std::string_view b) {
     Utf16UnitReader left(a);

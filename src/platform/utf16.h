@@ -13,6 +13,11 @@ std::string Utf16ToUtf8(std::u16string_view utf16);
 // Number of UTF-16 code units the UTF-8 text takes, without converting it.
 std::size_t Utf16Length(std::string_view utf8);
 
+// Copies the UTF-8 text of the first `units` UTF-16 code units of utf8 to out and returns how many
+// bytes of utf8 they take; npos when it holds fewer units. A bad sequence becomes U+FFFD, and so does
+// a character that the count cuts in half (its whole bytes are taken).
+std::size_t CopyUtf16Units(std::string_view utf8, std::size_t units, std::string& out);
+
 // UTF-16 little-endian bytes, optionally led by the byte-order mark FF FE.
 std::string EncodeUtf16Le(std::u16string_view utf16, bool withByteOrderMark);
 // Decodes UTF-16 bytes: little-endian unless a big-endian mark (FE FF) leads; a leading mark is

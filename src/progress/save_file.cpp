@@ -19,29 +19,29 @@ std::string StackAt(const char* where) { return std::string("\n   at game.SaveFi
 
 [[noreturn]] void Fail(const std::string& message, const char* where) { throw SaveFileError(message, StackAt(where)); }
 
-// Reads a text by lines and by code units; LF, CR and CR LF all end a line.
+// Reads a UTF-8 text by lines and by UTF-16 code units; LF, CR and CR LF all end a line.
 class LineReader {
 public:
-    explicit LineReader(std::u16string_view text) : text_(text) {}
+    explicit LineReader(std::string_view text) : text_(text) {}
 
-    std::size_t Remaining() const { return text_.size() - pos_; }
+    std::string_view Rest() const { return text_.substr(pos_); }
 
     // The next line without its end; nothing at the end of the text.
-    std::optional<std::u16string_view> ReadLine() {
+    std::optional<std::string_view> ReadLine() {
         if (pos_ >= text_.size()) return std::nullopt;
         const std::size_t start = pos_;
         SkipToLineEnd();
-        const std::u16string_view line = text_.substr(start, pos_ - start);
+        const std::string_view line = text_.substr(start, pos_ - start);
         SkipLineEnd();
         return line;
     }
 
-    // Exactly count code units; nothing when fewer are left.
-    std::optional<std::u16string_view> Read(std::size_t count) {
-        if (count > Remaining()) return std::nullopt;
-        const std::u16string_view part = text_.substr(pos_, count);
-        pos_ += count;
-        return part;
+    // Exactly count UTF-16 code units into out; false when fewer are left.
+    bool ReadUnits(std::size_t count, std::string& out) {
+        const std::size_t bytes = platform::CopyUtf16Units(Rest(), count, out);
+        if (bytes == std::string_view::npos) return false;
+        pos_ += bytes;
+        return true;
     }
 
     void SkipRestOfLine() {
@@ -51,24 +51,24 @@ public:
 
 private:
     void SkipToLineEnd() {
-        while (pos_ < text_.size() && text_[pos_] != u'\n' && text_[pos_] != u'\r') ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != '\n' && text_[pos_] != '\r') ++pos_;
     }
     void SkipLineEnd() {
-        if (pos_ < text_.size() && text_[pos_] == u'\r') ++pos_;
-        else if (pos_ < text_.size() && text_[pos_] == u'\n') { ++pos_; return; }
+        if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+        else if (pos_ < text_.size() && text_[pos_] == '\n') { ++pos_; return; }
         else return;
-        if (pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
     }
 
-    std::u16string_view text_;
+    std::string_view text_;
     std::size_t pos_ = 0;
 };
 
 // A whole-line decimal number within [0, max].
-std::optional<std::int64_t> ParseCount(std::optional<std::u16string_view> line, std::int64_t max) {
+std::optional<std::int64_t> ParseCount(std::optional<std::string_view> line, std::int64_t max) {
     if (!line) return std::nullopt;
     std::int64_t value = 0;
-    if (!engine::Culture::Invariant().ParseInt(platform::Utf16ToUtf8(*line), value)) return std::nullopt;
+    if (!engine::Culture::Invariant().ParseInt(*line, value)) return std::nullopt;
     if (value < 0 || value > max) return std::nullopt;
     return value;
 }
@@ -158,12 +158,12 @@ std::string SaveFile::BuildBlockBody(const SaveRecords& dataArray) {
 }
 
 std::vector<std::string> SaveFile::ParseBlockBody(std::string_view body) {
-    const std::u16string text = platform::Utf8ToUtf16(body);
-    LineReader reader(text);
+    // Read as UTF-8, the lengths counted in UTF-16 code units: the file is decoded only once.
+    LineReader reader(body);
     // Every record takes at least its length line, so a count above what remains cannot be right.
     const std::optional<std::int64_t> count = ParseCount(reader.ReadLine(), std::numeric_limits<std::int64_t>::max());
     if (!count) Fail("The record count is missing or not a count.", "ParseBlockBody");
-    if (static_cast<std::uint64_t>(*count) > reader.Remaining()) {
+    if (static_cast<std::uint64_t>(*count) > platform::Utf16Length(reader.Rest())) {
         Fail("The file announces " + std::to_string(*count) + " records and holds fewer.", "ParseBlockBody");
     }
     std::vector<std::string> records;
@@ -171,10 +171,11 @@ std::vector<std::string> SaveFile::ParseBlockBody(std::string_view body) {
     for (std::int64_t i = 0; i < *count; ++i) {
         const std::optional<std::int64_t> length = ParseCount(reader.ReadLine(), std::numeric_limits<std::int32_t>::max());
         if (!length) Fail("Record " + std::to_string(i) + " has no valid length line.", "ParseBlockBody");
-        const std::optional<std::u16string_view> record = reader.Read(static_cast<std::size_t>(*length));
-        if (!record) Fail("Record " + std::to_string(i) + " is shorter than its length.", "ParseBlockBody");
+        std::string record;
+        if (!reader.ReadUnits(static_cast<std::size_t>(*length), record))
+            Fail("Record " + std::to_string(i) + " is shorter than its length.", "ParseBlockBody");
         reader.SkipRestOfLine();
-        records.push_back(platform::Utf16ToUtf8(*record));
+        records.push_back(std::move(record));
     }
     return records;
 }

@@ -144,6 +144,13 @@ TEST_F(SaveFileTest, MalformedBodiesReadAsNothingWithAnExceptionReport) {
     }
 }
 
+TEST(SaveFileBodyTest, LengthsCountUtf16UnitsEvenWhenOneCutsACharacterInTwo) {
+    // U+1F600 takes two units: a length of one keeps half of it (read as U+FFFD) and the rest of its line.
+    EXPECT_EQ(SaveFile::ParseBlockBody("3\n2\n\xF0\x9F\x98\x80\n1\n\xF0\x9F\x98\x80x\n1\nb"),
+              (std::vector<std::string>{"\xF0\x9F\x98\x80", "\xEF\xBF\xBD", "b"}));
+    EXPECT_EQ(SaveFile::ParseBlockBody("1\n2\na\xFF"), (std::vector<std::string>{"a\xEF\xBF\xBD"}));
+}
+
 TEST_F(SaveFileTest, CountZeroReadsAsAnEmptyArray) {
     WriteRaw("BLOCK", "", "\n", "0");
     const auto loaded = Load("BLOCK");
