@@ -161,7 +161,10 @@ TEST_F(HintTest, TheButtonIsOfferedAfterItsWaitWhichAPauseHolds) {
 TEST_F(HintTest, PressesShowTheLevelsAsTheirTimersRunOut) {
     Wait(30.0f);
     Sounds();
+    std::vector<std::string> shown;
+    auto sub = manager->HintTextShown.Subscribe([&](const game::LocalisationKey& k) { shown.push_back(k.LocalKey()); });
     manager->HintPressed();
+    EXPECT_EQ(shown, std::vector<std::string>{"NewGame"});
     EXPECT_TRUE(TextShown());
     EXPECT_EQ(label->text(), "New game");
     EXPECT_EQ(Sounds(), std::vector<std::string>{"ui_text_hint_S"});

@@ -28,9 +28,12 @@ protected:
         inventory = go->AddComponent<game::InventoryManager>();
         inventory->SetAvailableItems({key, lamp});
         go->SetActive(true);
+        BeforeStartUp();
         StartUp();
         TakeJournal();
     }
+    // Scene objects that must wake before the chapter starts.
+    virtual void BeforeStartUp() {}
 
     // An item whose model template carries an item stage registered under name + "_view".
     std::shared_ptr<game::InventoryObject> MakeItem(const std::string& name, float yaw, float pitch) {

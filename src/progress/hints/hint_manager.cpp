@@ -311,6 +311,7 @@ void HintManager::showText(const std::shared_ptr<LocalisationKey>& item) {
                        LocalisationManager::Instance()->getMultiplicatorTextByCurrentGroup();
     StartRoutine("DelayedClose", time);
     if (!wasOpen) AudioManager::Instance()->PlayAudioSound(HintPressedAudioItem);
+    HintTextShown.Raise(*item);
 }
 
 engine::Routine HintManager::DelayedClose(float time) {

@@ -70,6 +70,9 @@ public:
     // A hint text closes by its timer or when the display is cleared only.
     void hideText() override {}
 
+    // Each hint text as it is shown, for observers such as the player's trace.
+    engine::Event<const LocalisationKey&> HintTextShown;
+
     bool hourGlassIsOpened = false;
     float hourGlassElapsedTime = 0.0f;
     float hourGlassDurationTime = 0.0f;
