@@ -1,5 +1,7 @@
 #include "app/trace.h"
 
+#include "app/inventory_trace.h"
+
 #include <cstdio>
 
 #include "engine/audio/audio_source.h"
@@ -128,6 +130,7 @@ void Trace::HookScene() {
         auto* texts = game::LocalisationManager::Instance();
         sceneHooks_.Add(texts->languagePackChanged.Subscribe([this, texts] { Line("language " + texts->LanguageName()); }));
     }
+    HookInventoryAndHints(*this, sceneHooks_);
     if (game::StageManager::InstanceExists()) {
         auto* stages = game::StageManager::Instance();
         sceneHooks_.Add(stages->NewStageEnter.Subscribe(

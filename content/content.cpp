@@ -20,6 +20,7 @@ void RegisterAll(engine::Runtime& runtime) {
     engine::LayerMask::SetLayerName(8, "InputPlane");
     engine::LayerMask::SetLayerName(9, "ActionObjects");
     engine::LayerMask::SetLayerName(10, "BlockingColliders");
+    engine::LayerMask::SetLayerName(11, "InvItemPlace");
     SetExecutionOrders(runtime);
     // Large phone screens render up to a quarter less of each side.
     auto pixelSaving = engine::MakeAsset<game::PixelSavingSetting>("AndroidPixelSavingSetting");

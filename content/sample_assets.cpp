@@ -1,6 +1,7 @@
 #include "content/sample_assets.h"
 
 #include "content/chapter_audio.h"
+#include "content/inventory_content.h"
 #include "content/graph_builder.h"
 #include "content/power_content.h"
 #include "content/scene_parts.h"
@@ -166,6 +167,7 @@ ChapterAssets MakeChapterAssets() {
     Connect(started, isOpen);
     Connect(isOpen, restore);
     a.audio = MakeChapterAudio(a);
+    a.inventory = std::make_shared<InventoryAssets>(MakeInventoryAssets(a));
     return a;
 }
 

@@ -22,6 +22,8 @@ class ValueGraph;
 
 namespace content {
 
+struct InventoryAssets;
+
 struct MenuAssets {
     std::shared_ptr<game::StagesGraph> stages;
     std::shared_ptr<game::Stage> menu;
@@ -51,6 +53,7 @@ struct ChapterAssets {
     std::shared_ptr<ChapterAudioAssets> audio;
     DrawerEffectAssets drawerEffects;
     ChapterFinishAssets finish;
+    std::shared_ptr<InventoryAssets> inventory;  // the key, the box and the hint
 };
 
 MenuAssets MakeMenuAssets();

@@ -2,6 +2,7 @@
 
 #include "content/chapter_audio.h"
 #include "content/power_content.h"
+#include "content/inventory_content.h"
 #include "content/sample_assets.h"
 #include "content/menu_screens.h"
 #include "content/scene_parts.h"
@@ -116,6 +117,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddChapterAudio(*a.audio, AddDrawer(a, deskPivot));
     AddPowers(a);
     AddChapterFinishObjects(a.finish);
+    AddInventoryToChapter(a);
 }
 
 }  // namespace content

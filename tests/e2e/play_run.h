@@ -1,0 +1,66 @@
+#pragma once
+// Runs the headless player over a script and a data folder and keeps its trace, line by line.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless_player.h"
+#include "platform/utf16.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline std::string Script(const char* name) { return ReadFile(fs::path(GAME_CONTENT_DIR) / "scripts" / name); }
+
+struct PlayRun {
+    std::string trace;
+    std::vector<std::string> lines;
+    int code = -1;
+
+    // The frame of the first line containing text at or after line `from`, or -1.
+    int FrameOf(const std::string& text, std::size_t from = 0, std::size_t* at = nullptr) const {
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            if (lines[i].find(text) == std::string::npos) continue;
+            if (at) *at = i;
+            return std::stoi(lines[i].substr(1));
+        }
+        return -1;
+    }
+    bool Has(const std::string& text) const { return FrameOf(text) >= 0; }
+};
+
+inline PlayRun Play(const std::string& script, const fs::path& dataDir) {
+    app::PlayerOptions options;
+    options.dataDir = dataDir.string();
+    options.scriptText = script;
+    std::ostringstream out, err;
+    PlayRun run;
+    run.code = app::HeadlessPlayer(options).Run(out, err);
+    run.trace = out.str();
+    std::istringstream lines(run.trace);
+    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+    EXPECT_EQ(err.str(), "");
+    return run;
+}
+
+// The body of a save file after its digest line, read as UTF-16.
+inline std::string SaveBody(const fs::path& file) {
+    const std::string text = platform::Utf16BytesToUtf8(ReadFile(file));
+    const auto newline = text.find('\n');
+    return newline == std::string::npos ? std::string() : text.substr(newline + 1);
+}
+
+}  // namespace e2e
