@@ -36,6 +36,11 @@ void CH2_CabinetDisc_MG_ActionAnimator::Start() {
     }
 }
 
+void CH2_CabinetDisc_MG_ActionAnimator::OnDestroy() {
+    _discStopped.Reset();  // the disc may stop before this component is freed
+    Base_MG_ActionAnimator::OnDestroy();
+}
+
 bool CH2_CabinetDisc_MG_ActionAnimator::Ready() const {
     const ActionAnimatorMultiLinear* lines = _tilesMultilinearAnimator.get();
     return lines && lines->CurrentLine() && lines->CurrentLine()->linearAnimator && _discAngularAnimator;
