@@ -1,5 +1,6 @@
 #include "content/sample_assets.h"
 
+#include "content/cabinet_content.h"
 #include "content/chapter_audio.h"
 #include "content/inventory_content.h"
 #include "content/graph_builder.h"
@@ -36,13 +37,6 @@ namespace content {
 namespace {
 
 using game::NodeSlotEnum;
-
-void Link(const std::shared_ptr<game::Stage>& from, const std::shared_ptr<game::Stage>& to, float time) {
-    game::Transition t;
-    t.SetDestination(to);
-    t.SetTransitionTime(time);
-    from->Transitions().push_back(t);
-}
 
 // A tap in the stage goes to the stage registered under target.
 void TapGoesTo(game::LogicGraph& graph, const std::shared_ptr<game::ObjectID>& target) {
@@ -107,10 +101,10 @@ ChapterAssets MakeChapterAssets() {
     a.hall = MakeStage("Hall", a.stages, false);
     a.desk = MakeStage("Desk", a.stages, true);  // entering the desk stores it as the stage to resume at
     a.window = MakeStage("Window", a.stages, false);
-    Link(a.hall, a.desk, 0.5f);
-    Link(a.desk, a.window, 0.5f);
-    Link(a.window, a.hall, 0.5f);
-    Link(a.desk, a.hall, 0.5f);
+    LinkStages(a.hall, a.desk, 0.5f);
+    LinkStages(a.desk, a.window, 0.5f);
+    LinkStages(a.window, a.hall, 0.5f);
+    LinkStages(a.desk, a.hall, 0.5f);
     a.hallId = MakeId("HallStage_1");
     a.deskId = MakeId("DeskStage_2");
     a.windowId = MakeId("WindowStage_3");
@@ -134,7 +128,6 @@ ChapterAssets MakeChapterAssets() {
     a.playTime = engine::MakeAsset<game::PersistentChapterTimeCounter>("IntroductionTime");
 
     a.hallGraph = engine::MakeAsset<game::LogicGraph>("Hall graph");
-    TapGoesTo(*a.hallGraph, a.deskId);
     AddPowerNodes(*a.hallGraph);
     a.windowGraph = engine::MakeAsset<game::LogicGraph>("Window graph");
     TapGoesTo(*a.windowGraph, a.hallId);
@@ -168,6 +161,8 @@ ChapterAssets MakeChapterAssets() {
     Connect(isOpen, restore);
     a.audio = MakeChapterAudio(a);
     a.inventory = std::make_shared<InventoryAssets>(MakeInventoryAssets(a));
+    a.cabinet = std::make_shared<CabinetAssets>(MakeCabinetAssets(a));
+    AddHallTap(*a.hallGraph, *a.cabinet, a.deskId);  // the cabinet, else the desk
     return a;
 }
 

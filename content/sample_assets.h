@@ -22,6 +22,7 @@ class ValueGraph;
 
 namespace content {
 
+struct CabinetAssets;
 struct InventoryAssets;
 
 struct MenuAssets {
@@ -54,6 +55,7 @@ struct ChapterAssets {
     DrawerEffectAssets drawerEffects;
     ChapterFinishAssets finish;
     std::shared_ptr<InventoryAssets> inventory;  // the key, the box and the hint
+    std::shared_ptr<CabinetAssets> cabinet;      // the disc puzzle in the hall's cabinet
 };
 
 MenuAssets MakeMenuAssets();

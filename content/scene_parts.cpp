@@ -27,6 +27,7 @@
 #include "progress/stages/stage_light_data.h"
 #include "progress/stages/stage_manager.h"
 #include "progress/stages/stages_graph.h"
+#include "progress/stages/transition.h"
 
 namespace content {
 
@@ -94,6 +95,13 @@ std::shared_ptr<game::Stage> MakeStage(const std::string& name, const std::share
     stage->SetStageLightData(engine::MakeAsset<game::StageLightData>(name + " light"));
     graph->Stages().push_back(stage);
     return stage;
+}
+
+void LinkStages(const std::shared_ptr<game::Stage>& from, const std::shared_ptr<game::Stage>& to, float time) {
+    game::Transition t;
+    t.SetDestination(to);
+    t.SetTransitionTime(time);
+    from->Transitions().push_back(t);
 }
 
 game::StageControl* AddStageControl(const std::shared_ptr<game::Stage>& stage, const std::shared_ptr<game::ObjectID>& stageId,

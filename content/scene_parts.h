@@ -37,6 +37,9 @@ game::StageManager* AddStageManager(const std::shared_ptr<game::LogicGraph>& gra
 // A stage orbiting a point, with a free view, in graph.
 std::shared_ptr<game::Stage> MakeStage(const std::string& name, const std::shared_ptr<game::StagesGraph>& graph, bool saveOnEnter);
 
+// A transition from one stage to another taking `time` seconds.
+void LinkStages(const std::shared_ptr<game::Stage>& from, const std::shared_ptr<game::Stage>& to, float time);
+
 // The scene object of a stage: its control, its handler (registered under handlerId) and its graph.
 game::StageControl* AddStageControl(const std::shared_ptr<game::Stage>& stage, const std::shared_ptr<game::ObjectID>& stageId,
                                     const std::shared_ptr<game::ObjectID>& handlerId,

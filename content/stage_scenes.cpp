@@ -1,5 +1,6 @@
 // The main menu, the loading scene and the sample chapter.
 
+#include "content/cabinet_content.h"
 #include "content/chapter_audio.h"
 #include "content/power_content.h"
 #include "content/inventory_content.h"
@@ -118,6 +119,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddPowers(a);
     AddChapterFinishObjects(a.finish);
     AddInventoryToChapter(a);
+    AddCabinetToChapter(a);
 }
 
 }  // namespace content

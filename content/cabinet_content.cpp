@@ -1,0 +1,279 @@
+#include "content/cabinet_content.h"
+
+#include "content/graph_builder.h"
+#include "content/sample_assets.h"
+#include "content/scene_parts.h"
+#include "engine/layer_mask.h"
+#include "engine/physics/box_collider.h"
+#include "engine/transform.h"
+#include "foundation/identifiable_component.h"
+#include "foundation/normalized_xy_curve.h"
+#include "foundation/object_id.h"
+#include "logic/scene/game_object_linear_move_logic_node.h"
+#include "logic/scene/raycast_id_object_logic_node.h"
+#include "logic/values/progress_value_node.h"
+#include "logic/values/value_graph.h"
+#include "logic/values/value_node_query_basic_logic_node.h"
+#include "logic/verifiers/custom_signal_event_verifier.h"
+#include "logic/verifiers/input_call_event_verifier.h"
+#include "logic/verifiers/internal_call_event_verifier.h"
+#include "objects/action_animator_multi_linear.h"
+#include "objects/action_animator_trigger_movable_angular.h"
+#include "objects/action_animator_trigger_movable_linear.h"
+#include "objects/action_object.h"
+#include "objects/animator_movable_angular_data.h"
+#include "objects/logic_nodes/init_simple_action_animator_logic_node.h"
+#include "objects/phase_info.h"
+#include "player/input/input_plane_marker.h"
+#include "progress/saves/progress_node_manual_set_logic_node.h"
+#include "progress/stages/set_stage_logic_node.h"
+#include "progress/stages/stage.h"
+#include "puzzles/ch2/ch2_cabinet_disc_mg_action_animator.h"
+#include "puzzles/contract/minigame_operation_logic_node.h"
+
+namespace content {
+
+namespace {
+
+using game::NodeSlotEnum;
+
+// The puzzle's plan, in units from the disc's centre: the outer lines E and W lead into the slot
+// lines SE and SW of the disc, which turns by half a turn from "east" to "west".
+constexpr float kOuter = 0.9f, kMouth = 0.3f, kInner = 0.06f, kKnob = 0.24f, kPiece = 0.06f;
+
+const engine::Vector3 kDoorPosition{-1.2f, 0.8f, 0.0f};  // in the hall's view, left of and below its centre
+
+std::shared_ptr<game::PhaseInfo> Range(const char* name, float phase, float plus, float minus) {
+    auto p = engine::MakeAsset<game::PhaseInfo>(name);
+    p->SetPhase(phase);
+    p->SetRangePlus(plus);
+    p->SetRangeMinus(minus);
+    return p;
+}
+
+engine::Vector3 OnDisc(float x, float y) { return kCabinetPivot + engine::Vector3(x, y, 0.0f); }
+
+// An object registered under id at wake-up.
+engine::GameObject* Identified(const char* name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->SetActive(false);
+    go->AddComponent<game::IdentifiableComponent>()->SetCompID(id);
+    go->SetActive(true);
+    return go;
+}
+
+// A touchable piece whose collider stays off until the minigame is entered.
+game::ActionObject* Piece(const char* name, engine::Vector3 at, engine::Transform* parent) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->transform()->SetParent(parent, true);
+    go->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({kPiece, kPiece, kPiece});
+    box->SetEnabled(false);
+    auto* piece = go->AddComponent<game::ActionObject>();
+    auto* plane = engine::GameObject::Create(std::string(name) + "InputPlane");
+    plane->transform()->SetPosition(at);
+    plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
+    piece->SetDefinedInputPlane(plane->AddComponent<game::InputPlaneMarker>());
+    return piece;
+}
+
+game::ActionAnimatorTriggerMovableLinear* Line(const char* name, float fromX, float toX,
+                                               const std::shared_ptr<game::AnimatorMovableSimpleData>& tuning) {
+    auto* start = engine::GameObject::Create(std::string(name) + "Start")->transform();
+    auto* end = engine::GameObject::Create(std::string(name) + "End")->transform();
+    start->SetPosition(OnDisc(fromX, 0.0f));
+    end->SetPosition(OnDisc(toX, 0.0f));
+    auto* go = engine::GameObject::Create(std::string("Cabinet line ") + name);
+    go->SetActive(false);
+    auto* linear = go->AddComponent<game::ActionAnimatorTriggerMovableLinear>();
+    linear->SetStartObject(start);
+    linear->SetEndObject(end);
+    linear->SetAnimatorData_MovableSimple(tuning);
+    linear->SetInitObjectPositionOnStartUp(false);
+    go->SetActive(true);
+    return linear;
+}
+
+}  // namespace
+
+CabinetAssets MakeCabinetAssets(ChapterAssets& chapter) {
+    CabinetAssets a;
+    a.stage = MakeStage("Cabinet", chapter.stages, false);
+    LinkStages(chapter.hall, a.stage, 0.5f);
+    LinkStages(a.stage, chapter.hall, 0.5f);
+    a.stageId = MakeId("CabinetStage_6");
+    a.handlerId = MakeId("CabinetHandler_6");
+    a.minigameId = MakeId("CabinetDisc_MG_1");
+    a.doorId = MakeId("CabinetDoor_1");
+    a.tileId = MakeId("CabinetTile_1");
+    a.tileSolvedId = MakeId("CabinetTileSolved_1");
+    a.discId = MakeId("CabinetDisc_1");
+    a.solved = engine::MakeAsset<game::ProgressValueNode>("CabinetSolved");
+    a.solved->SetNodeName("CabinetSolved");
+    a.solved->SetIsCheckPoint(true);
+    a.solved->SetParentGraph(chapter.progress.get());
+    chapter.progress->ValueNodes().push_back(a.solved);
+
+    // Entering plays the puzzle until it is solved; leaving ends it; a tap looks back into the hall.
+    a.graph = engine::MakeAsset<game::LogicGraph>("Cabinet graph");
+    auto& g = *a.graph;
+    auto minigame = [&](game::MinigameOperationEnum op) {
+        auto node = AddNode<game::MinigameOperationLogicNode>(g);
+        node->SetMinigameID(a.minigameId);
+        node->SetMinigameOperation(op);
+        return node;
+    };
+    auto enter = AddEntry<game::InternalCallEventVerifier>(g);
+    enter->SetInternalCall(game::InternalCallEnum::StageEnter);
+    auto notSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
+    notSolved->SetQueryNode(a.solved);
+    Connect(enter, notSolved);
+    Connect(notSolved, minigame(game::MinigameOperationEnum::Enter), NodeSlotEnum::S2);
+    auto leave = AddEntry<game::InternalCallEventVerifier>(g);
+    leave->SetInternalCall(game::InternalCallEnum::StageLeave);
+    Connect(leave, minigame(game::MinigameOperationEnum::Exit));
+    auto tap = AddEntry<game::InputCallEventVerifier>(g);
+    tap->SetInputCall(game::InputCallEnum::Click);
+    auto back = AddNode<game::SetStageLogicNode>(g);
+    back->SetNewStageObjectID(chapter.hallId);
+    Connect(tap, back);
+
+    // The end signal records the solved cabinet, which saves the chapter, and ends the puzzle.
+    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
+    done->SetCustomSignal("cabinet_solved");
+    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
+    record->ValueNodeList()->List().push_back(a.solved);
+    record->SetValueToSet(1.0f);
+    Connect(done, record);
+    Connect(record, minigame(game::MinigameOperationEnum::Exit));
+
+    // While the chapter loads, a solved cabinet gets its tile on the far line and its disc turned.
+    auto& start = *chapter.startGraph;
+    auto started = AddEntry<game::CustomSignalEventVerifier>(start);
+    started->SetCustomSignal("sys_stageManagerStarted");
+    auto wasSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
+    wasSolved->SetQueryNode(a.solved);
+    auto tile = AddNode<game::GameObjectLinearMoveLogicNode>(start);
+    tile->SetObjectToMove(a.tileId);
+    tile->SetMoveToThisObject(a.tileSolvedId);
+    tile->SetIncludeMovement(true);
+    tile->SetIncludeRotation(true);
+    tile->SetAtEndSetFinalValues(true);
+    auto disc = AddNode<game::InitSimpleActionAnimatorLogicNode>(start);
+    disc->SetSimpleActionAnimatorID(a.discId);
+    disc->SetNewPhase(1.0f);
+    disc->SetMoveActionObject(true);
+    Connect(started, wasSolved);
+    Connect(wasSolved, tile);
+    Connect(tile, disc);
+    return a;
+}
+
+void AddHallTap(game::LogicGraph& hall, const CabinetAssets& cabinet, const std::shared_ptr<game::ObjectID>& elsewhere) {
+    auto tap = AddEntry<game::InputCallEventVerifier>(hall);
+    tap->SetInputCall(game::InputCallEnum::Click);
+    auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
+    onDoor->RaycastedObjectsIDs()->List().push_back(cabinet.doorId);
+    auto open = AddNode<game::SetStageLogicNode>(hall);
+    open->SetNewStageObjectID(cabinet.stageId);
+    auto other = AddNode<game::SetStageLogicNode>(hall);
+    other->SetNewStageObjectID(elsewhere);
+    Connect(tap, onDoor);
+    Connect(onDoor, open);
+    Connect(onDoor, other, NodeSlotEnum::S2);
+}
+
+void AddCabinetToChapter(const ChapterAssets& chapter) {
+    const CabinetAssets& a = *chapter.cabinet;
+    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kCabinetPivot);
+    Identified("Cabinet door", a.doorId, kDoorPosition)->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.4f, 0.1f});
+    AddCabinetDisc(a);
+}
+
+game::CH2_CabinetDisc_MG_ActionAnimator* AddCabinetDisc(const CabinetAssets& a) {
+    // The tile's place once solved: on the far line, half a turn round.
+    Identified("Cabinet tile solved", a.tileSolvedId, OnDisc(-(kOuter + kMouth) / 2.0f, 0.0f))
+        ->transform()
+        ->SetRotation(engine::Quaternion::Euler(0, 0, 180));
+
+    auto* tiles = engine::GameObject::Create("Cabinet tiles")->transform();
+    auto* discObject = engine::GameObject::Create("Cabinet disc");
+    discObject->transform()->SetPosition(kCabinetPivot);
+    discObject->SetActive(false);
+    auto* disc = discObject->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
+    game::ActionObject* knob = Piece("Cabinet knob", OnDisc(0.0f, kKnob), discObject->transform());
+    disc->SetCompID(a.discId);
+    disc->SetAnimationPivot(discObject->transform());
+    disc->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
+    disc->SetAnimatedActionObject(knob);
+    auto discTuning = engine::MakeAsset<game::AnimatorMovableAngularData>("Cabinet disc tuning");
+    discTuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+    discTuning->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+    discTuning->SetMinimalMovement(0.01f);
+    discTuning->SetMinimalSnappingMovement(0.001f);
+    disc->SetAnimatorData_MovableAngular(discTuning);
+    disc->SetAnimatorData_MovableSimple(discTuning);
+    disc->SetEndAngle(180.0f);
+    disc->SetSnaps({Range("Cabinet disc east", 0.0f, 0.5f, 0.0f), Range("Cabinet disc west", 1.0f, 0.0f, 0.5f)});
+    discObject->SetActive(true);
+
+    auto lineTuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("Cabinet line tuning");
+    lineTuning->SetSpeed(game::NormalizedXYCurve(0.3f, 3.0f));
+    lineTuning->SetMinimalMovement(0.001f);
+    auto* east = Line("E", kOuter, kMouth, lineTuning);
+    auto* slotEast = Line("SE", kMouth, kInner, lineTuning);
+    auto* west = Line("W", -kOuter, -kMouth, lineTuning);
+    auto* slotWest = Line("SW", -kMouth, -kInner, lineTuning);
+    auto intoSlot = Range("Cabinet slot mouth", 1.0f, 0.0f, 0.1f);
+    auto slotStart = Range("Cabinet slot start", 0.0f, 0.0f, 0.0f);
+    game::ActionObject* tile = Piece("Cabinet tile", OnDisc((kOuter + kMouth) / 2.0f, 0.0f), tiles);
+    tile->gameObject()->SetActive(false);
+    tile->gameObject()->AddComponent<game::IdentifiableComponent>()->SetCompID(a.tileId);
+    tile->gameObject()->SetActive(true);
+
+    auto* linesObject = engine::GameObject::Create("Cabinet lines");
+    linesObject->SetActive(false);
+    auto* lines = linesObject->AddComponent<game::ActionAnimatorMultiLinear>();
+    lines->SetDesignLines({{"E", false, east, {{intoSlot, slotEast, slotStart}}, {"SE"}},
+                           {"SE", false, slotEast, {}, {}},
+                           {"W", false, west, {{intoSlot, slotWest, slotStart}}, {"SW"}},
+                           {"SW", false, slotWest, {}, {}}});
+    lines->SetStartingLineID("E");
+    linesObject->SetActive(true);
+
+    auto* mgObject = engine::GameObject::Create("Cabinet disc minigame");
+    mgObject->SetActive(false);
+    auto* mg = mgObject->AddComponent<game::CH2_CabinetDisc_MG_ActionAnimator>();
+    mg->SetCompID(a.minigameId);
+    mg->SetMgEndLogicHandlerID(a.handlerId);
+    mg->SetLogicHandlerIDForCustomSignals(a.handlerId);
+    mg->SetMgEndSignalValue("cabinet_solved");
+    mg->SetTilesMultilinearAnimator(lines);
+    mg->SetDiscActionObject(knob);
+    mg->SetDiscAngularAnimator(disc);
+    mg->SetDiscTransform(discObject->transform());
+    mg->SetTilesParentTransform(tiles);
+    mg->TileCanExitOnlyWhereItWasLoaded = false;  // the tile leaves where the turn brought it
+    auto nextToSlot = Range("Cabinet next to slot", 0.85f, 0.0f, 0.0f);
+    mg->SetAllDiscPositions({{"east", {Range("Cabinet at east", 0.0f, 0.02f, 0.0f)}, "SE", "E", nextToSlot},
+                             {"west", {Range("Cabinet at west", 1.0f, 0.0f, 0.02f)}, "SW", "W", nextToSlot}});
+    game::CH2_CabinetDisc_MG_TileDesc desc;
+    desc.TileActionObject = tile;
+    desc.LastMultilinearPart = "E";
+    desc.LastMultilinearPhase = 0.5f;
+    desc.CorrectList = {{"W", Range("Cabinet tile place", 0.5f, 0.1f, 0.1f)}};
+    desc.CorrectGlobalZAngle = 180;
+    desc.SignalToCorrect = "cabinet_tile_right";
+    desc.SignalToInCorrect = "cabinet_tile_wrong";
+    mg->SetAllTiles({desc});
+    mgObject->SetActive(true);
+    knob->RecieverAnimators().emplace_back(mg);
+    tile->RecieverAnimators().emplace_back(mg);
+    return mg;
+}
+
+}  // namespace content
