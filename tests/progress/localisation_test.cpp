@@ -73,6 +73,19 @@ TEST_F(LocalisationTest, FirstItemOfAKeyWinsAndEmptyKeysAreSkipped) {
     EXPECT_EQ(Manager()->CurrentLanguagePack()->Count(), 3u);
 }
 
+TEST_F(LocalisationTest, DeeplyNestedItemIsReadInDocumentOrder) {
+    constexpr int depth = 200000;
+    std::string xml = "<language name='deep' title='t'><i key='M_deep'>";
+    for (int i = 0; i < depth; ++i) xml += "<b>(";
+    xml += "x";
+    for (int i = 0; i < depth; ++i) xml += ")</b>";
+    xml += "</i><i key='M_next'>after</i></language>";
+    RegisterPack("PL", std::move(xml));
+    ASSERT_TRUE(Manager()->LanguagePackLoad("PL"));
+    EXPECT_EQ(Manager()->ItemPlatformSpecific("deep"), std::string(depth, '(') + "x" + std::string(depth, ')'));
+    EXPECT_EQ(Manager()->ItemPlatformSpecific("next"), "after");
+}
+
 TEST_F(LocalisationTest, MalformedPacksFailWholeAndLeaveNoPackInUse) {
     struct Case {
         const char* name;

@@ -13,13 +13,19 @@ bool IsWhiteSpace(const char* text) {
     return true;
 }
 
-// All text below a node, joined in document order.
+// All text below a node, joined in document order. The walk keeps no stack of its own, so a pack
+// nested however deep cannot exhaust the call stack.
 void AppendInnerText(const pugi::xml_node& node, std::string& out) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            out += child.value();
-        else if (child.type() == pugi::node_element)
-            AppendInnerText(child, out);
+    pugi::xml_node current = node.first_child();
+    while (current) {
+        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) out += current.value();
+        if (current.type() == pugi::node_element && current.first_child()) {
+            current = current.first_child();
+            continue;
+        }
+        while (current != node && !current.next_sibling()) current = current.parent();
+        if (current == node) return;
+        current = current.next_sibling();
     }
 }
 
