@@ -260,6 +260,106 @@ TEST_F(ProfileManagerTest, SmallOperations) {
     EXPECT_EQ(Profiles()->NextUniqueNumber(), 0);
 }
 
+TEST_F(ProfileManagerTest, ProfileFolderIsTheDataFolderJoinedAsAPath) {
+    EXPECT_EQ(std::filesystem::path(Profiles()->ProfileDataPath()), engine::FileSystem::DataFolder() / "Profiles");
+}
+
+TEST_F(ProfileManagerTest, DataPathThatIsAFileTakesTheFailurePathOfTheListLoad) {
+    const std::filesystem::path file = engine::FileSystem::DataFolder() / "a file";
+    WriteBody(file, "not a folder");
+    ASSERT_TRUE(engine::FileSystem::SetDataFolder(file));
+    engine::Device::Current().systemLanguage = engine::SystemLanguage::German;
+    testing_support::LogCapture log;
+    ProfileManager* manager = Restart();
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0);  // nothing escaped the start
+    EXPECT_GE(log.Count(engine::LogType::Error), 1);  // the failed read, reported
+    EXPECT_EQ(manager->CurrentProfile(), nullptr);
+    EXPECT_EQ(Localisation()->LanguageName(), "Deutsch");  // the language was still resolved
+}
+
+TEST_F(ProfileManagerTest, FolderNumbersStopAtTheLargestAndNeverWrap) {
+    struct Case {
+        const char* name;
+        const char* strayFolder;
+        const char* listedNext;
+        std::vector<const char*> folders;  // of the profiles added in turn; nullptr: refused
+    } cases[] = {
+        {"stray folder below the largest", "2147483646", nullptr, {"2147483647", nullptr}},
+        {"stray folder at the largest", "2147483647", nullptr, {nullptr}},
+        {"stored counter at the largest", nullptr, "2147483647", {"2147483647", nullptr}},
+        {"stray folder past 32 bits is ignored", "9999999999", nullptr, {"0", "1"}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(ProfilesFolder());
+        if (c.strayFolder) std::filesystem::create_directories(ProfilesFolder() / c.strayFolder);
+        if (c.listedNext)
+            WriteBody(ListFile(), std::string(c.listedNext) +
+                                      "\n\n0\n-------------- SOUND --------------\nTrue\n1\n1\n1\n-");
+        ProfileManager* manager = Restart();
+        for (std::size_t i = 0; i < c.folders.size(); ++i) {
+            const std::string name = "P" + std::to_string(i);
+            if (!c.folders[i]) {
+                EXPECT_EQ(manager->AddNewPlayerProfile(name), Add::NoFreeFolder) << c.name;
+                continue;
+            }
+            ASSERT_EQ(manager->AddNewPlayerProfile(name), Add::Succefull) << c.name;
+            EXPECT_EQ(manager->ProfilesList().back()->FolderName(), c.folders[i]) << c.name;
+        }
+        // The stored list still reads back with every profile that was added.
+        const std::size_t added = manager->ProfilesList().size();
+        EXPECT_EQ(Restart()->ProfilesList().size(), added) << c.name;
+        EXPECT_GE(Profiles()->NextUniqueNumber(), 0) << c.name;
+    }
+}
+
+TEST_F(ProfileManagerTest, LineEndInAnyFieldIsRefusedAndTheStoredListKept) {
+    using Setter = void (*)(ProfileData&, const std::string&);
+    struct Case {
+        const char* field;
+        Setter set;
+    } cases[] = {
+        {"name", [](ProfileData& p, const std::string& v) { p.SetProfileName(v); }},
+        {"scene", [](ProfileData& p, const std::string& v) { p.SetEngineScene(v); }},
+        {"language", [](ProfileData& p, const std::string& v) { p.SetProfileLanguage(v); }},
+        {"string 1", [](ProfileData& p, const std::string& v) { p.SetAddProfileString1(v); }},
+        {"string 2", [](ProfileData& p, const std::string& v) { p.SetAddProfileString2(v); }},
+        {"string 3", [](ProfileData& p, const std::string& v) { p.SetAddProfileString3(v); }},
+    };
+    ASSERT_EQ(Profiles()->AddNewPlayerProfile("Ann"), Add::Succefull);
+    ASSERT_EQ(Profiles()->ActivateAnotherProfile("Ann", false), Activate::Succefull);
+    const auto stored = engine::FileSystem::ReadBytes(ListFile());
+    for (const Case& c : cases) {
+        for (const char* lineEnd : {"\n", "\r"}) {
+            ProfileData& ann = *Profiles()->ProfilesList()[0];
+            const ProfileData before = ann;
+            c.set(ann, std::string("two") + lineEnd + "lines");
+            testing_support::LogCapture log;
+            EXPECT_FALSE(Profiles()->SaveProfilesList()) << c.field;
+            EXPECT_TRUE(log.Contains(std::string("the ") + c.field + " of profile")) << c.field;
+            EXPECT_EQ(engine::FileSystem::ReadBytes(ListFile()), stored) << c.field;
+            ann = before;
+        }
+    }
+    EXPECT_EQ(Restart()->CurrentProfile()->ProfileName(), "Ann");
+}
+
+TEST_F(ProfileManagerTest, EachDamagedListIsKeptUnderItsOwnName) {
+    const char* kept[] = {"plist.bad", "plist.bad.1", "plist.bad.2"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string body = "damaged " + std::to_string(i);
+        WriteBody(ListFile(), body);
+        testing_support::LogCapture log;
+        Restart();
+        EXPECT_EQ(Body(ProfilesFolder() / kept[i]), body);
+        int warnings = 0;
+        for (const auto& m : log.messages)
+            warnings += m.type == engine::LogType::Warning &&
+                        m.text.find(std::string("Profiles/") + kept[i]) != std::string::npos;
+        EXPECT_EQ(warnings, 1) << kept[i];
+    }
+    EXPECT_EQ(Body(ProfilesFolder() / "plist.bad"), "damaged 0");
+}
+
 TEST(ProfileDataTest, FlagsAndSetters) {
     using F = ProfileData::ProfileDataFlagsEnum;
     ProfileData p("", "", "", "");

@@ -74,6 +74,7 @@ void UIProfileNewProfileHolder::AddingProgileAndModalWindows(const std::string& 
             inform(MP_NewProfileWrongCharacters_HeaderKey, MP_NewProfileWrongCharacters_TextKey, general, nullptr);
             break;
         case Result::TooManyProfiles:
+        case Result::NoFreeFolder:  // no room for another profile either way
             // Replaces the new-profile panel.
             inform(MP_NewProfileTooManyProfiles_HeaderKey, MP_NewProfileTooManyProfiles_TextKey, general,
                    panels->countStack() > 0 ? panels->StackPeek() : nullptr);

@@ -75,7 +75,7 @@ bool ProfileManager::IsFolderNumber(std::string_view folder) {
 
 void ProfileManager::Init() {
     MonoSingleton::Init();
-    profileDataPath = engine::FileSystem::DataFolder().string() + "/Profiles/";
+    profileDataPath = (engine::FileSystem::DataFolder() / "Profiles").string();
 }
 
 void ProfileManager::Start() {
@@ -96,20 +96,33 @@ ProfileManager::AddProfileResultEnum ProfileManager::AddNewPlayerProfile(const s
 
     const std::string language =
         _currentProfile ? _currentProfile->ProfileLanguage() : LocalisationManager::ResolveLanguageMarkBySystemLanguage();
-    skipExistingFolders();
-    const std::string folder = std::to_string(NextUniqueNumber());
+    const std::optional<std::int32_t> number = takeFreshFolderNumber();
+    if (!number) {
+        Logging::LogBugReport("A new profile needs a folder number, and every one up to 2147483647 is taken.",
+                              LoggingTagsEnum::INFORMATION, LoggingPriorityEnum::WARNING);
+        return AddProfileResultEnum::NoFreeFolder;
+    }
+    const std::string folder = std::to_string(*number);
     _profilesList.push_back(std::make_shared<ProfileData>(profileName, folder, ProfileData::DefaultEngineScene, language));
     SaveProfilesList();
     return AddProfileResultEnum::Succefull;
 }
 
-void ProfileManager::skipExistingFolders() {
-    const std::string root = CreateProfileDataFolderIfDoestExist();
-    for (const std::string& entry : engine::FileSystem::List(root)) {
-        if (!IsFolderNumber(entry) || !engine::FileSystem::IsDirectory(std::filesystem::path(root) / entry)) continue;
-        const std::int64_t number = std::stoll(entry);
-        if (number >= _nextUniqueNumber && number < INT32_MAX) _nextUniqueNumber = static_cast<std::int32_t>(number + 1);
-    }
+std::optional<std::int32_t> ProfileManager::takeFreshFolderNumber() {
+    std::int64_t fresh = std::max<std::int64_t>(_nextUniqueNumber, 0);
+    // Numbers past 32 bits are never handed out, so such folders cannot collide with a new one.
+    auto above = [&](std::string_view folder) {
+        if (!IsFolderNumber(folder)) return;
+        const std::int64_t number = std::stoll(std::string(folder));
+        if (number <= INT32_MAX) fresh = std::max(fresh, number + 1);
+    };
+    const std::filesystem::path root = CreateProfileDataFolderIfDoestExist();
+    for (const std::string& entry : engine::FileSystem::List(root))
+        if (engine::FileSystem::IsDirectory(root / entry)) above(entry);
+    for (const auto& profile : _profilesList) above(profile->FolderName());
+    if (fresh > INT32_MAX) return std::nullopt;
+    _nextUniqueNumber = static_cast<std::int32_t>(std::min<std::int64_t>(fresh + 1, INT32_MAX));
+    return static_cast<std::int32_t>(fresh);
 }
 
 ProfileManager::RemoveProfileResultEnum ProfileManager::RemovePlayerProfile(const std::string& name) {
@@ -224,6 +237,22 @@ std::filesystem::path ProfileManager::profileListPath() {
     return SaveFile::CreateProfileDataFolderIfDoestExist(profileDataPath) / ProfilesListFileName;
 }
 
+std::optional<std::string> ProfileManager::fieldWithLineEnd() const {
+    auto breaks = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
+    if (breaks(_lastActiveProfile)) return "the last active profile";
+    for (const auto& p : _profilesList) {
+        const std::pair<const char*, const std::string*> fields[] = {
+            {"name", &p->ProfileName()},          {"folder", &p->FolderName()},
+            {"scene", &p->EngineScene()},         {"language", &p->ProfileLanguage()},
+            {"string 1", &p->AddProfileString1()}, {"string 2", &p->AddProfileString2()},
+            {"string 3", &p->AddProfileString3()},
+        };
+        for (const auto& [what, text] : fields)
+            if (breaks(*text)) return std::string("the ") + what + " of profile '" + p->ProfileName() + "'";
+    }
+    return std::nullopt;
+}
+
 std::string ProfileManager::profilesListBody() const {
     const engine::Culture& culture = engine::Culture::Current();
     std::vector<std::string> lines;
@@ -259,6 +288,12 @@ std::string ProfileManager::profilesListBody() const {
 }
 
 bool ProfileManager::SaveProfilesList() {
+    // Each field is one line of the list: a line end inside one would make the whole list unreadable.
+    if (const std::optional<std::string> field = fieldWithLineEnd()) {
+        Logging::LogBugReportException("SaveProfilesList refused: " + *field +
+                                       " holds a line end; the stored list is kept as it was.");
+        return false;
+    }
     try {
         SaveFile::WriteEnvelope(profileListPath(), profilesListBody());
         return true;
@@ -308,16 +343,30 @@ void ProfileManager::readProfilesList(const std::string& body) {
     mixer->SetLoadingAudio(false);
 }
 
+void ProfileManager::keepDamagedList(const std::filesystem::path& path) {
+    std::filesystem::path kept = path.parent_path() / DamagedProfilesListFileName;
+    for (int n = 1; engine::FileSystem::Exists(kept); ++n)
+        kept = path.parent_path() / (DamagedProfilesListFileName + "." + std::to_string(n));
+    if (!engine::FileSystem::Move(path, kept)) {
+        Logging::LogBugReport("The unreadable profile list could not be kept aside: " + engine::FileSystem::LastError(),
+                              LoggingTagsEnum::INFORMATION, LoggingPriorityEnum::WARNING);
+        return;
+    }
+    Logging::LogBugReport("The unreadable profile list is kept as " +
+                              (std::filesystem::path("Profiles") / kept.filename()).generic_string(),
+                          LoggingTagsEnum::INFORMATION, LoggingPriorityEnum::WARNING);
+}
+
 void ProfileManager::LoadProfilesList() {
-    const std::filesystem::path path = profileListPath();
+    const std::filesystem::path path = std::filesystem::path(profileDataPath) / ProfilesListFileName;
     try {
-        readProfilesList(SaveFile::ReadEnvelope(path, "Hashes are not same! In LoadProfilesList, Incosistent data! Error."));
+        readProfilesList(SaveFile::ReadEnvelope(profileListPath(),
+                                                "Hashes are not same! In LoadProfilesList, Incosistent data! Error."));
     } catch (const std::exception& e) {
         const auto* fileError = dynamic_cast<const SaveFileError*>(&e);
         Logging::LogBugReportException(std::string(e.what()) + (fileError ? fileError->stackTrace() : std::string()));
         // Keep the unreadable list aside before a save can overwrite it.
-        if (engine::FileSystem::Exists(path))
-            engine::FileSystem::Move(path, path.parent_path() / DamagedProfilesListFileName);
+        if (engine::FileSystem::Exists(path)) keepDamagedList(path);
         ResetProfileManager();
         AudioMixerManager::Instance()->SetLoadingAudio(false);
     }

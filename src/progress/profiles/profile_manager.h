@@ -3,6 +3,7 @@
 // deletes and activates profiles. The list file also carries the sound settings.
 
 #include <cstdint>
+#include <climits>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,7 +20,11 @@ namespace game {
 
 class ProfileManager : public MonoSingleton<ProfileManager> {
 public:
-    enum class AddProfileResultEnum { Succefull = 1, EmptyName = 2, DuplicitName = 3, WrongCharacters = 4, NameTooLong = 5, TooManyProfiles = 6 };
+    // NoFreeFolder: every decimal folder number up to 2147483647 is taken or passed.
+    enum class AddProfileResultEnum {
+        Succefull = 1, EmptyName = 2, DuplicitName = 3, WrongCharacters = 4, NameTooLong = 5, TooManyProfiles = 6,
+        NoFreeFolder = 7
+    };
     enum class RemoveProfileResultEnum { Succefull = 1, EmptyName = 2, CurrentlyActive = 3, NotFound = 4 };
     enum class ActivateProfileResultEnum { Succefull = 1, EmptyName = 2, NameNotFound = 3, AlreadyActive = 4 };
 
@@ -29,7 +34,8 @@ public:
     static constexpr int MaxNumberOfProfiles = 15;
     static constexpr std::string_view NotAvailableCharacters = "!@#$%^&*(){}\\/<>?'\":";
     static inline const std::string ProfilesListFileName = "plist";
-    // Where an unreadable profile list is kept, so that nothing overwrites it.
+    // Where an unreadable profile list is kept, so that nothing overwrites it: "plist.bad", then
+    // "plist.bad.1", "plist.bad.2", ... when earlier ones are still there.
     static inline const std::string DamagedProfilesListFileName = "plist.bad";
 
     AddProfileResultEnum AddNewPlayerProfile(const std::string& name);
@@ -59,8 +65,8 @@ public:
     ProfileData* CurrentProfile() const { return _currentProfile.get(); }
     const std::vector<std::shared_ptr<ProfileData>>& ProfilesList() const { return _profilesList; }
     void SetProfilesList(std::vector<std::shared_ptr<ProfileData>> value) { _profilesList = std::move(value); }
-    // Hands out the current folder number and advances it.
-    std::int32_t NextUniqueNumber() { return _nextUniqueNumber++; }
+    // Hands out the current folder number and advances it; it stops at the largest number, never wraps.
+    std::int32_t NextUniqueNumber() { return _nextUniqueNumber < INT32_MAX ? _nextUniqueNumber++ : _nextUniqueNumber; }
     void SetNextUniqueNumber(std::int32_t value) { _nextUniqueNumber = value; }
     const std::string& LastActiveProfile() const { return _lastActiveProfile; }
     void SetLastActiveProfile(std::string value) { _lastActiveProfile = std::move(value); }
@@ -79,10 +85,15 @@ protected:
 
 private:
     std::string profilesListBody() const;
+    // The field that would break the list's line format, or nothing.
+    std::optional<std::string> fieldWithLineEnd() const;
     void readProfilesList(const std::string& body);
     std::filesystem::path profileListPath();
-    // Lifts the folder counter above every numbered folder on disk.
-    void skipExistingFolders();
+    // A folder number above the counter, every numbered folder on disk and every listed profile's
+    // folder, and advances the counter past it; nothing when no such number fits in 32 bits.
+    std::optional<std::int32_t> takeFreshFolderNumber();
+    // Moves an unreadable list aside under a name no earlier damaged list has.
+    void keepDamagedList(const std::filesystem::path& path);
 
     std::shared_ptr<ProfileData> _currentProfile;
     std::vector<std::shared_ptr<ProfileData>> _profilesList;
