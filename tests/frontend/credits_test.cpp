@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "frontend/credits/credits_scene_control.h"
 #include "frontend/credits/thank_you_scene_control.h"
+#include "services/outreach/votilo.h"
 #include "frontend/credits/thank_you_scene_send_email.h"
 #include "frontend/texts/localisation_manager.h"
 #include "frontend_fixture.h"
@@ -111,6 +112,16 @@ TEST(ThankYouTest, MailLinksEncodeSpacesAsPercentTwenty) {
     mail->openDefaultEmailEditor();
     EXPECT_EQ(engine::Application::OpenedUrls(), std::vector<std::string>{"mailto:?subject=EN%3ASubject&body=EN%3ABody"});
     engine::Resources::Clear();
+}
+
+TEST(ThankYouTest, RateUsOpensTheRatePromptsStoreAddress) {
+    engine::Runtime rt;
+    game::Votilo::Reset();
+    game::Votilo::Instance().Init(game::Votilo::GetStoreUrl("", "com.makers.game"), std::nullopt, std::nullopt, std::nullopt);
+    engine::GameObject::Create("ThankYou")->AddComponent<game::ThankYouSceneControl>()->RateUs();
+    EXPECT_EQ(engine::Application::OpenedUrls(),
+              std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.makers.game"});
+    game::Votilo::Reset();
 }
 
 TEST(ThankYouTest, LeavingFadesOutAndLetsTheMainMenuIn) {

@@ -10,6 +10,8 @@
 #include "frontend/menus/ui_slider_text_changer.h"
 #include "frontend/menus/ui_switcher.h"
 #include "frontend/menus/ui_switchers_game_play_handler.h"
+#include "frontend/panels/base_animation_ui.h"
+#include "progress/hints/hint_manager.h"
 #include "frontend/texts/localisation_manager.h"
 #include "frontend_fixture.h"
 #include "support/log_capture.h"
@@ -127,6 +129,16 @@ TEST_F(GamePlayOptionsTest, ChangesLoadTheLanguageAndSaveTheProfile) {
     EXPECT_FALSE(Profiles()->CurrentProfile()->HintsEnable());
     hints->switchGraphicQualityRight();
     EXPECT_TRUE(Profiles()->CurrentProfile()->HintsEnable());
+
+    // In a chapter the hints on screen follow the switch at once.
+    auto* hintManager = engine::GameObject::Create("Hints")->AddComponent<game::HintManager>();
+    auto* hintButton = engine::GameObject::Create("HintButton")->AddComponent<game::BaseAnimationUI>();
+    hintManager->SetPanelHintButton(hintButton);
+    handler->SetMainMenuScene(false);
+    hints->switchGraphicQualityRight();
+    EXPECT_FALSE(hintButton->gameObject()->activeSelf());
+    hints->switchGraphicQualityRight();
+    EXPECT_TRUE(hintButton->gameObject()->activeSelf());
 
     // A position outside the table keeps the language.
     handler->changeLanguageValue(16);

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/application.h"
 #include "engine/objects.h"
 #include "engine/scene_manager.h"
 #include "engine/ui/event_system.h"
 #include "frontend/audio/audio_object.h"
+#include "services/outreach/votilo.h"
 #include "frontend/texts/ui_setter_language.h"
 #include "progress/saves/time_manager.h"
 
@@ -53,5 +55,7 @@ engine::Routine ThankYouSceneControl::fadeOutRoutine() {
     if (Async) Async->SetAllowSceneActivation(true);
     for (AudioObject* sound : engine::FindObjectsOfType<AudioObject>(true)) sound->EndAudioAndDestroy();
 }
+
+void ThankYouSceneControl::RateUs() { engine::Application::OpenURL(Votilo::Instance().RateUrl()); }
 
 }  // namespace game

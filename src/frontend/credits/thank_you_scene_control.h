@@ -27,6 +27,8 @@ public:
     // Leaves the screen: input ends, the screen fades out and the main menu activates. Only the first
     // call acts.
     void CancelCredits();
+    // Opens the rate-the-app prompt's store address.
+    void RateUs();
     // Writes the total play time on the label as hours:minutes:seconds, all hours counted.
     void ShowFinishTime();
     // The label's text for a play time in seconds.

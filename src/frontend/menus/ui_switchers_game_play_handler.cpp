@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/menus/ui_switcher.h"
+#include "progress/hints/hint_manager.h"
 #include "frontend/texts/localisation_manager.h"
 #include "progress/profiles/profile_data.h"
 #include "progress/profiles/profile_manager.h"
@@ -45,6 +46,8 @@ void UISwitchersGamePlayHandler::changeLanguageValue(int value) {
 
 void UISwitchersGamePlayHandler::changeHintValue(int value) {
     ProfileManager::Instance()->saveHintEnabled(value != HintsOffPosition);
+    // In a chapter the hints on screen follow the switch at once.
+    if (!mainMenuScene) HintManager::Instance()->panelHintButtonEnabled(value != HintsOffPosition);
 }
 
 }  // namespace game
