@@ -27,6 +27,7 @@
 #include "player/powers/player_powers_manager.h"
 #include "platform/game_services.h"
 #include "platform/outreach_services.h"
+#include "objects/observers/phase_observers.h"
 #include "progress/saves/check_point_manager.h"
 #include "progress/stages/stage.h"
 #include "progress/stages/stage_manager.h"
@@ -165,6 +166,30 @@ void Trace::HookScene() {
             [this, name](game::ActionAnimatorTriggerBase*) { Line("immediate trigger " + name); }));
         sceneHooks_.Add(animator->OrdinaryTriggerEvent.Subscribe(
             [this, name](game::ActionAnimatorTriggerBase*) { Line("trigger " + name); }));
+    }
+    for (auto* animator : engine::FindObjectsOfType<game::ActionAnimatorTriggerMovableSimpleBase>(true)) {
+        const std::string name = animator->gameObject()->Name();
+        sceneHooks_.Add(animator->AnimatorSnapStart.Subscribe(
+            [this, name](game::ActionAnimatorTriggerMovableSimpleBase*, bool) { Line("snap start " + name); }));
+        sceneHooks_.Add(animator->AnimatorSnapEnd.Subscribe([this, name](game::ActionAnimatorTriggerMovableSimpleBase*, bool byUser) {
+            Line((byUser ? "snap cut " : "snap end ") + name);
+        }));
+    }
+    // Where an observer has put its objects once the mechanism it follows has snapped.
+    for (auto* observer : engine::FindObjectsOfType<game::ObserveAndSetAngleValueLinear>(true)) {
+        if (!observer->SimpleAnimator()) continue;
+        sceneHooks_.Add(observer->SimpleAnimator()->AnimatorSnapEnd.Subscribe(
+            [this, watched = engine::Ref<game::ObserveAndSetAngleValueLinear>(observer)](game::ActionAnimatorTriggerMovableSimpleBase*, bool) {
+                if (!watched) return;
+                for (const auto& object : watched->ObjectsToSet()) {
+                    if (!object) continue;
+                    const engine::Vector3 e = object->localEulerAngles();
+                    char pose[96];
+                    std::snprintf(pose, sizeof pose, " %.1f %.1f %.1f", static_cast<double>(e.x), static_cast<double>(e.y),
+                                  static_cast<double>(e.z));
+                    Line("pose " + object->gameObject()->Name() + pose);
+                }
+            }));
     }
 }
 

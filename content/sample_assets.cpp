@@ -5,6 +5,7 @@
 #include "content/inventory_content.h"
 #include "content/graph_builder.h"
 #include "content/power_content.h"
+#include "content/mechanism_parts.h"
 #include "content/scene_parts.h"
 #include "content/scenes.h"
 #include "engine/data_asset.h"
@@ -146,6 +147,7 @@ ChapterAssets MakeChapterAssets() {
     progress->SetValueToSet(1.0f);
     Connect(opened, progress);
     a.drawerEffects = AddDrawerOpenedEffects(*a.deskGraph, progress);
+    a.mechanisms = MakeMechanismAssets(*a.deskGraph, a.deskHandlerId);
 
     // While the chapter loads, the graph puts the drawer where the saved progress says it is.
     a.startGraph = engine::MakeAsset<game::LogicGraph>("Introduction start graph");

@@ -56,6 +56,7 @@ struct ChapterAssets {
     ChapterFinishAssets finish;
     std::shared_ptr<InventoryAssets> inventory;  // the key, the box and the hint
     std::shared_ptr<CabinetAssets> cabinet;      // the disc puzzle in the hall's cabinet
+    std::shared_ptr<struct MechanismAssets> mechanisms;
 };
 
 MenuAssets MakeMenuAssets();

@@ -4,6 +4,7 @@
 #include "content/chapter_audio.h"
 #include "content/power_content.h"
 #include "content/inventory_content.h"
+#include "content/mechanism_parts.h"
 #include "content/sample_assets.h"
 #include "content/menu_screens.h"
 #include "content/scene_parts.h"
@@ -120,6 +121,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddChapterFinishObjects(a.finish);
     AddInventoryToChapter(a);
     AddCabinetToChapter(a);
+    AddMechanisms(*a.mechanisms, deskPivot);
 }
 
 }  // namespace content

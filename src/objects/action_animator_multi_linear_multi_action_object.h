@@ -50,6 +50,10 @@ public:
 protected:
     void Awake() override;
     void onSetNextAnimator(ActionAnimatorTriggerMovableLinear* last, ActionAnimatorTriggerMovableLinear* next) override;
+    void OnDestroy() override {
+        _stopSubscriptions.Clear();
+        ActionAnimatorMultiLinear::OnDestroy();
+    }
 
 private:
     void initPhaseInfo();

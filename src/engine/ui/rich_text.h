@@ -35,6 +35,7 @@ private:
 // A rich text placed in the world rather than on the interface.
 class RichTextWorld : public Behaviour {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RichTextWorld>(*this); }
     const std::string& text() const { return text_; }
     void SetText(std::string t) { text_ = std::move(t); }
 

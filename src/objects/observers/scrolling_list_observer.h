@@ -24,6 +24,8 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+    // A destroyed component is freed only at the end of the frame: it stops listening at once.
+    void OnDestroy() override { _subscriptions.Clear(); }
 
 private:
     float _startingPhase = 0.5f;
@@ -31,7 +33,6 @@ private:
     float _heightEqualsThisMuchPhase = 0.3f;
     float _internalPhase = 0.5f;
     bool holding = false;
-    // Dropped with the observer.
     engine::SubscriptionSet _subscriptions;
 };
 
