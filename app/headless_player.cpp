@@ -26,15 +26,15 @@ int HeadlessPlayer::UseDataFolder(std::ostream& errors) const {
         return 2;
     }
     if (!FileSystem::SetDataFolder(*folder)) {
-        errors << "game: bad data folder: " << FileSystem::LastError() << "\n";
+        errors << "game: bad data folder: " << FileSystem::lastError() << "\n";
         return 2;
     }
     // A probe file written and removed again: a folder that cannot take it cannot take saves either.
-    const FileSystem::Path probe = FileSystem::DataFolder() / ".write-check";
-    if (!FileSystem::CreateDirectories(FileSystem::DataFolder()) || !FileSystem::WriteAtomic(probe, "probe") ||
+    const FileSystem::Path probe = FileSystem::dataFolder() / ".write-check";
+    if (!FileSystem::CreateDirectories(FileSystem::dataFolder()) || !FileSystem::WriteAtomic(probe, "probe") ||
         !FileSystem::DeleteFile(probe)) {
-        errors << "game: cannot use the data folder " << FileSystem::DataFolder().string() << ": "
-               << FileSystem::LastError() << "\n";
+        errors << "game: cannot use the data folder " << FileSystem::dataFolder().string() << ": "
+               << FileSystem::lastError() << "\n";
         return 1;
     }
     return 0;
@@ -70,7 +70,7 @@ int HeadlessPlayer::Run(std::ostream& out, std::ostream& errors) {
 
     int failedWrites = 0;
     std::string firstFailure;
-    const engine::Subscription failures = engine::FileSystem::WriteFailed().Subscribe(
+    const engine::Subscription failures = engine::FileSystem::writeFailed().Subscribe(
         [&](const engine::FileSystem::Path&, const std::string& reason) {
             if (failedWrites++ == 0) firstFailure = reason;
         });
@@ -88,9 +88,9 @@ int HeadlessPlayer::Run(std::ostream& out, std::ostream& errors) {
     }
     const int scriptFrames = script ? script->FrameCount() : 0;
     const int frames = options_.frames >= 0 ? options_.frames : (script ? scriptFrames + 120 : 600);
-    auto& source = engine::Input::Scripted();
+    auto& source = engine::Input::scripted();
     std::size_t nextCommand = 0;
-    for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) {
+    for (int i = 0; i < frames && !runtime.quitRequested(); ++i) {
         if (script) {
             const auto& commands = script->Commands();
             for (; nextCommand < commands.size() && commands[nextCommand].frame == i; ++nextCommand)

@@ -43,8 +43,8 @@ bool IsBugReportLine(const std::string& text) { return text.find(" | ") != std::
 std::string AudioName(const engine::AudioSource& source) {
     if (auto* played = source.GetComponent<game::AudioObject>(); played && !played->AudioItemName().empty())
         return "\"" + played->AudioItemName() + "\"";
-    const std::string clip = source.clip() ? source.clip()->Name() : std::string("no clip");
-    return "\"" + clip + "\" on " + source.gameObject()->Name();
+    const std::string clip = source.clip() ? source.clip()->name() : std::string("no clip");
+    return "\"" + clip + "\" on " + source.gameObject()->name();
 }
 
 const char* PowerName(game::PlayerPowersEnum power) {
@@ -72,23 +72,23 @@ Trace::Trace(std::ostream& out, engine::Runtime& runtime, bool verbose) : out_(o
     signals_ = game::GraphicalLogicHandler::EventReceived().Subscribe(
         [this](const game::GraphicalLogicHandler& handler, const game::BaseEventData& event) {
             if (auto* signal = dynamic_cast<const game::CustomSignalEventData*>(&event))
-                Line("signal \"" + signal->CustomSignal + "\" to " + handler.gameObject()->Name());
+                Line("signal \"" + signal->CustomSignal + "\" to " + handler.gameObject()->name());
             else if (auto* power = dynamic_cast<const game::PlayerPowerEventData*>(&event))
-                Line(std::string("power event ") + PowerName(power->playerPower) + " to " + handler.gameObject()->Name());
+                Line(std::string("power event ") + PowerName(power->playerPower) + " to " + handler.gameObject()->name());
         });
-    audio_ = engine::AudioSource::PlaybackChanged().Subscribe([this](const engine::AudioSource& source,
+    audio_ = engine::AudioSource::playbackChanged().Subscribe([this](const engine::AudioSource& source,
                                                                      engine::AudioSource::Playback playback) {
         Line(std::string(playback == engine::AudioSource::Playback::Started ? "audio started " : "audio stopped ") +
              AudioName(source));
     });
     menus_.Add(game::UIPanelsManager::PanelOpenChanged().Subscribe([this](const engine::Animator& panel, bool open) {
-        Line(std::string(open ? "panel opened " : "panel closed ") + panel.gameObject()->Name());
+        Line(std::string(open ? "panel opened " : "panel closed ") + panel.gameObject()->name());
     }));
     menus_.Add(game::ModalPanel::TextsSet().Subscribe([this](const game::ModalPanel&, const std::string& title, const std::string& text) {
         Line("dialog \"" + title + "\" \"" + text + "\"");
     }));
     menus_.Add(engine::Application::Urls().opened.Subscribe([this](const std::string& url) { Line("url " + url); }));
-    fileWritten_ = engine::FileSystem::Written().Subscribe([this](const engine::FileSystem::Path& path) {
+    fileWritten_ = engine::FileSystem::written().Subscribe([this](const engine::FileSystem::Path& path) {
         Line("saved " + engine::FileSystem::DisplayName(path));
     });
     WatchPlatform(true);
@@ -119,7 +119,7 @@ void Trace::Command(const InputScript::Command& command) {
         const engine::Camera* camera = engine::Camera::main();
         const bool hits = camera && engine::Physics::Raycast(
                                         camera->ScreenPointToRay(engine::Vector3(command.press->x, command.press->y, 0.0f)), hit);
-        text += hits && hit.collider ? ", hits " + hit.collider->gameObject()->Name() : std::string(", hits nothing");
+        text += hits && hit.collider ? ", hits " + hit.collider->gameObject()->name() : std::string(", hits nothing");
     }
     // The input is read at the start of the next step, which is the frame its effects show at.
     LineAt(runtime_.frameCount() + 1, text);
@@ -161,14 +161,14 @@ void Trace::HookScene() {
         }));
     }
     for (auto* animator : engine::FindObjectsOfType<game::ActionAnimatorTriggerBase>(true)) {
-        const std::string name = animator->gameObject()->Name();
+        const std::string name = animator->gameObject()->name();
         sceneHooks_.Add(animator->ImmediateTriggerEvent.Subscribe(
             [this, name](game::ActionAnimatorTriggerBase*) { Line("immediate trigger " + name); }));
         sceneHooks_.Add(animator->OrdinaryTriggerEvent.Subscribe(
             [this, name](game::ActionAnimatorTriggerBase*) { Line("trigger " + name); }));
     }
     for (auto* animator : engine::FindObjectsOfType<game::ActionAnimatorTriggerMovableSimpleBase>(true)) {
-        const std::string name = animator->gameObject()->Name();
+        const std::string name = animator->gameObject()->name();
         sceneHooks_.Add(animator->AnimatorSnapStart.Subscribe(
             [this, name](game::ActionAnimatorTriggerMovableSimpleBase*, bool) { Line("snap start " + name); }));
         sceneHooks_.Add(animator->AnimatorSnapEnd.Subscribe([this, name](game::ActionAnimatorTriggerMovableSimpleBase*, bool byUser) {
@@ -187,7 +187,7 @@ void Trace::HookScene() {
                     char pose[96];
                     std::snprintf(pose, sizeof pose, " %.1f %.1f %.1f", static_cast<double>(e.x), static_cast<double>(e.y),
                                   static_cast<double>(e.z));
-                    Line("pose " + object->gameObject()->Name() + pose);
+                    Line("pose " + object->gameObject()->name() + pose);
                 }
             }));
     }

@@ -82,7 +82,7 @@ struct InputScene {
 
 void BM_HeldFrameTwoDrawers200Idle(benchmark::State& state) {
     InputScene scene(202);
-    auto& in = engine::Input::Scripted();
+    auto& in = engine::Input::scripted();
     const engine::Vector3 a = scene.Screen(scene.objects[0]->transform()->position());
     const engine::Vector3 b = scene.Screen(scene.objects[201]->transform()->position());
     scene.rt.Step(0.016f);

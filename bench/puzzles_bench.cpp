@@ -41,7 +41,7 @@ void BM_CabinetDiscTileHeldFrame(benchmark::State& state) {
             engine::Vector3 s = camera->WorldToScreenPoint(content::kCabinetPivot + engine::Vector3(x, 0, 0));
             return engine::Vector2{s.x, s.y};
         };
-        auto& in = engine::Input::Scripted();
+        auto& in = engine::Input::scripted();
         in.BeginTouch(0, screen(0.6f));
         rt.Step(0.016f);
         float x = 0.6f, step = 0.01f;

@@ -14,7 +14,7 @@ bool PointerBinding::inside(engine::Vector3 screenPoint) const {
 void PointerBinding::Start() {
     auto* input = game::InputManagerAdvanced::Instance();
     subscriptions_.Add(input->ClickedDown.Subscribe([this](const game::InputInfoAdvanced& info) {
-        if (!isActiveAndEnabled() || !inside(info.CurrentScreenPosition())) return;
+        if (!IsActiveAndEnabled() || !inside(info.CurrentScreenPosition())) return;
         pressed_ = true;
         dragging_ = false;
         pressedAt_ = info.CurrentScreenPosition();

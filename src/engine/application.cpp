@@ -6,7 +6,7 @@ namespace engine {
 
 UrlRequests& Application::Urls() { return Runtime::Current().GetSystem<UrlRequests>(); }
 void Application::OpenURL(const std::string& url) { Urls().Open(url); }
-const std::vector<std::string>& Application::OpenedUrls() { return Urls().Opened(); }
+const std::vector<std::string>& Application::openedUrls() { return Urls().openedUrls(); }
 
 namespace {
 std::string& Version() {

@@ -16,7 +16,7 @@ public:
         opened_.push_back(url);
         opened.Raise(url);
     }
-    const std::vector<std::string>& Opened() const { return opened_; }
+    const std::vector<std::string>& openedUrls() const { return opened_; }
     Event<const std::string&> opened;
 
 private:
@@ -27,7 +27,7 @@ class Application {
 public:
     static void OpenURL(const std::string& url);
     // Every address opened in the current runtime, in order.
-    static const std::vector<std::string>& OpenedUrls();
+    static const std::vector<std::string>& openedUrls();
     static UrlRequests& Urls();
 
     // The running game's version, as the build stamps it.

@@ -10,12 +10,12 @@ Component::~Component() = default;
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
-const std::string& Component::Tag() const {
+const std::string& Component::tag() const {
     static const std::string untagged = "Untagged";
     return gameObject_ ? gameObject_->tag() : untagged;
 }
 
-bool Component::CompareTag(std::string_view tag) const { return Tag() == tag; }
+bool Component::CompareTag(std::string_view tag) const { return this->tag() == tag; }
 
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -26,7 +26,7 @@ void Behaviour::SetEnabled(bool value) {
     else if (!value && callbacksEnabled_) rt.DisableBehaviour(this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
+bool Behaviour::IsActiveAndEnabled() const {
     return enabled_ && gameObject() && gameObject()->activeInHierarchy() && IsAlive();
 }
 
@@ -59,7 +59,7 @@ void Script::StopRoutine(RoutineHandle handle) {
 void Script::StopAllRoutines() { Runtime::Current().StopRoutines(this, nullptr, 0); }
 
 bool Script::IsRoutineRunning(RoutineHandle handle) const {
-    return handle.id != 0 && Runtime::Current().RoutineRunning(handle.id);
+    return handle.id != 0 && Runtime::Current().IsRoutineRunning(handle.id);
 }
 
 void Script::RegisterRoutine(std::string name, RoutineFactory factory) {

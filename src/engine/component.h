@@ -40,7 +40,7 @@ public:
     template <typename T> T* GetComponentInParent() const;
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-    const std::string& Tag() const;
+    const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
 private:
@@ -58,7 +58,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     // Enabled, and its object is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const;
 
 protected:
     virtual void Awake() {}

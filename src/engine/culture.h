@@ -19,8 +19,8 @@ public:
     static const Culture& Current();
     static void SetCurrent(const Culture& culture);
 
-    const std::string& Name() const { return name_; }
-    char DecimalSeparator() const { return decimalSeparator_; }
+    const std::string& name() const { return name_; }
+    char decimalSeparator() const { return decimalSeparator_; }
 
     // General format: the shorter of fixed and scientific notation at 7 (float) or 15 (double)
     // significant digits, trailing zeros dropped, e.g. "1.5", "1E-05", "1.234568E+07", "-0", "NaN".

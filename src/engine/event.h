@@ -44,7 +44,7 @@ public:
         }
         core_.reset();
     }
-    bool Active() const { return id_ != 0 && !core_.expired(); }
+    bool IsActive() const { return id_ != 0 && !core_.expired(); }
 
 private:
     std::weak_ptr<detail::EventCoreBase> core_;
@@ -56,7 +56,7 @@ class SubscriptionSet {
 public:
     void Add(Subscription s) { subs_.push_back(std::move(s)); }
     void Clear() { subs_.clear(); }
-    std::size_t Size() const { return subs_.size(); }
+    std::size_t size() const { return subs_.size(); }
 
 private:
     std::vector<Subscription> subs_;
@@ -92,7 +92,7 @@ public:
     }
     void operator()(Args... args) { Raise(args...); }
 
-    std::size_t SubscriberCount() const {
+    std::size_t subscriberCount() const {
         std::size_t n = 0;
         for (const auto& e : core_->entries)
             if (e->id != 0) ++n;

@@ -148,7 +148,7 @@ std::string FileSystem::WithoutDataFolder(std::string_view text) {
     return result;
 }
 
-const FileSystem::Path& FileSystem::DataFolder() { return GetState().dataFolder; }
+const FileSystem::Path& FileSystem::dataFolder() { return GetState().dataFolder; }
 
 FileSystem::Path FileSystem::Resolve(const Path& path) {
     if (path.is_absolute()) return path;
@@ -250,18 +250,18 @@ bool FileSystem::ReplaceFile(const Path& path, std::string_view bytes) {
     }
     if (fd < 0) return FailErrno("Cannot create", temp);
 
-    bool written;
+    bool ok;
     if (failAfter) {
         WriteAll(fd, bytes.substr(0, std::min(*failAfter, bytes.size())));
         errno = EIO;
-        written = false;
+        ok = false;
     } else {
-        written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     }
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        Fail("Cannot write", temp, std::error_code(written ? errno : writeErrno, std::generic_category()));
+    if (!ok || !closed) {
+        Fail("Cannot write", temp, std::error_code(ok ? errno : writeErrno, std::generic_category()));
         ::unlink(temp.c_str());
         return false;
     }
@@ -277,7 +277,7 @@ bool FileSystem::ReplaceFile(const Path& path, std::string_view bytes) {
     } else {
         SyncFolder(full.parent_path());
     }
-    Written().Raise(full);
+    written().Raise(full);
     return true;
 }
 
@@ -327,12 +327,12 @@ std::size_t FileSystem::RemoveTemporaryFiles(const Path& folder) {
     return removed;
 }
 
-Event<const FileSystem::Path&>& FileSystem::Written() {
+Event<const FileSystem::Path&>& FileSystem::written() {
     static Event<const Path&> written;
     return written;
 }
 
-Event<const FileSystem::Path&, const std::string&>& FileSystem::WriteFailed() {
+Event<const FileSystem::Path&, const std::string&>& FileSystem::writeFailed() {
     static Event<const Path&, const std::string&> failed;
     return failed;
 }
@@ -341,7 +341,7 @@ namespace {
 bool Reported(bool done, const fs::path& path) {
     if (!done) {
         const std::string reason = GetState().lastError;  // a listener may fail a call of its own
-        FileSystem::WriteFailed().Raise(FileSystem::Resolve(path), reason);
+        FileSystem::writeFailed().Raise(FileSystem::Resolve(path), reason);
     }
     return done;
 }
@@ -423,7 +423,7 @@ std::optional<FileSystem::Path> FileSystem::SafeJoin(const Path& root, const Pat
     return joined;
 }
 
-const std::string& FileSystem::LastError() { return GetState().lastError; }
+const std::string& FileSystem::lastError() { return GetState().lastError; }
 
 void FileSystem::SetFailNextWriteAfterBytes(std::size_t bytes) { GetState().failAfterBytes = bytes; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Every file read and write of the game goes through here. Relative paths are taken inside the
 // per-user data folder; absolute paths are used as they are. Nothing throws: failures return
-// false or an empty optional, and LastError() tells why.
+// false or an empty optional, and lastError() tells why.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,9 +21,9 @@ public:
     using Path = std::filesystem::path;
 
     // Sets the folder relative paths are taken in, kept absolute. An empty path or the file-system
-    // root is refused (false, LastError() tells why) and the folder set before stays.
+    // root is refused (false, lastError() tells why) and the folder set before stays.
     static bool SetDataFolder(const Path& folder);
-    static const Path& DataFolder();
+    static const Path& dataFolder();
     // The per-user folder of a game: $XDG_DATA_HOME (when absolute) or ~/.local/share, then gameFolder;
     // nothing when neither is known.
     static std::optional<Path> PerUserDataFolder(std::string_view gameFolder);
@@ -70,9 +70,9 @@ public:
     // Removes the temporary files that interrupted writes left directly inside a folder; returns how many.
     static std::size_t RemoveTemporaryFiles(const Path& folder);
     // Raised after each file WriteAtomic has replaced, with its full path.
-    static Event<const Path&>& Written();
-    // Raised when WriteAtomic, Append or CreateDirectories fails, with the full path and LastError().
-    static Event<const Path&, const std::string&>& WriteFailed();
+    static Event<const Path&>& written();
+    // Raised when WriteAtomic, Append or CreateDirectories fails, with the full path and lastError().
+    static Event<const Path&, const std::string&>& writeFailed();
     // Adds bytes at the end of the file, creating it when missing.
     static bool Append(const Path& path, std::string_view bytes);
     // Copies a file, replacing the target.
@@ -89,7 +89,7 @@ public:
     // root / relative, or nothing when relative is absolute, empty or leads out of root.
     static std::optional<Path> SafeJoin(const Path& root, const Path& relative);
 
-    static const std::string& LastError();
+    static const std::string& lastError();
 
     // Test hook: the next WriteAtomic writes at most this many bytes of its temporary file, then fails.
     static void SetFailNextWriteAfterBytes(std::size_t bytes);

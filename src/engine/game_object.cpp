@@ -105,7 +105,7 @@ GameObject* GameObject::Find(std::string_view name) {
     GameObject* found = nullptr;
     Runtime::Current().ForEachObject(
         [&](GameObject* go) {
-            if (go->Name() == name) {
+            if (go->name() == name) {
                 found = go;
                 return false;
             }

@@ -75,7 +75,7 @@ public:
     }
     template <typename T> T* GetComponentInParent() const;
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // Changes whenever a component is added to or removed from this object.
     std::uint32_t componentsVersion() const { return componentsVersion_; }
     // Adds an already made component (AddComponent and Instantiate use it).

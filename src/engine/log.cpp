@@ -22,7 +22,7 @@ const char* LogTypeName(LogType type) {
     return "Log";
 }
 
-Event<const std::string&, const std::string&, LogType>& Log::Messages() {
+Event<const std::string&, const std::string&, LogType>& Log::messages() {
     static Event<const std::string&, const std::string&, LogType> event;
     return event;
 }
@@ -31,7 +31,7 @@ void Log::Write(LogType type, std::string_view text, std::string_view stackTrace
     const std::string t(text);
     const std::string s(stackTrace);
     if (g_echo) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), t.c_str());
-    Messages().Raise(t, s, type);
+    messages().Raise(t, s, type);
 }
 
 void Log::Exception(const std::exception& e, std::string_view where) {
@@ -45,7 +45,7 @@ void Log::UnknownException(std::string_view where) {
     Write(LogType::Exception, "Unknown exception", std::string("  at ") + std::string(where));
 }
 
-Subscription Log::AddListener(Listener listener) { return Messages().Subscribe(std::move(listener)); }
+Subscription Log::AddListener(Listener listener) { return messages().Subscribe(std::move(listener)); }
 
 void Log::SetEcho(bool echo) { g_echo = echo; }
 

@@ -31,7 +31,7 @@ public:
     static void SetEcho(bool echo);
 
 private:
-    static Event<const std::string&, const std::string&, LogType>& Messages();
+    static Event<const std::string&, const std::string&, LogType>& messages();
 };
 
 }  // namespace engine

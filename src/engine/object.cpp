@@ -16,7 +16,7 @@ Object::Object(std::string name) : name_(std::move(name)), id_(g_nextId++), life
 Object::Object(const Object& other) : name_(other.name_), id_(g_nextId++), life_(std::make_shared<detail::ObjectLife>()) {}
 Object::~Object() { life_->alive = false; }
 
-std::string Object::TypeName() const { return DemangleTypeName(typeid(*this).name()); }
+std::string Object::typeName() const { return DemangleTypeName(typeid(*this).name()); }
 
 std::string DemangleTypeName(const char* mangled, bool stripNamespace) {
     int status = 0;

@@ -1,6 +1,15 @@
 #pragma once
 // Base of everything the engine owns or shares: scene objects, components and data assets.
 // Objects are referred to through Ref<T>, a weak handle that reads as null once the target is destroyed.
+//
+// Accessor style of the whole engine:
+// - a property (read without arguments and without effects, events to subscribe to included) is a
+//   camelCase noun: name(), transform(), enabled(), Time::deltaTime(), Log::messages();
+//   its setter is SetName(value);
+// - a yes/no question is IsX() or HasX(); everything that takes arguments or does work is a
+//   PascalCase verb: GetComponent<T>(), CompareTag(tag), Instantiate(original);
+// - math value types keep PascalCase operations and constants: Vector3::Up(), Quaternion::Euler(e);
+//   the getters of the engine's modules read as names of things: Runtime::Current(), Input::System().
 
 #include <cstdint>
 #include <memory>
@@ -25,15 +34,15 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const std::string& Name() const { return name_; }
+    const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    std::int64_t InstanceId() const { return id_; }
+    std::int64_t instanceId() const { return id_; }
     bool IsAlive() const { return life_->alive; }
 
     // The readable type name of the dynamic type, e.g. "game::StageManager".
-    std::string TypeName() const;
+    std::string typeName() const;
 
-    const std::shared_ptr<detail::ObjectLife>& Life() const { return life_; }
+    const std::shared_ptr<detail::ObjectLife>& life() const { return life_; }
 
 protected:
     // Called by the engine when the object is destroyed: every Ref to it reads as null from now on.
@@ -56,10 +65,10 @@ public:
     Ref(T* p) : ptr_(p) {
         if (p) {
             if constexpr (std::is_base_of_v<Object, T>) {
-                life_ = static_cast<const Object*>(p)->Life();
+                life_ = static_cast<const Object*>(p)->life();
             } else {
                 const Object* o = dynamic_cast<const Object*>(p);
-                if (o) life_ = o->Life(); else ptr_ = nullptr;
+                if (o) life_ = o->life(); else ptr_ = nullptr;
             }
         }
     }

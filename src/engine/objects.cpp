@@ -16,7 +16,7 @@ void DestroyImmediate(Object* obj) {
 
 namespace {
 GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map, std::vector<Component*>& copies) {
-    GameObject* go = GameObject::Create(src.Name());
+    GameObject* go = GameObject::Create(src.name());
     map.Add(&src, go);
     map.Add(src.transform(), go->transform());
     go->SetLayer(src.layer());
@@ -27,11 +27,11 @@ GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map, s
     t->SetLocalPosition(src.transform()->localPosition());
     t->SetLocalRotation(src.transform()->localRotation());
     t->SetLocalScale(src.transform()->localScale());
-    for (const auto& c : src.Components()) {
+    for (const auto& c : src.components()) {
         if (dynamic_cast<const Transform*>(c.get())) continue;
         std::unique_ptr<Component> copy = c->Clone();
         if (!copy) {
-            Log::Warning("Instantiate: component " + c->TypeName() + " on '" + src.Name() + "' cannot be copied and is left out.");
+            Log::Warning("Instantiate: component " + c->typeName() + " on '" + src.name() + "' cannot be copied and is left out.");
             continue;
         }
         map.Add(c.get(), copy.get());
@@ -51,7 +51,7 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
     std::vector<Component*> copies;
     GameObject* go = CloneTree(original, nullptr, map, copies);
     for (Component* c : copies) c->RemapReferences(map);
-    go->SetName(original.Name() + "(Clone)");
+    go->SetName(original.name() + "(Clone)");
     if (worldPositionStays) {
         go->transform()->SetPosition(original.transform()->position());
         go->transform()->SetRotation(original.transform()->rotation());

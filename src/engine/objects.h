@@ -26,7 +26,7 @@ template <typename T> T* FindObjectOfType(bool includeInactive = false) {
     T* found = nullptr;
     Runtime::Current().ForEachObject(
         [&](GameObject* go) {
-            for (const auto& c : go->Components()) {
+            for (const auto& c : go->components()) {
                 if (auto* t = dynamic_cast<T*>(c.get())) {
                     found = t;
                     return false;
@@ -42,7 +42,7 @@ template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = f
     std::vector<T*> out;
     Runtime::Current().ForEachObject(
         [&](GameObject* go) {
-            for (const auto& c : go->Components())
+            for (const auto& c : go->components())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
             return true;
         },

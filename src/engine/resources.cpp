@@ -58,17 +58,17 @@ std::shared_ptr<DataAsset> Resources::LoadAny(std::string_view path, bool allowT
 void Resources::UnloadAsset(const std::shared_ptr<DataAsset>& asset) {
     if (!asset) return;
     std::erase_if(S().cache, [&](const auto& kv) { return kv.second == asset; });
-    S().unloaded.push_back(asset->Name());
+    S().unloaded.push_back(asset->name());
 }
 
-const std::vector<std::string>& Resources::UnloadedNames() { return S().unloaded; }
+const std::vector<std::string>& Resources::unloadedNames() { return S().unloaded; }
 
 void Resources::SetResourceFolder(std::filesystem::path folder) {
     S().folder = std::move(folder);
     S().cache.clear();
 }
 
-const std::filesystem::path& Resources::ResourceFolder() { return S().folder; }
+const std::filesystem::path& Resources::resourceFolder() { return S().folder; }
 
 void Resources::Clear() {
     S().registered.clear();

@@ -35,10 +35,10 @@ public:
 
     // Drops the asset from the cache (registered assets stay) and records the unload.
     static void UnloadAsset(const std::shared_ptr<DataAsset>& asset);
-    static const std::vector<std::string>& UnloadedNames();
+    static const std::vector<std::string>& unloadedNames();
 
     static void SetResourceFolder(std::filesystem::path folder);
-    static const std::filesystem::path& ResourceFolder();
+    static const std::filesystem::path& resourceFolder();
     // Forgets every registered and cached asset (tests).
     static void Clear();
 

@@ -59,7 +59,7 @@ public:
         if (handle_) handle_.destroy();
     }
 
-    bool Valid() const { return static_cast<bool>(handle_); }
+    bool IsValid() const { return static_cast<bool>(handle_); }
     Handle Release() {
         Handle h = handle_;
         handle_ = nullptr;

@@ -18,12 +18,12 @@ namespace {
 Runtime* g_current = nullptr;
 
 std::string Where(const Object* o, const char* callback) {
-    std::string s = o->TypeName();
+    std::string s = o->typeName();
     s += '.';
     s += callback;
     if (auto* c = dynamic_cast<const Component*>(o); c && c->gameObject()) {
         s += " (object '";
-        s += c->gameObject()->Name();
+        s += c->gameObject()->name();
         s += "')";
     }
     return s;
@@ -184,7 +184,7 @@ void Runtime::DisableBehaviour(Behaviour* b) {
 
 void Runtime::DestroyLater(Object* obj, float delay) {
     if (!obj || !obj->IsAlive()) return;
-    destroys_.push_back({obj->Life(), obj, time_ + std::max(delay, 0.0f)});
+    destroys_.push_back({obj->life(), obj, time_ + std::max(delay, 0.0f)});
 }
 
 void Runtime::DestroyNow(Object* obj) {
@@ -322,10 +322,10 @@ detail::RoutineState* Runtime::NewRoutine(Script* owner, Routine routine, std::s
 }
 
 RoutineHandle Runtime::StartRoutine(Script* owner, Routine routine, std::string name) {
-    if (!routine.Valid()) return {};
+    if (!routine.IsValid()) return {};
     if (!owner->IsAlive() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
         Log::Warning("Routine not started: the object '" +
-                     (owner->gameObject() ? owner->gameObject()->Name() : std::string()) + "' is inactive!");
+                     (owner->gameObject() ? owner->gameObject()->name() : std::string()) + "' is inactive!");
         return {};
     }
     detail::RoutineState* st = NewRoutine(owner, std::move(routine), std::move(name), nullptr);
@@ -338,7 +338,7 @@ RoutineHandle Runtime::StartRoutine(Script* owner, Routine routine, std::string 
 }
 
 bool Runtime::StartChildRoutine(detail::RoutineState* parent, Routine child) {
-    if (!child.Valid()) return false;
+    if (!child.IsValid()) return false;
     detail::RoutineState* st = NewRoutine(parent->owner, std::move(child), parent->name, parent);
     parent->wait = RoutineWaitKind::Child;
     parent->child = st;
@@ -448,7 +448,7 @@ void Runtime::StopRoutines(Script* owner, const std::string* name, std::uint64_t
     FreeFinishedRoutines();
 }
 
-bool Runtime::RoutineRunning(std::uint64_t id) const {
+bool Runtime::IsRoutineRunning(std::uint64_t id) const {
     const auto it = routines_.find(id);
     return it != routines_.end() && !it->second->finished;
 }

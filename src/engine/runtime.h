@@ -71,7 +71,7 @@ public:
 
     // Application events: OnApplicationQuit on every behaviour, and a recorded quit request.
     void Quit();
-    bool QuitRequested() const { return quitRequested_; }
+    bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
     void SetApplicationPaused(bool paused);
 
@@ -93,12 +93,12 @@ public:
     int frameCount() const { return frameCount_; }
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0.0f ? 0.0f : s; }
-    bool inFixedStep() const { return inFixedStep_; }
+    bool IsInFixedStep() const { return inFixedStep_; }
 
     // Internal to the engine.
     Scene* BuildTarget();
-    Scene* ActiveScene() const { return activeScene_; }
-    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
+    Scene* activeScene() const { return activeScene_; }
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     bool IsBuilding() const { return buildDepth_ > 0; }
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
@@ -111,7 +111,7 @@ public:
     void DestroyNow(Object* obj);
     RoutineHandle StartRoutine(Script* owner, Routine routine, std::string name);
     void StopRoutines(Script* owner, const std::string* name, std::uint64_t id);
-    bool RoutineRunning(std::uint64_t id) const;
+    bool IsRoutineRunning(std::uint64_t id) const;
     void SetRoutineWait(detail::RoutineState* state, RoutineWaitKind kind, float seconds);
     bool StartChildRoutine(detail::RoutineState* parent, Routine child);
 

@@ -18,12 +18,12 @@ public:
     ~Scene();
 
     const std::string& name() const { return name_; }
-    bool isLoaded() const { return loaded_; }
+    bool IsLoaded() const { return loaded_; }
     const std::vector<GameObject*>& GetRootGameObjects() const {
         CloseRootGaps();
         return roots_;
     }
-    std::size_t ObjectCount() const { return objects_.size() - objectGaps_; }
+    std::size_t objectCount() const { return objects_.size() - objectGaps_; }
 
 private:
     friend class Runtime;

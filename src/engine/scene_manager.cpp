@@ -16,14 +16,14 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { return
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     return Runtime::Current().RequestLoadAsync(name, mode);
 }
-Scene* SceneManager::GetActiveScene() { return Runtime::Current().ActiveScene(); }
+Scene* SceneManager::GetActiveScene() { return Runtime::Current().activeScene(); }
 void SceneManager::SetActiveScene(Scene* scene) { Runtime::Current().SetActiveScene(scene); }
 Scene* SceneManager::GetSceneByName(std::string_view name) {
-    for (const auto& s : Runtime::Current().Scenes())
+    for (const auto& s : Runtime::Current().scenes())
         if (s->name() == name) return s.get();
     return nullptr;
 }
-int SceneManager::sceneCount() { return static_cast<int>(Runtime::Current().Scenes().size()); }
+int SceneManager::sceneCount() { return static_cast<int>(Runtime::Current().scenes().size()); }
 
 void SceneManager::MakePersistent(GameObject* go) {
     if (!go) return;

@@ -15,6 +15,6 @@ float Time::realtimeSinceStartup() { return Runtime::Current().realtimeSinceStar
 int Time::frameCount() { return Runtime::Current().frameCount(); }
 float Time::timeScale() { return Runtime::Current().timeScale(); }
 void Time::SetTimeScale(float scale) { Runtime::Current().SetTimeScale(scale); }
-bool Time::inFixedTimeStep() { return Runtime::Current().inFixedStep(); }
+bool Time::inFixedTimeStep() { return Runtime::Current().IsInFixedStep(); }
 
 }  // namespace engine

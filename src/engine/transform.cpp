@@ -160,7 +160,7 @@ Transform* Transform::Find(std::string_view path) const {
         const std::string_view part = path.substr(0, slash);
         Transform* next = nullptr;
         for (Transform* c : current->children_)
-            if (c->gameObject()->Name() == part) { next = c; break; }
+            if (c->gameObject()->name() == part) { next = c; break; }
         if (!next) return nullptr;
         current = next;
         if (slash == std::string_view::npos) break;

@@ -42,13 +42,13 @@ bool BezierCurve::AllPointsAlive() const {
 
 Vector3 BezierCurve::EvaluatePositionOnCurve(float animationPhase, Vector3& normal, Quaternion& quater, int precisionPoints) {
     if (!AllPointsAlive()) {
-        engine::Log::Warning("Bezier curve:" + gameObject()->Name() + ", lost point objects; they are dropped from the path.");
+        engine::Log::Warning("Bezier curve:" + gameObject()->name() + ", lost point objects; they are dropped from the path.");
         CheckNullsInPoints();
     }
     const int n = std::max(5, precisionPoints);
     const int count = static_cast<int>(_points.size());
     if (count < 2) {
-        Logging::LogWarning("EvaluatePositionOnCurve was called on uncomplete curve:" + gameObject()->Name() + " !");
+        Logging::LogWarning("EvaluatePositionOnCurve was called on uncomplete curve:" + gameObject()->name() + " !");
         normal = GeneralMath::VECTOR3_UP;
         quater = Quaternion::Identity();
         return GeneralMath::VECTOR3_ZERO;
@@ -130,9 +130,9 @@ void BezierCurve::Start() {
     CheckNullsInPoints();
     CheckFixNaming();
     const std::size_t count = _points.size();
-    if (count <= 1) Logging::LogWarning("Bezier curve:" + gameObject()->Name() + ", has less than 2 points!");
+    if (count <= 1) Logging::LogWarning("Bezier curve:" + gameObject()->name() + ", has less than 2 points!");
     if (count > 2 && count % 2 == 0)
-        Logging::LogWarning("Bezier curve:" + gameObject()->Name() + ", has not complete number of points!");
+        Logging::LogWarning("Bezier curve:" + gameObject()->name() + ", has not complete number of points!");
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ bool ComponentsManager::RegisterIDComponent(IdentifiableComponent* component) {
     const std::string& key = component->CompID()->ID();
     auto [it, added] = _identifiableComponents.try_emplace(key, component);
     if (added) return true;
-    Logging::LogWarning("Failed to register component: " + component->gameObject()->Name() + " Duplicit ID:" + key, 11);
+    Logging::LogWarning("Failed to register component: " + component->gameObject()->name() + " Duplicit ID:" + key, 11);
     return false;
 }
 

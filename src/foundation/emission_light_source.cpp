@@ -9,7 +9,7 @@ void EmissionLightSource::Start() {
     if (auto* rend = GetComponent<engine::Renderer>()) {
         rend->SetEnabled(false);
     } else {
-        engine::Log::Warning("EmissionLightSource on " + gameObject()->Name() + " has no renderer.");
+        engine::Log::Warning("EmissionLightSource on " + gameObject()->name() + " has no renderer.");
     }
 }
 

@@ -3,8 +3,8 @@
 namespace game {
 
 std::string GeneralExtensionMethods::GetPath(const engine::Transform& node) {
-    std::string path = "/" + node.gameObject()->Name();
-    for (const engine::Transform* t = node.parent(); t; t = t->parent()) path.insert(0, "/" + t->gameObject()->Name());
+    std::string path = "/" + node.gameObject()->name();
+    for (const engine::Transform* t = node.parent(); t; t = t->parent()) path.insert(0, "/" + t->gameObject()->name());
     return path;
 }
 

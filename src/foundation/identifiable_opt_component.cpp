@@ -22,7 +22,7 @@ void IdentifiableOptComponent::EvaluateGameProgress() {
     for (const ProgressPointForOpt& point : GameProgressPoints) {
         const ValueNode* node = point.ValNode.get();
         if (!node || !node->IsAlive()) {
-            Logging::LogBugReport("Renderer group " + gameObject()->Name() + " has a progress point without a value; skipped",
+            Logging::LogBugReport("Renderer group " + gameObject()->name() + " has a progress point without a value; skipped",
                                   LoggingTagsEnum::ERROR, LoggingPriorityEnum::WARNING);
             continue;
         }
@@ -38,7 +38,7 @@ bool IdentifiableOptComponent::IsAnyUpperParentDISABLED(const IdentifiableOptCom
     std::vector<const IdentifiableOptComponent*> seen;
     for (const IdentifiableOptComponent* group = comp; group; group = group->IDOptParent.get()) {
         if (std::find(seen.begin(), seen.end(), group) != seen.end()) {
-            Logging::LogBugReport("Renderer group " + group->gameObject()->Name() + " is its own ancestor",
+            Logging::LogBugReport("Renderer group " + group->gameObject()->name() + " is its own ancestor",
                                   LoggingTagsEnum::ERROR, LoggingPriorityEnum::WARNING);
             return false;
         }

@@ -12,7 +12,7 @@ void LightFlicker::Awake() {
     if (lightComp) {
         baseIntensity = lightComp->intensity();
     } else {
-        engine::Log::Warning("LightFlicker on " + gameObject()->Name() + " has no light.");
+        engine::Log::Warning("LightFlicker on " + gameObject()->name() + " has no light.");
     }
 }
 

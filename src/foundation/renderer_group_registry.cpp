@@ -17,7 +17,7 @@ bool ComponentsManager::RegisterIDOptComponent(IdentifiableOptComponent* compone
     const std::string& key = component->CompID()->ID();
     auto [it, added] = _identifiableOptComponents.try_emplace(key, component);
     if (!added) {
-        Logging::LogWarning("Failed to register OPT component: " + component->gameObject()->Name() +
+        Logging::LogWarning("Failed to register OPT component: " + component->gameObject()->name() +
                                 " Duplicit ID:" + key,
                             11);
         return false;

@@ -6,7 +6,7 @@ namespace game {
 
 void SetPeriodicalyTime::Awake() {
     _rend = GetComponent<engine::Renderer>();
-    if (!_rend) engine::Log::Warning("SetPeriodicalyTime on " + gameObject()->Name() + " has no renderer; nothing is written.");
+    if (!_rend) engine::Log::Warning("SetPeriodicalyTime on " + gameObject()->name() + " has no renderer; nothing is written.");
     PeriodicTimeProperty::Awake();
 }
 

@@ -7,7 +7,7 @@ namespace game {
 void SetPeriodicalyTimeCanvasRenderer::Awake() {
     _rend = GetComponent<engine::CanvasRenderer>();
     if (!_rend)
-        engine::Log::Warning("SetPeriodicalyTimeCanvasRenderer on " + gameObject()->Name() +
+        engine::Log::Warning("SetPeriodicalyTimeCanvasRenderer on " + gameObject()->name() +
                              " has no canvas renderer; nothing is written.");
     PeriodicTimeProperty::Awake();
 }

@@ -9,7 +9,7 @@ void SetRenderQueue::Start() {
     auto* rend = GetComponent<engine::Renderer>();
     const auto material = rend ? rend->material() : nullptr;
     if (!material) {
-        engine::Log::Warning("SetRenderQueue on " + gameObject()->Name() + " has no renderer with a material.");
+        engine::Log::Warning("SetRenderQueue on " + gameObject()->name() + " has no renderer with a material.");
         return;
     }
     material->SetRenderQueue(queue);

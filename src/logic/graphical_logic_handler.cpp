@@ -11,7 +11,7 @@ std::shared_ptr<BaseLogicNode> NodeToRun(const std::shared_ptr<BaseLogicNode>& g
     if (graphNode->NodeDuration() <= 0.0f) return graphNode;
     std::shared_ptr<BaseLogicNode> copy = graphNode->MakeCopyOfLogicNode();
     if (!copy) {
-        engine::Log::Error("Logic node '" + graphNode->Name() + "' made no copy of itself; it is not started");
+        engine::Log::Error("Logic node '" + graphNode->name() + "' made no copy of itself; it is not started");
         return nullptr;
     }
     copy->SetLogicNodeID(graphNode->LogicNodeID());

@@ -21,7 +21,7 @@ public:
             s_runStopped = true;
             engine::Log::Error("Logic run stopped after " + std::to_string(MaxRunDepth) +
                                " nested node starts (a cycle of nodes that take no time?) at node '" +
-                               node.Name() + "' id " + std::to_string(node.LogicNodeID()));
+                               node.name() + "' id " + std::to_string(node.LogicNodeID()));
             return;
         }
         ++s_runDepth;

@@ -36,9 +36,9 @@ void ActionAnimatorCrossTile::BuildTrack(ActionAnimatorTriggerMovableLinear* tra
 
 void ActionAnimatorCrossTile::Init() {
     if (_horizontalLinear) BuildTrack(_horizontalLinear.get(), engine::Vector3::Right(), _westOpen, _eastOpen, "HorStart", "HorEnd");
-    else Logging::LogError("Crosstile" + gameObject()->Name() + " has HorizontalLinear null!");
+    else Logging::LogError("Crosstile" + gameObject()->name() + " has HorizontalLinear null!");
     if (_verticalLinear) BuildTrack(_verticalLinear.get(), engine::Vector3::Up(), _southOpen, _northOpen, "VerStart", "VerEnd");
-    else Logging::LogError("Crosstile" + gameObject()->Name() + " has VerticalLinear null!");
+    else Logging::LogError("Crosstile" + gameObject()->name() + " has VerticalLinear null!");
 }
 
 void ActionAnimatorCrossTile::InitActionAnimation(engine::Vector3 firstPointOnInputPlane, ActionObject* from) {

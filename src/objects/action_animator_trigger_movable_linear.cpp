@@ -13,8 +13,8 @@ namespace game {
 
 void ActionAnimatorTriggerMovableLinear::Start() {
     ActionAnimatorTriggerMovableSimpleBase::Start();
-    if (!_startObject) Logging::LogWarning("LinConstStart on: " + gameObject()->Name() + " is null!", 11);
-    if (!_endObject) Logging::LogWarning("LinConstEnd on: " + gameObject()->Name() + " is null!", 11);
+    if (!_startObject) Logging::LogWarning("LinConstStart on: " + gameObject()->name() + " is null!", 11);
+    if (!_endObject) Logging::LogWarning("LinConstEnd on: " + gameObject()->name() + " is null!", 11);
     UpdateTotalDistance();
 }
 

@@ -24,7 +24,7 @@ void ActionObject::Awake() {
 
 void ActionObject::Start() {
     InitActionHitPoint();
-    if (!_definedInputPlane) Logging::LogWarning("ActionObject " + gameObject()->Name() + " has not defined inputPlane!", 11);
+    if (!_definedInputPlane) Logging::LogWarning("ActionObject " + gameObject()->name() + " has not defined inputPlane!", 11);
 }
 
 void ActionObject::SetAudible(bool enabled) {
@@ -37,7 +37,7 @@ engine::GameObject* ActionObject::ActionHitPoint() {
 }
 
 void ActionObject::InitActionHitPoint() {
-    if (!_actionHitPoint) _actionHitPoint = engine::GameObject::Create(gameObject()->Name() + "ActionHitPoint");
+    if (!_actionHitPoint) _actionHitPoint = engine::GameObject::Create(gameObject()->name() + "ActionHitPoint");
     engine::Transform* t = _actionHitPoint->transform();
     t->SetPosition(transform()->position());
     t->SetParent(transform(), true);

@@ -114,14 +114,14 @@ std::string SaveFile::EncodeEnvelope(std::string_view body) {
 }
 
 void SaveFile::WriteEnvelope(const Path& path, std::string_view body) {
-    if (!FileSystem::WriteAtomic(path, EncodeEnvelope(body))) Fail(FileSystem::LastError(), "WriteEnvelope");
+    if (!FileSystem::WriteAtomic(path, EncodeEnvelope(body))) Fail(FileSystem::lastError(), "WriteEnvelope");
 }
 
 std::string SaveFile::ReadEnvelope(const Path& path, std::string_view mismatchReport) {
     std::optional<std::string> text = FileSystem::ReadText(path, engine::TextEncoding::Utf16Le);
     if (!text) {
         if (!FileSystem::Exists(path)) Fail("Could not find file \"" + FileSystem::Resolve(path).string() + "\".", "ReadEnvelope");
-        Fail(FileSystem::LastError(), "ReadEnvelope");
+        Fail(FileSystem::lastError(), "ReadEnvelope");
     }
     const std::string_view all(*text);
     if (all.empty()) Fail("The file \"" + FileSystem::Resolve(path).string() + "\" is empty.", "ReadEnvelope");
@@ -181,7 +181,7 @@ std::vector<std::string> SaveFile::ParseBlockBody(std::string_view body) {
 }
 
 SaveFile::Path SaveFile::CreateProfileDataFolderIfDoestExist(const Path& dataRoot) {
-    if (!FileSystem::CreateDirectories(dataRoot)) Fail(FileSystem::LastError(), "CreateProfileDataFolderIfDoestExist");
+    if (!FileSystem::CreateDirectories(dataRoot)) Fail(FileSystem::lastError(), "CreateProfileDataFolderIfDoestExist");
     return dataRoot;
 }
 
@@ -197,8 +197,8 @@ SaveFile::Path SaveFile::RequireProfileFolder(const Path& dataRoot, std::string_
     if (found != known.end() && IsRealFolder(found->second)) return found->second;
 
     const std::optional<Path> folder = FileSystem::SafeJoin(root, Path(playerProfileFolder));
-    if (!folder) Fail(FileSystem::LastError(), where);
-    if (!FileSystem::CreateDirectories(*folder)) Fail(FileSystem::LastError(), where);
+    if (!folder) Fail(FileSystem::lastError(), where);
+    if (!FileSystem::CreateDirectories(*folder)) Fail(FileSystem::lastError(), where);
     // Files of saves that were interrupted before their rename are never read again.
     if (found == known.end()) FileSystem::RemoveTemporaryFiles(*folder);
     known.insert_or_assign(std::move(key), *folder);
@@ -224,7 +224,7 @@ SaveFile::Path SaveFile::RequireBlockPath(const Path& dataRoot, std::string_view
         if (!IsLink(file)) return file;
     }
     const std::optional<Path> file = FileSystem::SafeJoin(folder, Path(componentID));
-    if (!file) Fail(FileSystem::LastError(), where);
+    if (!file) Fail(FileSystem::lastError(), where);
     return *file;
 }
 

@@ -98,7 +98,7 @@ TEST(InputScript, DragFeedsPressMovesAndReleaseFrameByFrame) {
     ASSERT_TRUE(script) << error;
     std::vector<std::string> seen;
     for (int i = 0; i < script->FrameCount(); ++i) {
-        script->Apply(i, engine::Input::Scripted());
+        script->Apply(i, engine::Input::scripted());
         rt.Step(0.1f);
         std::string s;
         for (int t = 0; t < engine::Input::touchCount(); ++t) {
@@ -121,7 +121,7 @@ TEST(InputScript, TypeFeedsTheRestOfTheLineAsTextInOneFrame) {
     EXPECT_EQ(script->FrameCount(), 2);
     std::vector<std::string> seen;
     for (int i = 0; i < script->FrameCount(); ++i) {
-        script->Apply(i, engine::Input::Scripted());
+        script->Apply(i, engine::Input::scripted());
         rt.Step(0.1f);
         seen.push_back(engine::Input::inputString());
     }

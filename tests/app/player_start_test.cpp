@@ -37,7 +37,7 @@ TEST(PlayerDataFolder, DefaultsToThePerUserFolder) {
     const fs::path expected = fs::path(std::getenv("XDG_DATA_HOME")) / app::GameFolderName;
     const Outcome run = Play(std::nullopt);
     EXPECT_EQ(run.code, 0) << run.errors;
-    EXPECT_EQ(engine::FileSystem::DataFolder(), expected);
+    EXPECT_EQ(engine::FileSystem::dataFolder(), expected);
     EXPECT_TRUE(fs::is_directory(expected));
     EXPECT_EQ(fs::directory_iterator(expected), fs::directory_iterator()) << "the write check leaves nothing behind";
 }

@@ -17,7 +17,7 @@ bool Below(const fs::path& root, const fs::path& path) {
 }
 
 TEST(TestDataFolder, EveryTestStartsInsideTheProgramsOwnTemporaryFolder) {
-    const fs::path data = engine::FileSystem::DataFolder();
+    const fs::path data = engine::FileSystem::dataFolder();
     EXPECT_EQ(data, TestDataFolder::DataFolder());
     EXPECT_TRUE(Below(fs::temp_directory_path(), data)) << data;
     EXPECT_TRUE(fs::is_directory(data));
@@ -30,7 +30,7 @@ TEST(TestDataFolder, ResetTakesBackWhatATestLeftBehind) {
     ASSERT_TRUE(engine::FileSystem::SetDataFolder(elsewhere));
     fs::remove_all(TestDataFolder::DataFolder());
     TestDataFolder::Reset();
-    EXPECT_EQ(engine::FileSystem::DataFolder(), TestDataFolder::DataFolder());
+    EXPECT_EQ(engine::FileSystem::dataFolder(), TestDataFolder::DataFolder());
     EXPECT_TRUE(fs::is_directory(TestDataFolder::DataFolder()));
 }
 

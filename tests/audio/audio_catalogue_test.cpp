@@ -24,7 +24,7 @@ TEST_F(AudioCatalogueTest, AddingKeepsTheCatalogueSortedAndSelectsTheItem) {
     EXPECT_EQ(Selected(), 2);
     ASSERT_NE(audio->GetCurrentSelectedAudioItem(), nullptr);
     EXPECT_EQ(audio->GetCurrentSelectedAudioItem()->audioSubItems.size(), 1u);
-    EXPECT_EQ(audio->GetCurrentSelectedAudioSubItem()->subItemAudioClip->Name(), "x_S");
+    EXPECT_EQ(audio->GetCurrentSelectedAudioSubItem()->subItemAudioClip->name(), "x_S");
 
     // A taken name adds nothing; the existing item is selected only when asked.
     audio->AddAudioItem(false, Clip("b_S"));

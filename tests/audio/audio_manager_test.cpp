@@ -25,7 +25,7 @@ TEST_F(AudioManagerTest, SoundsPlayByExactNameWithinTheirInstanceLimitAndAreRemo
     EXPECT_EQ(Playing("door_S"), 2);
     game::AudioObject* first = audio->CurrentSoundAudioObjects()[0].get();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->gameObject()->Name(), "AudioObject: I: door_S , SI: door_S.wav");
+    EXPECT_EQ(first->gameObject()->name(), "AudioObject: I: door_S , SI: door_S.wav");
     EXPECT_TRUE(first->ObjectAudioSource()->isPlaying());
     for (int i = 0; i < 5; ++i) audio->PlayAudioSound("click_S");
     EXPECT_EQ(audio->CurrentSoundAudioObjects().size(), 7u);  // grown, never shrunk

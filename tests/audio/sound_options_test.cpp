@@ -52,7 +52,7 @@ protected:
 
     std::shared_ptr<engine::AudioMixer> mixer = engine::MakeAsset<engine::AudioMixer>("Master");
     int listWrites = 0;
-    engine::Subscription written = engine::FileSystem::Written().Subscribe([this](const engine::FileSystem::Path& p) {
+    engine::Subscription written = engine::FileSystem::written().Subscribe([this](const engine::FileSystem::Path& p) {
         listWrites += p.filename() == "plist";
     });
     game::UISwitcher* switcher = nullptr;
@@ -112,10 +112,10 @@ TEST_F(SoundOptionsTest, TheSwitchTurnsTheMasterOnAndOff) {
 
 TEST_F(SoundOptionsTest, ADestroyedPanelNoLongerChangesTheSettings) {
     Build();
-    EXPECT_EQ(music->onValueChanged.SubscriberCount(), 1u);
+    EXPECT_EQ(music->onValueChanged.subscriberCount(), 1u);
     engine::DestroyImmediate(handler);
-    EXPECT_EQ(music->onValueChanged.SubscriberCount(), 0u);
-    EXPECT_EQ(switcher->DelegateChangeSwitcherValue.SubscriberCount(), 0u);
+    EXPECT_EQ(music->onValueChanged.subscriberCount(), 0u);
+    EXPECT_EQ(switcher->DelegateChangeSwitcherValue.subscriberCount(), 0u);
     music->SetValue(0.9f);
     switcher->switchGraphicQualityRight();
     EXPECT_FLOAT_EQ(Mixer()->getMusicVol(), 0.5f);

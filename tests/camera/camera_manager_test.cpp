@@ -17,7 +17,7 @@ TEST_F(CameraRigFixture, TheMainCameraRegistersAndChasesTheCameraMen) {
     EXPECT_EQ(manager->CurrentPrimaryCamera(), camera);
     EXPECT_EQ(camera->CurrentSource(), manager->CameraManSource());
     EXPECT_EQ(camera->CurrentTarget(), manager->CameraManTarget());
-    EXPECT_EQ(manager->CameraManSource()->Name(), "CameraManSource");
+    EXPECT_EQ(manager->CameraManSource()->name(), "CameraManSource");
     EXPECT_EQ(camera->CameraSource()->transform()->parent(), manager->transform());
     EXPECT_EQ(camera->gameObject()->tag(), "MainCamera");
     EXPECT_EQ(engine::Camera::main(), camera->CameraComponent());

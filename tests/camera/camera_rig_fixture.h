@@ -128,7 +128,7 @@ protected:
 
     engine::Runtime rt;
     CameraRigScene rig{rt};
-    engine::ScriptedInputSource& pointer = engine::Input::Scripted();
+    engine::ScriptedInputSource& pointer = engine::Input::scripted();
     game::InputActionManager* actions = rig.actions;
     game::StageManager* stages = rig.stages;
     game::CameraManager* manager = rig.manager;

@@ -158,7 +158,7 @@ TEST_F(EngineCameraTest, FrameRendersCamerasInDepthOrderWithTheirEffectCalls) {
     auto* b = front->gameObject()->AddComponent<Recorder>();
     b->log = &log;
     b->name = "front";
-    const auto before = RenderTexture::TemporaryStats();
+    const auto before = RenderTexture::temporaryStats();
     rt.Step(0.02f);
     const std::vector<std::string> expected = {"front:pre", "front:post", "back:pre", "back:post", "back:image"};
     EXPECT_EQ(log, expected);
@@ -167,8 +167,8 @@ TEST_F(EngineCameraTest, FrameRendersCamerasInDepthOrderWithTheirEffectCalls) {
     EXPECT_EQ(a->destination, nullptr);
     EXPECT_EQ(back->renderCount(), 1);
     // The stand-in for the rendered image went back to the pool.
-    EXPECT_EQ(RenderTexture::TemporaryStats().live, before.live);
-    EXPECT_EQ(RenderTexture::TemporaryStats().releases, before.releases + 1);
+    EXPECT_EQ(RenderTexture::temporaryStats().live, before.live);
+    EXPECT_EQ(RenderTexture::temporaryStats().releases, before.releases + 1);
 
     log.clear();
     a->SetEnabled(false);
@@ -213,18 +213,18 @@ TEST_F(EngineCameraTest, TwoImageEffectsChainThroughATemporaryIntoTheTarget) {
     }
     first->name = "first";
     second->name = "second";
-    const auto before = RenderTexture::TemporaryStats();
+    const auto before = RenderTexture::temporaryStats();
     cam->Render();
     EXPECT_EQ(first->sourceWidth, 320);  // the rendered image stands in a temporary of the target's size
     ASSERT_NE(first->destination, nullptr);
     EXPECT_NE(first->destination, target);
     EXPECT_EQ(second->destination, target);
-    EXPECT_EQ(RenderTexture::TemporaryStats().live, before.live);
+    EXPECT_EQ(RenderTexture::temporaryStats().live, before.live);
     RenderTexture::ReleaseTemporary(target);
 }
 
 TEST_F(EngineCameraTest, TemporaryPoolReusesReleasedTexturesAndCountsReleases) {
-    const auto before = RenderTexture::TemporaryStats();
+    const auto before = RenderTexture::temporaryStats();
     auto first = RenderTexture::GetTemporary(64, 32, 24);
     RenderTexture::ReleaseTemporary(first);
     auto second = RenderTexture::GetTemporary(64, 32, 24);
@@ -234,7 +234,7 @@ TEST_F(EngineCameraTest, TemporaryPoolReusesReleasedTexturesAndCountsReleases) {
     RenderTexture::ReleaseTemporary(second);
     RenderTexture::ReleaseTemporary(second);  // a second release is refused
     RenderTexture::ReleaseTemporary(other);
-    const auto after = RenderTexture::TemporaryStats();
+    const auto after = RenderTexture::temporaryStats();
     EXPECT_EQ(after.gets - before.gets, 3);
     EXPECT_EQ(after.releases - before.releases, 3);
     EXPECT_EQ(after.live, before.live);

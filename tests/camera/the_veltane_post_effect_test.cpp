@@ -55,7 +55,7 @@ protected:
 
     static std::vector<int> Passes() {
         std::vector<int> passes;
-        for (const auto& b : engine::Graphics::BlitRecords()) passes.push_back(b.pass);
+        for (const auto& b : engine::Graphics::blitRecords()) passes.push_back(b.pass);
         return passes;
     }
 
@@ -67,12 +67,12 @@ protected:
 TEST_F(PostEffectTest, RendersAtTheSavedResolutionAndBlursAHalfSizeCopy) {
     SetPixelSavings(0.25f);
     TheVeltanePostEffect* effect = MakeEffect(engine::MakeAsset<engine::Shader>("veltane"));
-    const auto before = engine::RenderTexture::TemporaryStats();
+    const auto before = engine::RenderTexture::temporaryStats();
     rt.Step(0.02f);
 
     EXPECT_EQ(camera_->lastRenderWidth(), 1440);
     EXPECT_EQ(camera_->lastRenderHeight(), 810);
-    const auto& blits = engine::Graphics::BlitRecords();
+    const auto& blits = engine::Graphics::blitRecords();
     ASSERT_EQ(blits.size(), 3u);
     EXPECT_EQ(Passes(), (std::vector<int>{2, 2, 4}));
     EXPECT_EQ(blits[0].sourceWidth, 1440);
@@ -91,7 +91,7 @@ TEST_F(PostEffectTest, RendersAtTheSavedResolutionAndBlursAHalfSizeCopy) {
     EXPECT_FLOAT_EQ(offsets.y, 0.0f);
 
     // Every texture of the frame went back to the pool.
-    const auto after = engine::RenderTexture::TemporaryStats();
+    const auto after = engine::RenderTexture::temporaryStats();
     EXPECT_EQ(after.live, before.live);
     EXPECT_EQ(after.releases - before.releases, 3);
     EXPECT_EQ(effect->GameRenderTexture(), nullptr);
@@ -123,7 +123,7 @@ TEST_F(PostEffectTest, ComposePassAndKeywordFollowWhichEffectsAreActive) {
         effect->DOFOffset = c.dofOffset;
         effect->UseDOF = c.useDof;
         rt.Step(0.02f);
-        const auto& blits = engine::Graphics::BlitRecords();
+        const auto& blits = engine::Graphics::blitRecords();
         ASSERT_FALSE(blits.empty());
         EXPECT_EQ(blits.back().pass, c.finalPass) << c.bloom << " " << c.dofOffset;
         EXPECT_EQ(blits.size(), c.finalPass == -1 ? 1u : 3u);
@@ -186,7 +186,7 @@ TEST_F(PostEffectTest, WithoutArgb32TexturesTheCameraRendersAtFullSize) {
     TheVeltanePostEffect* effect = MakeEffect(engine::MakeAsset<engine::Shader>("veltane"));
     rt.Step(0.02f);
     EXPECT_EQ(camera_->lastRenderWidth(), 1920);
-    EXPECT_EQ(engine::Graphics::BlitRecords().back().sourceWidth, 1920);
+    EXPECT_EQ(engine::Graphics::blitRecords().back().sourceWidth, 1920);
     EXPECT_EQ(effect->GameRenderTexture(), nullptr);
 }
 

@@ -50,7 +50,7 @@ TEST_F(CabinetPlay, TheTileCarriedRoundSolvesTheCabinetAndTheResumeFindsItSolved
     content::RegisterAll(runtime);
     ASSERT_TRUE(runtime.LoadSceneNow(content::FirstScene()));
     for (int i = 0; i < script->FrameCount() + 60; ++i) {
-        script->Apply(i, engine::Input::Scripted());
+        script->Apply(i, engine::Input::scripted());
         runtime.Step(frameTime);
     }
     engine::GameObject* tile = engine::GameObject::Find("Cabinet tile");

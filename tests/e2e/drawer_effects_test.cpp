@@ -38,7 +38,7 @@ TEST_F(DrawerEffectsTest, OpeningTheDrawerPutsTheHiddenKeyInsideRattlesAndTintsT
         engine::Random::Global().SetSeed(1);
         content::RegisterAll(runtime);
         ASSERT_TRUE(runtime.LoadSceneNow(content::FirstScene()));
-        auto& source = engine::Input::Scripted();
+        auto& source = engine::Input::scripted();
         bool hiddenBeforeTheDrawerOpened = false;
         for (int i = 0; i < script->FrameCount() + 60; ++i) {
             script->Apply(i, source);

@@ -22,8 +22,8 @@ protected:
     engine::Runtime rt;
     engine::AudioSource* source = nullptr;
     std::vector<std::string> changes;
-    engine::Subscription sub = engine::AudioSource::PlaybackChanged().Subscribe([this](const engine::AudioSource& s, Playback p) {
-        changes.push_back((p == Playback::Started ? "started " : "stopped ") + s.clip()->Name());
+    engine::Subscription sub = engine::AudioSource::playbackChanged().Subscribe([this](const engine::AudioSource& s, Playback p) {
+        changes.push_back((p == Playback::Started ? "started " : "stopped ") + s.clip()->name());
     });
 };
 

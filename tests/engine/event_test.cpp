@@ -23,7 +23,7 @@ TEST(Event, ChangesDuringRaiseApplyToTheNextRaise) {
     auto first = ev.Subscribe([&] {
         got.push_back("first");
         second.Reset();  // removed during the raise: not called now
-        if (!added.Active()) added = ev.Subscribe([&] { got.push_back("added"); });
+        if (!added.IsActive()) added = ev.Subscribe([&] { got.push_back("added"); });
     });
     second = ev.Subscribe([&] { got.push_back("second"); });
     ev.Raise();
@@ -45,10 +45,10 @@ TEST(Event, TokenUnsubscribesWhenDestroyedAndOutlivesTheEvent) {
         ev.Raise();
         EXPECT_EQ(calls, 1);
         outlives = ev.Subscribe([&] { ++calls; });
-        EXPECT_EQ(ev.SubscriberCount(), 1u);
+        EXPECT_EQ(ev.subscriberCount(), 1u);
     }
     outlives.Reset();  // the event is gone: nothing to reach
-    EXPECT_FALSE(outlives.Active());
+    EXPECT_FALSE(outlives.IsActive());
 }
 
 TEST(Event, SubscriberMayDestroyTheEventItIsCalledFrom) {

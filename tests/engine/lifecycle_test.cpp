@@ -51,7 +51,7 @@ TEST_F(Lifecycle, InactiveObjectWakesOnActivationAndDisabledComponentSkipsFrames
     go->SetActive(false);
     auto* r = go->AddComponent<Recorder>();
     EXPECT_TRUE(g_calls.empty());
-    EXPECT_FALSE(r->isActiveAndEnabled());
+    EXPECT_FALSE(r->IsActiveAndEnabled());
     go->SetActive(true);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"?.Awake", "?.OnEnable"}));
     r->SetEnabled(false);
@@ -233,7 +233,7 @@ TEST_F(Lifecycle, InstantiateCopiesTheSubtreeAndWakesAfterCopying) {
     auto* parent = engine::GameObject::Create("P");
     parent->transform()->SetPosition({10, 0, 0});
     auto* copy = engine::Instantiate(*tmpl, engine::Vector3(1, 2, 3), engine::Quaternion::Identity(), parent->transform());
-    EXPECT_EQ(copy->Name(), "T(Clone)");
+    EXPECT_EQ(copy->name(), "T(Clone)");
     EXPECT_EQ(copy->transform()->parent(), parent->transform());
     EXPECT_NEAR(copy->transform()->position().x, 1.0f, 1e-5f);
     EXPECT_EQ(copy->GetComponent<Copyable>()->value, 7);
@@ -285,7 +285,7 @@ TEST(ApplicationEvents, PauseReachesEnabledBehavioursAndQuitReachesAllAwakeOnes)
     rt.Quit();
     EXPECT_EQ(on->seen.back(), "quit");
     EXPECT_EQ(off->seen, (std::vector<std::string>{"quit"}));
-    EXPECT_TRUE(rt.QuitRequested());
+    EXPECT_TRUE(rt.quitRequested());
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ std::vector<std::string> g_events;
 
 struct Tracked : engine::Script {
     std::string id;
-    void Awake() override { g_events.push_back("awake " + gameObject()->Name()); }
-    void OnDestroy() override { g_events.push_back("destroy " + gameObject()->Name()); }
+    void Awake() override { g_events.push_back("awake " + gameObject()->name()); }
+    void OnDestroy() override { g_events.push_back("destroy " + gameObject()->name()); }
 };
 
 class Scenes : public ::testing::Test {
@@ -64,11 +64,11 @@ TEST_F(Scenes, DestroyedRootsLeaveTheOthersInOrderAndUnloadDestroysRootsInOrder)
     rt.Step(0.02f);
     auto names = [&] {
         std::vector<std::string> out;
-        for (auto* go : scene->GetRootGameObjects()) out.push_back(go->Name());
+        for (auto* go : scene->GetRootGameObjects()) out.push_back(go->name());
         return out;
     };
     EXPECT_EQ(names(), (std::vector<std::string>{"r1", "r4", "r5"}));
-    EXPECT_EQ(scene->ObjectCount(), 6u);
+    EXPECT_EQ(scene->objectCount(), 6u);
     roots[5]->transform()->SetAsFirstSibling();
     EXPECT_EQ(names(), (std::vector<std::string>{"r5", "r1", "r4"}));
     EXPECT_EQ(roots[4]->transform()->GetSiblingIndex(), 2);
@@ -149,18 +149,18 @@ TEST(ResourcesTest, RegisteredAssetsAreSharedAndTextAssetsComeFromTheFolder) {
     std::filesystem::create_directories(dir / "Languages");
     { std::ofstream(dir / "Languages" / "EN.xml") << "<pack/>"; }
     { std::ofstream(dir.parent_path() / "secret.txt") << "x"; }
-    const auto previous = engine::Resources::ResourceFolder();
+    const auto previous = engine::Resources::resourceFolder();
     engine::Resources::SetResourceFolder(dir);
     auto text = engine::Resources::Load<engine::TextAsset>("Languages/EN");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), "<pack/>");
-    EXPECT_EQ(text->Name(), "EN");
+    EXPECT_EQ(text->name(), "EN");
     EXPECT_EQ(engine::Resources::Load<engine::TextAsset>("Languages/EN"), text) << "cached";
     testing_support::LogCapture log;
     EXPECT_EQ(engine::Resources::Load<engine::TextAsset>("../secret"), nullptr);
     EXPECT_EQ(engine::Resources::Load<engine::TextAsset>("Languages/XX"), nullptr);
     engine::Resources::UnloadAsset(text);
-    EXPECT_EQ(engine::Resources::UnloadedNames().back(), "EN");
+    EXPECT_EQ(engine::Resources::unloadedNames().back(), "EN");
     engine::Resources::SetResourceFolder(previous);
     engine::Resources::Clear();
 }

@@ -42,7 +42,7 @@ TEST(UiWidgetsTest, CopiesOfATemplateReferToTheirOwnParts) {
     EXPECT_NE(copiedPart->label.get(), label);
     EXPECT_EQ(copiedPart->outside.get(), world) << "objects outside the template stay as they are";
     ASSERT_NE(copy->GetComponent<engine::Button>(), nullptr);
-    EXPECT_EQ(copy->GetComponent<engine::Button>()->onClick.SubscriberCount(), 0u);
+    EXPECT_EQ(copy->GetComponent<engine::Button>()->onClick.subscriberCount(), 0u);
 }
 
 TEST(UiWidgetsTest, InputFieldsTakeTypedTextWhileFocusedAndEndOnReturn) {
@@ -51,17 +51,17 @@ TEST(UiWidgetsTest, InputFieldsTakeTypedTextWhileFocusedAndEndOnReturn) {
     field->characterLimit = 4;
     std::vector<std::string> ended;
     auto sub = field->onEndEdit.Subscribe([&](const std::string& t) { ended.push_back(t); });
-    engine::Input::Scripted().TypeText("lost");
+    engine::Input::scripted().TypeText("lost");
     rt.Step(0.02f);
     EXPECT_EQ(field->text(), "") << "not focused";
     field->ActivateInputField();
-    engine::Input::Scripted().TypeText("early");
+    engine::Input::scripted().TypeText("early");
     rt.Step(0.02f);
     EXPECT_EQ(field->text(), "") << "focused from the next frame on";
-    engine::Input::Scripted().TypeText("Zo\xC3\xABy!");  // five characters, one of two bytes
+    engine::Input::scripted().TypeText("Zo\xC3\xABy!");  // five characters, one of two bytes
     rt.Step(0.02f);
     EXPECT_EQ(field->text(), "Zo\xC3\xABy");
-    engine::Input::Scripted().TypeText("\b\bi\n");
+    engine::Input::scripted().TypeText("\b\bi\n");
     rt.Step(0.02f);
     EXPECT_EQ(field->text(), "Zoi");
     EXPECT_EQ(ended, std::vector<std::string>{"Zoi"});
@@ -74,8 +74,8 @@ TEST(UiWidgetsTest, OpenedAddressesAreRecordedInOrder) {
     auto sub = engine::Application::Urls().opened.Subscribe([&](const std::string& u) { seen.push_back(u); });
     engine::Application::OpenURL("mailto:?subject=a");
     engine::Application::OpenURL("market://details");
-    EXPECT_EQ(engine::Application::OpenedUrls(), (std::vector<std::string>{"mailto:?subject=a", "market://details"}));
-    EXPECT_EQ(seen, engine::Application::OpenedUrls());
+    EXPECT_EQ(engine::Application::openedUrls(), (std::vector<std::string>{"mailto:?subject=a", "market://details"}));
+    EXPECT_EQ(seen, engine::Application::openedUrls());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(CultureFormat, CommaCulturesWriteACommaAndReadItBack) {
     for (const char* name : {"de-DE", "fr-FR", "ru-RU", "pl-PL"}) {
         SCOPED_TRACE(name);
         const Culture culture = Culture::ForName(name);
-        EXPECT_EQ(culture.DecimalSeparator(), ',');
+        EXPECT_EQ(culture.decimalSeparator(), ',');
         EXPECT_EQ(culture.FormatGeneral(1.5f), "1,5");
         EXPECT_EQ(culture.FormatGeneral(0.00001f), "1E-05");
         EXPECT_EQ(culture.FormatGeneral(12345678.0f), "1,234568E+07");
@@ -74,13 +74,13 @@ TEST(CultureFormat, CommaCulturesWriteACommaAndReadItBack) {
         ASSERT_TRUE(culture.ParseFloat(culture.FormatGeneral(0.5f), back));
         EXPECT_EQ(back, 0.5f);
     }
-    EXPECT_EQ(Culture::ForName("en-GB").DecimalSeparator(), '.');
-    EXPECT_EQ(Culture::ForName("ja-JP").DecimalSeparator(), '.');
+    EXPECT_EQ(Culture::ForName("en-GB").decimalSeparator(), '.');
+    EXPECT_EQ(Culture::ForName("ja-JP").decimalSeparator(), '.');
 }
 
 TEST(CultureFormat, CurrentCultureIsSettable) {
-    EXPECT_EQ(Culture::Current().Name(), "en-US");
-    EXPECT_EQ(Culture::Current().DecimalSeparator(), '.');
+    EXPECT_EQ(Culture::Current().name(), "en-US");
+    EXPECT_EQ(Culture::Current().decimalSeparator(), '.');
     Culture::SetCurrent(Culture::ForName("de-DE"));
     EXPECT_EQ(Culture::Current().FormatGeneral(-2.25f), "-2,25");
     Culture::SetCurrent(Culture::Invariant());

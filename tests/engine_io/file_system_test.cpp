@@ -26,7 +26,7 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
-        previous_ = FileSystem::DataFolder();
+        previous_ = FileSystem::dataFolder();
         FileSystem::SetDataFolder(root_);
     }
     void TearDown() override {
@@ -53,7 +53,7 @@ TEST_F(FileSystemTest, FailedWriteAtomicKeepsTheOldFileWhole) {
         SCOPED_TRACE(failAfter);
         FileSystem::SetFailNextWriteAfterBytes(failAfter);
         EXPECT_FALSE(FileSystem::WriteAtomic("plist", "new content that never lands"));
-        EXPECT_FALSE(FileSystem::LastError().empty());
+        EXPECT_FALSE(FileSystem::lastError().empty());
         EXPECT_EQ(FileSystem::ReadBytes("plist"), "old content");
         EXPECT_EQ(FileSystem::List(""), std::vector<std::string>{"plist"});
     }
@@ -67,7 +67,7 @@ TEST_F(FileSystemTest, WriteAtomicSkipsATemporaryNameThatIsTaken) {
     const fs::path taken = FileSystem::TemporaryPathFor("block");
     ASSERT_TRUE(FileSystem::IsTemporaryName(taken.filename().native()));
     ASSERT_TRUE(FileSystem::Append(taken, "leftover"));
-    ASSERT_TRUE(FileSystem::WriteAtomic("block", "new")) << FileSystem::LastError();
+    ASSERT_TRUE(FileSystem::WriteAtomic("block", "new")) << FileSystem::lastError();
     EXPECT_EQ(FileSystem::ReadBytes("block"), "new");
     EXPECT_EQ(FileSystem::ReadBytes(taken), "leftover");
 }
@@ -206,12 +206,12 @@ TEST_F(FileSystemTest, RelativeDataFolderIsKeptAbsolute) {
     const fs::path cwd = fs::current_path();
     fs::current_path(root_);
     FileSystem::SetDataFolder("game-data");
-    EXPECT_TRUE(FileSystem::DataFolder().is_absolute());
-    EXPECT_EQ(FileSystem::DataFolder(), root_ / "game-data");
-    const fs::path profiles = FileSystem::DataFolder() / "Profiles";
+    EXPECT_TRUE(FileSystem::dataFolder().is_absolute());
+    EXPECT_EQ(FileSystem::dataFolder(), root_ / "game-data");
+    const fs::path profiles = FileSystem::dataFolder() / "Profiles";
     ASSERT_TRUE(FileSystem::CreateDirectories(profiles / "0"));
     const auto joined = FileSystem::SafeJoin(profiles, "0");
-    ASSERT_TRUE(joined.has_value()) << FileSystem::LastError();
+    ASSERT_TRUE(joined.has_value()) << FileSystem::lastError();
     EXPECT_TRUE(FileSystem::WriteAtomic(*joined / "block", "x"));
     EXPECT_TRUE(fs::exists(root_ / "game-data" / "Profiles" / "0" / "block"));
     fs::current_path(cwd);
@@ -225,11 +225,11 @@ TEST_F(FileSystemTest, EmptyOrRootDataFolderIsRefusedAndTheOldOneKept) {
     for (const char* folder : {"", "/", "/.", "/tmp/.."}) {
         SCOPED_TRACE(folder);
         EXPECT_FALSE(FileSystem::SetDataFolder(folder));
-        EXPECT_FALSE(FileSystem::LastError().empty());
-        EXPECT_EQ(FileSystem::DataFolder(), root_);
+        EXPECT_FALSE(FileSystem::lastError().empty());
+        EXPECT_EQ(FileSystem::dataFolder(), root_);
     }
     EXPECT_TRUE(FileSystem::SetDataFolder(root_ / "inner/"));
-    EXPECT_EQ(FileSystem::DataFolder(), root_ / "inner");
+    EXPECT_EQ(FileSystem::dataFolder(), root_ / "inner");
 }
 
 // Sets an environment variable for one scope, or unsets it for a null value.
@@ -277,8 +277,8 @@ TEST_F(FileSystemTest, DisplayNameIsRelativeToTheDataFolderAndNeverAMachinePath)
 
     // Failure texts name files the same way.
     EXPECT_FALSE(FileSystem::ReadBytes("Profiles/missing"));
-    EXPECT_NE(FileSystem::LastError().find("Profiles/missing"), std::string::npos) << FileSystem::LastError();
-    EXPECT_EQ(FileSystem::LastError().find(root_.string()), std::string::npos) << FileSystem::LastError();
+    EXPECT_NE(FileSystem::lastError().find("Profiles/missing"), std::string::npos) << FileSystem::lastError();
+    EXPECT_EQ(FileSystem::lastError().find(root_.string()), std::string::npos) << FileSystem::lastError();
 }
 
 }  // namespace
@@ -287,7 +287,7 @@ namespace {
 
 TEST_F(FileSystemTest, FailedWritesAreRaisedWithTheirPathAndReason) {
     std::vector<std::pair<fs::path, std::string>> failed;
-    const engine::Subscription sub = FileSystem::WriteFailed().Subscribe(
+    const engine::Subscription sub = FileSystem::writeFailed().Subscribe(
         [&](const fs::path& path, const std::string& reason) { failed.emplace_back(path, reason); });
     ASSERT_TRUE(FileSystem::CreateDirectories("folder"));
     ASSERT_TRUE(FileSystem::WriteAtomic("file", "x"));

@@ -33,7 +33,7 @@ TEST(AnimationCurveEvaluate, DegenerateCurves) {
     EXPECT_EQ(single.Evaluate(-10.0f), 7.0f);
     EXPECT_EQ(single.Evaluate(4.0f), 7.0f);
     EXPECT_EQ(single.Evaluate(10.0f), 7.0f);
-    EXPECT_EQ(AnimationCurve::Linear(1.0f, 2.0f, 1.0f, 5.0f).Length(), 1);
+    EXPECT_EQ(AnimationCurve::Linear(1.0f, 2.0f, 1.0f, 5.0f).length(), 1);
     EXPECT_EQ(AnimationCurve::Constant(0.0f, 1.0f, 0.25f).Evaluate(0.6f), 0.25f);
 }
 
@@ -52,10 +52,10 @@ TEST(AnimationCurveKeys, AddKeyKeepsTimeOrderAndRejectsDuplicates) {
     EXPECT_EQ(curve.AddKey({0.0f, 0.0f}), 0);
     EXPECT_EQ(curve.AddKey({0.5f, 20.0f}), 1);
     EXPECT_EQ(curve.AddKey({0.5f, 99.0f}), -1);
-    ASSERT_EQ(curve.Length(), 3);
-    EXPECT_EQ(curve.Keys()[0].time, 0.0f);
-    EXPECT_EQ(curve.Keys()[1].value, 20.0f);
-    EXPECT_EQ(curve.Keys()[2].time, 1.0f);
+    ASSERT_EQ(curve.length(), 3);
+    EXPECT_EQ(curve.keys()[0].time, 0.0f);
+    EXPECT_EQ(curve.keys()[1].value, 20.0f);
+    EXPECT_EQ(curve.keys()[2].time, 1.0f);
     EXPECT_EQ(curve.Evaluate(0.5f), 20.0f);
 }
 

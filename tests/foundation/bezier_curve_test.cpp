@@ -116,10 +116,10 @@ TEST_F(BezierCurveTest, LostPointsAreDroppedInsteadOfReadAndStartRenamesThePoint
     engine::DestroyImmediate(points[2]);
     rt.Step(0.02f);
     ASSERT_EQ(curve->Points().size(), 4u);
-    EXPECT_EQ(points[0]->Name(), "Start P:0");
-    EXPECT_EQ(points[1]->Name(), "P:1");
-    EXPECT_EQ(points[3]->Name(), "P:2");
-    EXPECT_EQ(points[4]->Name(), "End P:3");
+    EXPECT_EQ(points[0]->name(), "Start P:0");
+    EXPECT_EQ(points[1]->name(), "P:1");
+    EXPECT_EQ(points[3]->name(), "P:2");
+    EXPECT_EQ(points[4]->name(), "End P:3");
 
     engine::DestroyImmediate(points[4]);
     curve->SetCurveLength(2.0f);

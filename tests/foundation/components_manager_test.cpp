@@ -122,7 +122,7 @@ TEST(ComponentsManagerWithoutSceneRegistryTest, RegistrationMakesATemporaryRegis
     auto* lamp = engine::GameObject::Create("Lamp")->AddComponent<Findable>(MakeId("Lamp", 7));
     EXPECT_EQ(warnings, "No instance of game::ComponentsManager, a temporary one is created.");
     ASSERT_TRUE(ComponentsManager::InstanceExists());
-    EXPECT_EQ(ComponentsManager::Instance()->gameObject()->Name(), "Temp Instance of game::ComponentsManager");
+    EXPECT_EQ(ComponentsManager::Instance()->gameObject()->name(), "Temp Instance of game::ComponentsManager");
     EXPECT_EQ(ComponentsManager::Instance()->TryGetIDComponent(lamp->CompID()), lamp);
 }
 

@@ -184,7 +184,7 @@ TEST(ArraysUtilTest, ChangesReplaceTheArray) {
 
 TEST(TypeLookupTest, FindsRegisteredFullNamesOnly) {
     ASSERT_NE(HelperFunctions::getTypeInAllAssemblies("int"), nullptr);
-    EXPECT_EQ(HelperFunctions::getTypeInAllAssemblies("int")->FullName(), "int");
+    EXPECT_EQ(HelperFunctions::getTypeInAllAssemblies("int")->fullName(), "int");
     EXPECT_EQ(HelperFunctions::getTypeInAllAssemblies("game::NoSuchType"), nullptr);
 }
 

@@ -92,7 +92,7 @@ TEST_F(SingletonTest, MissingManagerIsCreatedAsATemporaryOneWithAWarning) {
     EXPECT_FALSE(Manager::InstanceExistsInScene());
     Manager* made = Manager::Instance();
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->gameObject()->Name(), "Temp Instance of singleton_test::Manager");
+    EXPECT_EQ(made->gameObject()->name(), "Temp Instance of singleton_test::Manager");
     EXPECT_EQ(made->inits, 1);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].first, engine::LogType::Warning);

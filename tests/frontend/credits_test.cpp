@@ -34,7 +34,7 @@ protected:
         credits->EndPosY = 1500.0f;
         credits->fade.FadePanel = fade;
         go->SetActive(true);
-        subscribersBefore = input->ClickedDown.SubscriberCount() - 1;
+        subscribersBefore = input->ClickedDown.subscriberCount() - 1;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) rt.Step(0.05f);
@@ -69,14 +69,14 @@ TEST_F(CreditsTest, LeftAloneTheyScrollFadeOutAfterNineSecondsAndRemoveThemselve
     EXPECT_GT(fade->color().a, 0.8f) << "fading out to black";
     Frames(4);
     EXPECT_TRUE(Gone());
-    EXPECT_EQ(input->ClickedDown.SubscriberCount(), subscribersBefore) << "their press listener went with them";
+    EXPECT_EQ(input->ClickedDown.subscriberCount(), subscribersBefore) << "their press listener went with them";
 }
 
 TEST_F(CreditsTest, APressEndsThemFromWhereTheFadeInGotTo) {
     creditsRef = credits;
     canvasRef = canvas;
     rt.Step(0.05f);
-    engine::Input::Scripted().PressButton(0);
+    engine::Input::scripted().PressButton(0);
     rt.Step(0.05f);
     EXPECT_TRUE(credits->CancelingCredits());
     const float reached = fade->color().a;
@@ -110,7 +110,7 @@ TEST(ThankYouTest, MailLinksEncodeSpacesAsPercentTwenty) {
     mail->subjectKey = Key("Subject");
     mail->bodyKey = Key("Body");
     mail->openDefaultEmailEditor();
-    EXPECT_EQ(engine::Application::OpenedUrls(), std::vector<std::string>{"mailto:?subject=EN%3ASubject&body=EN%3ABody"});
+    EXPECT_EQ(engine::Application::openedUrls(), std::vector<std::string>{"mailto:?subject=EN%3ASubject&body=EN%3ABody"});
     engine::Resources::Clear();
 }
 
@@ -119,7 +119,7 @@ TEST(ThankYouTest, RateUsOpensTheRatePromptsStoreAddress) {
     game::Votilo::Reset();
     game::Votilo::Instance().Init(game::Votilo::GetStoreUrl("", "com.makers.game"), std::nullopt, std::nullopt, std::nullopt);
     engine::GameObject::Create("ThankYou")->AddComponent<game::ThankYouSceneControl>()->RateUs();
-    EXPECT_EQ(engine::Application::OpenedUrls(),
+    EXPECT_EQ(engine::Application::openedUrls(),
               std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.makers.game"});
     game::Votilo::Reset();
 }

@@ -125,11 +125,11 @@ TEST_F(MainMenuTest, QuitAsksFirstAndOnlyConfirmingQuits) {
     EXPECT_EQ(LiveDialogs(), 1);
     Frames(6);
     EXPECT_EQ(LiveDialogs(), 0) << "destroyed 3 s after the answer";
-    EXPECT_FALSE(rt.QuitRequested());
+    EXPECT_FALSE(rt.quitRequested());
 
     quit->QuitBtn();
     quit->ModalPanelInstance()->confirmClick();
-    EXPECT_TRUE(rt.QuitRequested());
+    EXPECT_TRUE(rt.quitRequested());
 }
 
 class PauseMainPanelTest : public MainMenuTest {

@@ -37,7 +37,7 @@ protected:
         panels->SetEventsSystem(eventSystem);
         dialogTemplate = MakeDialogTemplate();
         subs.Add(game::UIPanelsManager::PanelOpenChanged().Subscribe([this](const engine::Animator& a, bool open) {
-            journal.push_back((open ? "open " : "close ") + a.gameObject()->Name());
+            journal.push_back((open ? "open " : "close ") + a.gameObject()->name());
         }));
         subs.Add(game::ModalPanel::TextsSet().Subscribe([this](const game::ModalPanel&, const std::string& t, const std::string& b) {
             journal.push_back("dialog " + t + "/" + b);

@@ -180,8 +180,8 @@ TEST_F(ProfileMenuTest, DeletingAsksFirstAndTheCurrentProfileIsOnlyExplained) {
     Frames(60);
     EXPECT_EQ(LiveDialogs(), 0);
     // Only the live entries follow the panel changes: the rebuilt ones let go of the stack.
-    EXPECT_EQ(panels->openPanelAnimation.SubscriberCount(), 1u);
-    EXPECT_EQ(panels->closePanelAnimation.SubscriberCount(), 1u);
+    EXPECT_EQ(panels->openPanelAnimation.subscriberCount(), 1u);
+    EXPECT_EQ(panels->closePanelAnimation.subscriberCount(), 1u);
 
     // A profile made current while its question is open: the question is replaced by the notice.
     Profiles()->AddNewPlayerProfile("Cid");

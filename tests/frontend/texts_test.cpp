@@ -65,9 +65,9 @@ protected:
         return node;
     }
     void Tap() {
-        engine::Input::Scripted().PressButton(0);
+        engine::Input::scripted().PressButton(0);
         Step(0.05f);
-        engine::Input::Scripted().ReleaseButton(0);
+        engine::Input::scripted().ReleaseButton(0);
         Step(0.05f);
     }
     void Frames(int n) {

@@ -11,7 +11,7 @@ using engine::TouchPhase;
 
 TEST(EngineInput, KeysAndButtonsGoDownHoldAndUp) {
     engine::Runtime rt;
-    auto& script = Input::Scripted();
+    auto& script = Input::scripted();
     script.PressKey(KeyCode::LeftArrow);
     script.PressButton(0);
     script.MovePointer({10, 20, 5});
@@ -39,7 +39,7 @@ TEST(EngineInput, KeysAndButtonsGoDownHoldAndUp) {
 
 TEST(EngineInput, AnyKeyCodeIsAccepted) {
     engine::Runtime rt;
-    Input::Scripted().PressKey(static_cast<KeyCode>(10));
+    Input::scripted().PressKey(static_cast<KeyCode>(10));
     rt.Step(0.1f);
     EXPECT_TRUE(Input::GetKeyDown(static_cast<KeyCode>(10)));
 }
@@ -47,7 +47,7 @@ TEST(EngineInput, AnyKeyCodeIsAccepted) {
 TEST(EngineInput, FingersReportTheirPhasesFrameByFrame) {
     engine::Runtime rt;
     Input::SetSimulateMouseWithTouches(false);
-    auto& script = Input::Scripted();
+    auto& script = Input::scripted();
     script.BeginTouch(7, {100, 100});
     rt.Step(0.1f);
     ASSERT_EQ(Input::touchCount(), 1);
@@ -78,7 +78,7 @@ TEST(EngineInput, FingersReportTheirPhasesFrameByFrame) {
 
 TEST(EngineInput, FirstFingerCountsAsThePointerWhileSimulated) {
     engine::Runtime rt;
-    Input::Scripted().BeginTouch(0, {50, 60});
+    Input::scripted().BeginTouch(0, {50, 60});
     rt.Step(0.1f);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::mousePosition(), engine::Vector3(50, 60, 0));
@@ -87,8 +87,8 @@ TEST(EngineInput, FirstFingerCountsAsThePointerWhileSimulated) {
 TEST(EngineInput, SingleTouchModeReportsTheFirstFingerOnly) {
     engine::Runtime rt;
     Input::SetMultiTouchEnabled(false);
-    Input::Scripted().BeginTouch(0, {1, 1});
-    Input::Scripted().BeginTouch(1, {2, 2});
+    Input::scripted().BeginTouch(0, {1, 1});
+    Input::scripted().BeginTouch(1, {2, 2});
     rt.Step(0.1f);
     EXPECT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(5).fingerId, 0);  // out of range: a default touch

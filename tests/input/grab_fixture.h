@@ -40,15 +40,15 @@ public:
     }
     void FinishingActionAnimation(game::ActionObject* from) override {
         ActionAnimatorBase::FinishingActionAnimation(from);
-        if (log) log->push_back(gameObject()->Name() + " finish");
+        if (log) log->push_back(gameObject()->name() + " finish");
     }
     void EnterCollider(game::ActionObject* from, engine::Collider* other) override {
         ActionAnimatorBase::EnterCollider(from, other);
-        if (log) log->push_back(gameObject()->Name() + " enter " + other->gameObject()->Name());
+        if (log) log->push_back(gameObject()->name() + " enter " + other->gameObject()->name());
     }
     void ResetCollisions() override {
         ActionAnimatorBase::ResetCollisions();
-        if (log) log->push_back(gameObject()->Name() + " reset");
+        if (log) log->push_back(gameObject()->name() + " reset");
     }
 
 private:
@@ -56,7 +56,7 @@ private:
         if (!log) return;
         char text[96];
         std::snprintf(text, sizeof text, " %s %.2f,%.2f,%.2f", what, p.x, p.y, p.z);
-        log->push_back(gameObject()->Name() + text);
+        log->push_back(gameObject()->name() + text);
     }
 };
 

@@ -22,7 +22,7 @@ TEST_F(GrabFixture, PressGrabsHoldFeedsPlanePointsReleaseLetsGo) {
     // The marker followed the press; the hit point is at the hit.
     EXPECT_NEAR(drawer.marker->transform()->position().z, 9.5f, 1e-4f);
     EXPECT_NEAR(drawer.object->ActionHitPoint()->transform()->position().z, 9.5f, 1e-4f);
-    EXPECT_EQ(drawer.object->ActionHitPoint()->Name(), "drawerActionHitPoint");
+    EXPECT_EQ(drawer.object->ActionHitPoint()->name(), "drawerActionHitPoint");
     const auto& held = actions->CurrentActionObjects();
     ASSERT_EQ(held.size(), 1u);
     EXPECT_FALSE(held[0].second->ActionObjectInputPlane()->activeSelf());
@@ -266,7 +266,7 @@ TEST(InputActionManagerWithoutPlaneLayer, StaysInertWithALoggedError) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("InputPlane"), std::string::npos);
     EXPECT_EQ(actions->ActObjInfoPool(), nullptr);
-    engine::Input::Scripted().PressButton(0);
+    engine::Input::scripted().PressButton(0);
     rt.Step(0.05f);
     EXPECT_FALSE(actions->RotatingCamera());
 }

@@ -76,7 +76,7 @@ protected:
     }
 
     engine::Runtime rt;
-    engine::ScriptedInputSource& in = engine::Input::Scripted();
+    engine::ScriptedInputSource& in = engine::Input::scripted();
     game::InputManagerAdvanced* manager = nullptr;
     std::vector<std::string> log;
     std::vector<float> times;

@@ -54,9 +54,9 @@ protected:
     }
     static float Phase(ui::NinControllable* c) { return c->Highlighter->HighlightPhase(); }
     void Key(KeyCode key) {
-        engine::Input::Scripted().PressKey(key);
+        engine::Input::scripted().PressKey(key);
         rt.Step(dt);
-        engine::Input::Scripted().ReleaseKey(key);
+        engine::Input::scripted().ReleaseKey(key);
         rt.Step(dt);
     }
     void Frames(int n) {
@@ -315,9 +315,9 @@ TEST_F(SliderNavigationTest, ATapStepsOnceAndHoldingSlidesAfterHalfASecond) {
     EXPECT_NEAR(slider->value(), 0.51f, 1e-5f);
     EXPECT_EQ(journal, (Lines{"begin", "end", "changed"}));
     journal.clear();
-    engine::Input::Scripted().PressKey(KeyCode::RightArrow);
+    engine::Input::scripted().PressKey(KeyCode::RightArrow);
     Frames(30);  // held 1.5 s
-    engine::Input::Scripted().ReleaseKey(KeyCode::RightArrow);
+    engine::Input::scripted().ReleaseKey(KeyCode::RightArrow);
     rt.Step(dt);
     EXPECT_NEAR(slider->value(), 0.51f + 0.01f + 0.1f, 0.006f);
     EXPECT_EQ(journal, (Lines{"begin", "end", "changed"}));
@@ -329,12 +329,12 @@ TEST_F(SliderNavigationTest, ATapStepsOnceAndHoldingSlidesAfterHalfASecond) {
 }
 
 TEST_F(SliderNavigationTest, LosingTheHighlightEndsASlideInProgress) {
-    engine::Input::Scripted().PressKey(KeyCode::LeftArrow);
+    engine::Input::scripted().PressKey(KeyCode::LeftArrow);
     rt.Step(dt);
     EXPECT_EQ(journal, Lines{"begin"});
     director->DisableInstantAll();
     EXPECT_EQ(journal, (Lines{"begin", "end", "changed"}));
-    engine::Input::Scripted().ReleaseKey(KeyCode::LeftArrow);
+    engine::Input::scripted().ReleaseKey(KeyCode::LeftArrow);
     rt.Step(dt);
     EXPECT_EQ(journal.size(), 3u);
 }

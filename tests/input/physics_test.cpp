@@ -88,8 +88,8 @@ TEST(EnginePhysics, SphereHitAndStartInsideMiss) {
 
 struct Recorder : engine::Script, engine::TriggerListener {
     std::vector<std::string>* log = nullptr;
-    void OnTriggerEnter(engine::Collider* other) override { log->push_back(gameObject()->Name() + "+" + other->gameObject()->Name()); }
-    void OnTriggerExit(engine::Collider* other) override { log->push_back(gameObject()->Name() + "-" + other->gameObject()->Name()); }
+    void OnTriggerEnter(engine::Collider* other) override { log->push_back(gameObject()->name() + "+" + other->gameObject()->name()); }
+    void OnTriggerExit(engine::Collider* other) override { log->push_back(gameObject()->name() + "-" + other->gameObject()->name()); }
 };
 
 TEST(EnginePhysics, TriggersReportEnterOnceAndExitAtPhysicsSteps) {

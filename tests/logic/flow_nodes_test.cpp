@@ -234,14 +234,14 @@ TEST_F(WaitingForPress, DroppedCopiesNoLongerListen) {
     w->SetLogicNodeID(5);
     Signal("");
     auto& clicked = game::InputManagerAdvanced::Instance()->ClickedDown;
-    const std::size_t listening = clicked.SubscriberCount();
+    const std::size_t listening = clicked.subscriberCount();
     const int ids[] = {5};
     handler->RemoveFromLogicOrderListByLOID(ids);
-    EXPECT_EQ(clicked.SubscriberCount(), listening - 1);
+    EXPECT_EQ(clicked.subscriberCount(), listening - 1);
 
     Signal("");
     engine::DestroyImmediate(handler->gameObject());
-    EXPECT_EQ(clicked.SubscriberCount(), listening - 1);
+    EXPECT_EQ(clicked.subscriberCount(), listening - 1);
     Press();
 }
 

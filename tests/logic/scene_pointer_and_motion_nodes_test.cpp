@@ -88,7 +88,7 @@ TEST_F(PointerRayNodesTest, BBTRaySeesOnlyItsLayerAndRendererGroupsDoNotCount) {
     auto* group = Box("Group", 12, BBTLayer);
     group->GetComponent<game::IdentifiableComponent>()->SetEnabled(false);
     group->SetActive(false);
-    for (auto& c : group->Components())
+    for (auto& c : group->components())
         if (dynamic_cast<game::IdentifiableComponent*>(c.get())) engine::DestroyImmediate(c.get());
     group->AddComponent<game::IdentifiableOptComponent>()->SetCompID(ID("Group"));
     group->SetActive(true);

@@ -50,7 +50,7 @@ TEST_F(CrossTileFixture, TheArmsBecomeTheEndsOfTheTracks) {
     Build(false, true, true, true);
     EXPECT_EQ(tile->CurrentCrossPart, CrossPart::Vertical);
     EXPECT_EQ(horizontal->transform()->localPosition(), engine::Vector3::Zero());
-    EXPECT_EQ(horizontal->StartObject()->gameObject()->Name(), "HorStart");
+    EXPECT_EQ(horizontal->StartObject()->gameObject()->name(), "HorStart");
     EXPECT_EQ(horizontal->StartObject()->position(), engine::Vector3::Zero());  // west closed
     EXPECT_FLOAT_EQ(horizontal->EndObject()->position().x, 0.25f);
     EXPECT_FLOAT_EQ(vertical->StartObject()->position().y, -0.25f);

@@ -85,7 +85,7 @@ TEST_F(DeltaObserverFixture, TheSumSignalsFromTheStepThatReachesTheTriggerValue)
         EXPECT_EQ(observer->CurrentValue(), 0.0f);
         engine::DestroyImmediate(observer->gameObject());
     }
-    EXPECT_EQ(dial->AnimatorMovementDelta.SubscriberCount(), 0u);
+    EXPECT_EQ(dial->AnimatorMovementDelta.subscriberCount(), 0u);
 }
 
 TEST_F(DeltaObserverFixture, TheRotatingObserverReachesItsEndAnglesAtTheTriggerValue) {

@@ -19,7 +19,7 @@ TEST_F(ScenePropsTest, WithoutATransitionTimeTheLookSwitchesAtOnce) {
     look->TransitionDuration = 0.0f;
     Step(dt);
     EXPECT_NE(look->FollowCameraSourceTempObject.get(), nullptr);
-    EXPECT_EQ(look->FollowCameraSourceTempObject->Name(), "head-FollowCameraSourceTempObject");
+    EXPECT_EQ(look->FollowCameraSourceTempObject->name(), "head-FollowCameraSourceTempObject");
     look->REFLNODE_StartFollowing();
     EXPECT_TRUE(look->FollowActive);
     EXPECT_EQ(look->FollowWeight, 1.0f);

@@ -322,12 +322,12 @@ TEST_F(ObjectOfInterest, ThreeQuickPressesSelectAndTheSelectionExpires) {
     Press();
     EXPECT_EQ(Signals(), (Lines{"OOfInterestClicked", "OOfInterestClicked", "OOfInterestClicked", "OOfInterestSelected"}));
     EXPECT_TRUE(object->IsSelected());
-    EXPECT_EQ(object->GetComponent<engine::Renderer>()->sharedMaterial()->Name(), "selected (Instance)");
+    EXPECT_EQ(object->GetComponent<engine::Renderer>()->sharedMaterial()->name(), "selected (Instance)");
     Seconds(6.9f);
     EXPECT_TRUE(Signals().empty());
     Seconds(0.2f);
     EXPECT_EQ(Signals(), (Lines{"OOfInterestNotSelectedAnymore"}));
-    EXPECT_EQ(object->GetComponent<engine::Renderer>()->sharedMaterial()->Name(), "plain");
+    EXPECT_EQ(object->GetComponent<engine::Renderer>()->sharedMaterial()->name(), "plain");
 }
 
 TEST_F(ObjectOfInterest, CountedPressesExpireOneAtATime) {

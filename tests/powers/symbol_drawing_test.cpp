@@ -188,7 +188,7 @@ protected:
     }
     // Presses at the first point, drags through the others a few pixels a frame, releases.
     void Drag(const std::vector<engine::Vector2>& points) {
-        engine::ScriptedInputSource& pointer = engine::Input::Scripted();
+        engine::ScriptedInputSource& pointer = engine::Input::scripted();
         pointer.MovePointer(Pixel(points.front()));
         pointer.PressButton(0);
         rt.Step(0.02f);

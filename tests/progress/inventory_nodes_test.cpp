@@ -79,7 +79,7 @@ protected:
     game::GraphicalLogicHandler* script = nullptr;
     std::shared_ptr<game::LogicGraph> scriptGraph;
     engine::EventSystem* events = nullptr;
-    engine::ScriptedInputSource& pointer = engine::Input::Scripted();
+    engine::ScriptedInputSource& pointer = engine::Input::scripted();
 };
 
 TEST_F(InventoryNodesTest, InstantOperationsLeaveByTheirResult) {

@@ -67,7 +67,7 @@ protected:
 
     engine::GameObject* parking = nullptr;
     std::vector<SlotRig> slots;
-    engine::ScriptedInputSource& pointer = engine::Input::Scripted();
+    engine::ScriptedInputSource& pointer = engine::Input::scripted();
 };
 
 TEST_F(InventoryScreenTest, SlotsShowTheCarriedItemsInOrderFromTheEndOfLoading) {

@@ -60,7 +60,7 @@ protected:
     engine::Vector3 Centre() { return engine::Camera::main()->WorldToScreenPoint(hall->control->transform()->position()); }
 
     std::shared_ptr<game::LogicGraph> lock;
-    engine::ScriptedInputSource& pointer = engine::Input::Scripted();
+    engine::ScriptedInputSource& pointer = engine::Input::scripted();
     game::ItemInHandManager* hand() { return game::ItemInHandManager::Instance(); }
 };
 
@@ -130,8 +130,8 @@ TEST_F(ItemInHandTest, TakingInHandIsRefusedWhileBlocked) {
 TEST_F(ItemInHandTest, ThePictureFollowsTheFingerDimmedUntilOverItsPlace) {
     engine::Image* image = hand()->ItemInHandImage();
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->gameObject()->Name(), "ItemInHandImage");
-    EXPECT_EQ(image->transform()->parent()->gameObject()->Name(), "ItemInHandCanvas");
+    EXPECT_EQ(image->gameObject()->name(), "ItemInHandImage");
+    EXPECT_EQ(image->transform()->parent()->gameObject()->name(), "ItemInHandCanvas");
     rt.Step(0.02f);
     EXPECT_FALSE(image->enabled());
     Place(key);

@@ -161,9 +161,9 @@ TEST_F(LocalisationTest, GroupChangeReleasesTheAssetsOfTheGroupLeft) {
     EXPECT_TRUE(Manager()->PreviousFontAssetsToUnLoad().ContainsKey("font1"));
     EXPECT_EQ(Manager()->NewFontAssetsToUnLoad().Count(), 0);
     ASSERT_TRUE(Manager()->LanguagePackLoad("DE"));  // same group: nothing moves
-    EXPECT_TRUE(engine::Resources::UnloadedNames().empty());
+    EXPECT_TRUE(engine::Resources::unloadedNames().empty());
     ASSERT_TRUE(Manager()->LanguagePackLoad("JA"));
-    EXPECT_EQ(engine::Resources::UnloadedNames(), (std::vector<std::string>{"mat1", "font1"}));
+    EXPECT_EQ(engine::Resources::unloadedNames(), (std::vector<std::string>{"mat1", "font1"}));
     EXPECT_TRUE(Manager()->PreviousMaterialAssetsToUnLoad().ContainsKey("mat2"));
     EXPECT_FALSE(Manager()->PreviousFontAssetsToUnLoad().ContainsKey("font1"));
 }

@@ -286,7 +286,7 @@ TEST_F(PersistenceTest, ASaveOfAllBlocksKilledBetweenFilesLeavesEveryFileWholeOl
         EXPECT_EXIT(
             {
                 std::size_t written = 0;
-                auto sub = engine::FileSystem::Written().Subscribe([&](const std::filesystem::path&) {
+                auto sub = engine::FileSystem::written().Subscribe([&](const std::filesystem::path&) {
                     if (++written == kill) std::raise(SIGKILL);
                 });
                 persistence->SaveAllBlocks(true, true, true, true, true);

@@ -261,11 +261,11 @@ TEST_F(ProfileManagerTest, SmallOperations) {
 }
 
 TEST_F(ProfileManagerTest, ProfileFolderIsTheDataFolderJoinedAsAPath) {
-    EXPECT_EQ(std::filesystem::path(Profiles()->ProfileDataPath()), engine::FileSystem::DataFolder() / "Profiles");
+    EXPECT_EQ(std::filesystem::path(Profiles()->ProfileDataPath()), engine::FileSystem::dataFolder() / "Profiles");
 }
 
 TEST_F(ProfileManagerTest, DataPathThatIsAFileTakesTheFailurePathOfTheListLoad) {
-    const std::filesystem::path file = engine::FileSystem::DataFolder() / "a file";
+    const std::filesystem::path file = engine::FileSystem::dataFolder() / "a file";
     WriteBody(file, "not a folder");
     ASSERT_TRUE(engine::FileSystem::SetDataFolder(file));
     engine::Device::Current().systemLanguage = engine::SystemLanguage::German;

@@ -110,7 +110,7 @@ protected:
     }
 
     engine::Camera* camera = nullptr;
-    engine::ScriptedInputSource& pointer = engine::Input::Scripted();
+    engine::ScriptedInputSource& pointer = engine::Input::scripted();
 };
 
 }  // namespace puzzles_test

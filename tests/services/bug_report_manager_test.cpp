@@ -190,7 +190,7 @@ TEST_F(BugReportTest, FailedWriteIsReportedOnceAndLoggingGoesOn) {
     fs::remove(Ring(1));
     fs::create_directories(Ring(1));
     // Something that logs on every failed write logs again while the entry is written.
-    const engine::Subscription echo = FileSystem::WriteFailed().Subscribe(
+    const engine::Subscription echo = FileSystem::writeFailed().Subscribe(
         [](const FileSystem::Path&, const std::string&) { engine::Log::Warning("write failed"); });
     testing_support::LogCapture log;
     engine::Log::Info("DEBUG | lost");

@@ -169,11 +169,11 @@ protected:
     // Steps the frame loop until count pages have been opened, for at most 20 s.
     void UntilOpened(std::size_t count) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (engine::Application::OpenedUrls().size() < count && std::chrono::steady_clock::now() < deadline) {
+        while (engine::Application::openedUrls().size() < count && std::chrono::steady_clock::now() < deadline) {
             rt.Step(0.02f);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        ASSERT_EQ(engine::Application::OpenedUrls().size(), count);
+        ASSERT_EQ(engine::Application::openedUrls().size(), count);
     }
     // The report files by name, as they are on disk now.
     std::map<std::string, std::string> ReportFiles() const {
@@ -233,7 +233,7 @@ TEST_F(BugReportSendingTest, UploadSendsTheFormAndOpensThePageOfItsIdentifier) {
     const auto zipped = Unzipped(file.body);
     EXPECT_EQ(zipped.size(), 2u);
     EXPECT_NE(zipped.at("BugReport-1.txt").find("something to report"), std::string::npos);
-    EXPECT_EQ(engine::Application::OpenedUrls().back(), "https://support.example/faq?logID=" + id);
+    EXPECT_EQ(engine::Application::openedUrls().back(), "https://support.example/faq?logID=" + id);
 }
 
 TEST_F(BugReportSendingTest, FailedUploadsStillOpenThePageEachWithItsOwnIdentifier) {
@@ -255,7 +255,7 @@ TEST_F(BugReportSendingTest, FailedUploadsStillOpenThePageEachWithItsOwnIdentifi
         manager->sendPostRequest();
         opened += 2;
         UntilOpened(opened);
-        const auto& urls = engine::Application::OpenedUrls();
+        const auto& urls = engine::Application::openedUrls();
         EXPECT_NE(urls[opened - 1], urls[opened - 2]) << c.upload;
         EXPECT_EQ(urls[opened - 1].rfind("https://support.example/faq?logID=", 0), 0u);
         int failures = 0;

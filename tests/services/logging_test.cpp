@@ -42,7 +42,7 @@ TEST(LoggingTest, ExceptionReportIsAnErrorWithTheTextUnchanged) {
 }
 
 TEST(LoggingTest, ReportNamesFilesRelativeToTheDataFolder) {
-    const std::string folder = engine::FileSystem::DataFolder().string();
+    const std::string folder = engine::FileSystem::dataFolder().string();
     LogCapture log;
     Logging::LogBugReportException("Could not find file \"" + folder + "/Profiles/plist\"; also " + folder + "/x and " +
                                    folder + "2/y");

@@ -89,13 +89,13 @@ protected:
 TEST_F(LinksTest, TheWebPageOpensAfterASecondOnlyWhenTheGameWasNotLeftForTheApp) {
     links->OpenInstagram();
     Seconds(1.2f);
-    EXPECT_EQ(engine::Application::OpenedUrls(),
+    EXPECT_EQ(engine::Application::openedUrls(),
               (std::vector<std::string>{"instagram://user?username=makers", "https://instagram.example/makers"}));
 
     links->OpenInstagram();
     rt.SetApplicationPaused(true);  // the app opened
     Seconds(1.2f);
-    EXPECT_EQ(engine::Application::OpenedUrls().size(), 3u) << "no web page after the app opened";
+    EXPECT_EQ(engine::Application::openedUrls().size(), 3u) << "no web page after the app opened";
 }
 
 TEST_F(LinksTest, ASecondButtonReplacesTheFirstOnesWait) {
@@ -103,7 +103,7 @@ TEST_F(LinksTest, ASecondButtonReplacesTheFirstOnesWait) {
     Seconds(0.5f);
     links->OpenTwitter();
     Seconds(1.2f);
-    EXPECT_EQ(engine::Application::OpenedUrls(),
+    EXPECT_EQ(engine::Application::openedUrls(),
               (std::vector<std::string>{"instagram://user?username=makers", "twitter://user?screen_name=makers",
                                         "https://twitter.example/makers"}));
 }
@@ -180,7 +180,7 @@ TEST_F(RatePromptTest, EachRuleOfTheConditionsHoldsThePromptBack) {
         c.make();
         EXPECT_FALSE(Allowed());
     }
-    EXPECT_EQ(engine::Application::OpenedUrls().back(), "https://play.google.com/store/apps/details?id=com.makers.game");
+    EXPECT_EQ(engine::Application::openedUrls().back(), "https://play.google.com/store/apps/details?id=com.makers.game");
 }
 
 TEST_F(RatePromptTest, ANewVersionStartsTheStatisticsAgain) {

@@ -75,7 +75,7 @@ TEST_F(QualityTest, PresetByPlatform) {
         EXPECT_EQ(p.CoreShaderQuality, c.shader) << c.name;
         EXPECT_EQ(p.PostProcessOn, c.post) << c.name;
         EXPECT_EQ(p.PixelSavings, 0.0f) << c.name;
-        EXPECT_EQ(engine::QualitySettings::CurrentLevelName(), c.name) << "applied at initialisation";
+        EXPECT_EQ(engine::QualitySettings::currentLevelName(), c.name) << "applied at initialisation";
         EXPECT_EQ(engine::Shader::globalMaximumLOD(), c.lod) << c.name;
     }
 }
@@ -156,7 +156,7 @@ TEST_F(QualityTest, EngineLevelSelection) {
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2) << "no match leaves the level";
 
     m->DEBUG_SetQualitySettingLow();
-    EXPECT_EQ(engine::QualitySettings::CurrentLevelName(), "Android_Low");
+    EXPECT_EQ(engine::QualitySettings::currentLevelName(), "Android_Low");
     m->DEBUG_SetQualitySettingDefault();
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2);
 }

@@ -37,7 +37,7 @@ TEST_F(RendererTest, OwnCopyIsMadeOnceAndTouchesOnlyItsRenderer) {
     ASSERT_NE(own, shared);
     EXPECT_EQ(a->material(), own) << "a second read must not copy again";
     EXPECT_TRUE(a->HasOwnCopy(0));
-    EXPECT_EQ(own->Name(), "Stone (Instance)");
+    EXPECT_EQ(own->name(), "Stone (Instance)");
     EXPECT_FLOAT_EQ(own->GetFloat("_Boost"), 0.25f) << "the copy starts with the shared values";
 
     own->SetFloat("_Boost", 0.9f);
@@ -128,7 +128,7 @@ TEST(MaterialTest, CopyIsIndependentAndQueueFallsBackToShader) {
     EXPECT_FALSE(copy.IsKeywordEnabled("GLOW"));
     EXPECT_FLOAT_EQ(m.GetFloat("_Dissolve"), 1.0f);
     EXPECT_EQ(copy.shader(), shader);
-    EXPECT_NE(copy.InstanceId(), m.InstanceId());
+    EXPECT_NE(copy.instanceId(), m.instanceId());
     EXPECT_EQ(Material().renderQueue(), Shader::DefaultRenderQueue);
 }
 
@@ -188,7 +188,7 @@ TEST(QualitySettingsTest, SelectionStaysInsideTheList) {
     QualitySettings::SetLevels({"Android_Low", "Android_Default"}, 5);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
     QualitySettings::SetQualityLevel(0, true);
-    EXPECT_EQ(QualitySettings::CurrentLevelName(), "Android_Low");
+    EXPECT_EQ(QualitySettings::currentLevelName(), "Android_Low");
     QualitySettings::SetQualityLevel(2);
     QualitySettings::SetQualityLevel(-1);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
@@ -197,7 +197,7 @@ TEST(QualitySettingsTest, SelectionStaysInsideTheList) {
 
     QualitySettings::SetLevels({}, 0);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), -1);
-    EXPECT_EQ(QualitySettings::CurrentLevelName(), "");
+    EXPECT_EQ(QualitySettings::currentLevelName(), "");
 }
 
 TEST(ScreenTest, ResolutionIsTheDeviceScreenAndEmptySizesAreRefused) {

@@ -42,7 +42,7 @@ protected:
         auto* modal = engine::GameObject::Find("modal");
         return modal && modal->GetComponent<engine::Text>()->text() == text;
     }
-    std::string ActiveScene() {
+    std::string activeScene() {
         rt.Step(0.1f);
         return engine::SceneManager::GetActiveScene()->name();
     }
@@ -56,7 +56,7 @@ TEST_F(FirstScene, FilePresentAndReadGrantedLoadsNextSceneWithoutNotice) {
     auto* obb = Start();
     EXPECT_EQ(obb->ForWhatAreWeWaiting, Waiting::Nothing);
     EXPECT_EQ(engine::GameObject::Find("modal"), nullptr) << "the notice stays hidden";
-    EXPECT_EQ(ActiveScene(), "SplashScreen");
+    EXPECT_EQ(activeScene(), "SplashScreen");
 }
 
 TEST_F(FirstScene, ReadNotGrantedAsksThenLoadsOrQuits) {
@@ -77,7 +77,7 @@ TEST_F(FirstScene, ReadNotGrantedAsksThenLoadsOrQuits) {
             EXPECT_EQ(obb->ForWhatAreWeWaiting, Waiting::ExitGame);
             EXPECT_TRUE(NoticeShown(obb->DenyPermiRead));
             obb->ClickedOnContinue();
-            EXPECT_TRUE(local.QuitRequested());
+            EXPECT_TRUE(local.quitRequested());
         }
     }
 }
@@ -128,7 +128,7 @@ TEST_F(FirstScene, NoExternalStorageShowsNoticeLogsAndQuitsOnContinue) {
     EXPECT_TRUE(NoticeShown(obb->ExternalNotAvailable));
     EXPECT_TRUE(log.Contains("External storage is not available!"));
     obb->ClickedOnContinue();
-    EXPECT_TRUE(rt.QuitRequested());
+    EXPECT_TRUE(rt.quitRequested());
 }
 
 class Splash : public ::testing::Test {

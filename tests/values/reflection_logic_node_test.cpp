@@ -27,7 +27,7 @@ struct Microscope : engine::Script {
         calls.push_back("Describe " + text + " " + std::to_string(v2.x) + " " + std::to_string(v3.z) + " " +
                         std::to_string(d));
     }
-    void REFLNODE_Fill(std::shared_ptr<Flask> flask) { calls.push_back(flask ? "Fill " + flask->Name() : "Fill none"); }
+    void REFLNODE_Fill(std::shared_ptr<Flask> flask) { calls.push_back(flask ? "Fill " + flask->name() : "Fill none"); }
     void REFLNODE_Tint(engine::Color c) { calls.push_back("Tint " + std::to_string(c.r)); }
 };
 

@@ -21,7 +21,7 @@ struct Mechanism : engine::Script {
                         std::to_string(d) + " " + s + " " + std::to_string(v2.y) + " " + std::to_string(v3.z) +
                         " " + std::to_string(c.g));
     }
-    void REFLNODE_Take(std::shared_ptr<Token> t) { calls.push_back(t ? "Take " + t->Name() : "Take none"); }
+    void REFLNODE_Take(std::shared_ptr<Token> t) { calls.push_back(t ? "Take " + t->name() : "Take none"); }
     std::string Label() const { return "mech"; }
     void NotBound() { calls.push_back("NotBound"); }
 };
@@ -81,7 +81,7 @@ TEST(ReflectionRegistry, FindsTypesByFullName) {
         const ReflectedType* t = Type(c.name);
         EXPECT_EQ(t != nullptr, c.found) << c.name;
         if (t) {
-            EXPECT_EQ(t->ValueKind(), c.kind) << c.name;
+            EXPECT_EQ(t->valueKind(), c.kind) << c.name;
         }
     }
     EXPECT_TRUE(Type("reflection_test::Token")->IsDataAsset());
@@ -98,8 +98,8 @@ TEST(ReflectionRegistry, MethodsAreFoundByNameAndExactParameterTypes) {
     const ReflectedType* oneFloat[] = {floatType};
     const engine::ReflectedMethod* open = drawer->FindMethod("REFLNODE_Open", oneInt);
     ASSERT_NE(open, nullptr);
-    ASSERT_EQ(open->Parameters().size(), 1u);
-    EXPECT_EQ(open->Parameters()[0].name, "steps");
+    ASSERT_EQ(open->parameters().size(), 1u);
+    EXPECT_EQ(open->parameters()[0].name, "steps");
     EXPECT_EQ(drawer->FindMethod("REFLNODE_Open", oneFloat), nullptr);
     EXPECT_EQ(drawer->FindMethod("REFLNODE_Open", {}), nullptr);
     EXPECT_EQ(drawer->FindMethod("NotBound", {}), nullptr);
@@ -193,7 +193,7 @@ TEST(ReflectionRegistry, PropertiesReadFieldsAndGetters) {
     ASSERT_NE(drawer->FindProperty("REFLPROP_Angle"), nullptr);
     ASSERT_TRUE(drawer->FindProperty("REFLPROP_Angle")->Read(d, v));
     EXPECT_EQ(v, Variant(40.0f));
-    EXPECT_EQ(drawer->FindProperty("REFLPROP_Angle")->Type().FullName(), "float");
+    EXPECT_EQ(drawer->FindProperty("REFLPROP_Angle")->type().fullName(), "float");
     ASSERT_TRUE(drawer->FindProperty("Label")->Read(d, v));
     EXPECT_EQ(v, Variant("mech"));
     EXPECT_EQ(drawer->FindProperty("calls"), nullptr);

@@ -61,7 +61,7 @@ void Animation::fire(const AnimationEvent& event) {
     ReflectionRegistry& registry = ReflectionRegistry::Instance();
     const std::array<const ReflectedType*, 1> intParameter{&registry.TypeOf<int>()};
     const std::array<Variant, 1> intArgument{Variant(event.intParameter)};
-    for (const auto& c : gameObject()->Components()) {
+    for (const auto& c : gameObject()->components()) {
         const ReflectedType* type = registry.ClassOf(*c);
         if (!type) continue;
         std::string error;
@@ -75,7 +75,7 @@ void Animation::fire(const AnimationEvent& event) {
         if (!error.empty()) Log::Warning("Clip event " + event.functionName + ": " + error);
         return;
     }
-    Log::Warning("Clip event " + event.functionName + " has no receiver on '" + gameObject()->Name() + "'.");
+    Log::Warning("Clip event " + event.functionName + " has no receiver on '" + gameObject()->name() + "'.");
 }
 
 }  // namespace engine

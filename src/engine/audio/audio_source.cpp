@@ -9,7 +9,7 @@ namespace engine {
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other), clip_(other.clip_), output_(other.output_), volume_(other.volume_), loop_(other.loop_) {}
 
-Event<const AudioSource&, AudioSource::Playback>& AudioSource::PlaybackChanged() {
+Event<const AudioSource&, AudioSource::Playback>& AudioSource::playbackChanged() {
     static Event<const AudioSource&, Playback> event;
     return event;
 }
@@ -19,7 +19,7 @@ void AudioSource::Play() {
     played_ = 0.0f;
     resumedAt_ = Time::unscaledTime();
     playing_ = clip_ != nullptr;
-    if (playing_) PlaybackChanged().Raise(*this, Playback::Started);
+    if (playing_) playbackChanged().Raise(*this, Playback::Started);
 }
 
 void AudioSource::Stop() {
@@ -27,7 +27,7 @@ void AudioSource::Stop() {
     playing_ = false;
     paused_ = false;
     played_ = 0.0f;
-    if (was) PlaybackChanged().Raise(*this, Playback::Stopped);
+    if (was) playbackChanged().Raise(*this, Playback::Stopped);
 }
 
 void AudioSource::Pause() {
@@ -57,7 +57,7 @@ float AudioSource::time() const {
 void AudioSource::OnDestroy() {
     if (playing_) {
         playing_ = false;
-        PlaybackChanged().Raise(*this, Playback::Stopped);
+        playbackChanged().Raise(*this, Playback::Stopped);
     }
 }
 

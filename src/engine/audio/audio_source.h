@@ -21,7 +21,7 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<AudioSource>(*this); }
 
     // Raised when any source starts (also a restart) and when a playing one stops or is destroyed.
-    static Event<const AudioSource&, Playback>& PlaybackChanged();
+    static Event<const AudioSource&, Playback>& playbackChanged();
 
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     // Changing the clip neither starts nor stops the source.

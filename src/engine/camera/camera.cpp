@@ -144,13 +144,13 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
                                  screenPoint.y / static_cast<float>(pixelHeight()), screenPoint.z});
 }
 
-ImageEffect* Camera::Effect::IfEnabled() const { return behaviour->isActiveAndEnabled() ? effect : nullptr; }
+ImageEffect* Camera::Effect::IfEnabled() const { return behaviour->IsActiveAndEnabled() ? effect : nullptr; }
 
 void Camera::FindEffects() {
     GameObject* go = gameObject();
     if (effectsFound_ && effectsVersion_ == go->componentsVersion()) return;
     effects_.clear();
-    for (const auto& c : go->Components()) {
+    for (const auto& c : go->components()) {
         auto* effect = dynamic_cast<ImageEffect*>(c.get());
         auto* behaviour = effect ? dynamic_cast<Behaviour*>(c.get()) : nullptr;
         if (behaviour) effects_.push_back({effect, behaviour});

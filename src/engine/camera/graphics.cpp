@@ -21,8 +21,8 @@ void Graphics::Blit(const std::shared_ptr<RenderTexture>& source, const std::sha
 void Graphics::Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& destination,
                     const Material* material, int pass) {
     BlitRecord r;
-    r.sourceId = source ? source->InstanceId() : 0;
-    r.destinationId = destination ? destination->InstanceId() : 0;
+    r.sourceId = source ? source->instanceId() : 0;
+    r.destinationId = destination ? destination->instanceId() : 0;
     r.sourceWidth = source ? source->width() : Screen::width();
     r.sourceHeight = source ? source->height() : Screen::height();
     r.destinationWidth = destination ? destination->width() : Screen::width();
@@ -32,7 +32,7 @@ void Graphics::Blit(const std::shared_ptr<RenderTexture>& source, const std::sha
     Records().push_back(r);
 }
 
-const std::vector<BlitRecord>& Graphics::BlitRecords() { return Records(); }
+const std::vector<BlitRecord>& Graphics::blitRecords() { return Records(); }
 void Graphics::ClearBlitRecords() { Records().clear(); }
 
 }  // namespace engine

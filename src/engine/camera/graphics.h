@@ -32,7 +32,7 @@ public:
     static void Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& destination,
                      const Material* material, int pass = -1);
 
-    static const std::vector<BlitRecord>& BlitRecords();
+    static const std::vector<BlitRecord>& blitRecords();
     static void ClearBlitRecords();
 };
 

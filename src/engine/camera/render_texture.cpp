@@ -73,7 +73,7 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
     --pool.stats.live;
 }
 
-const TemporaryTextureStats& RenderTexture::TemporaryStats() { return Pool().stats; }
+const TemporaryTextureStats& RenderTexture::temporaryStats() { return Pool().stats; }
 
 void RenderTexture::ResetTemporaryStats() {
     TemporaryPool& pool = Pool();

@@ -57,7 +57,7 @@ public:
     // released, is refused with a warning. A holder that keeps the pointer keeps a valid texture.
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
 
-    static const TemporaryTextureStats& TemporaryStats();
+    static const TemporaryTextureStats& temporaryStats();
     static void ResetTemporaryStats();
 
 private:

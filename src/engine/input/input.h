@@ -9,7 +9,7 @@ class Input {
 public:
     static InputSystem& System();
     // The built-in scripted source that tests and the headless app drive.
-    static ScriptedInputSource& Scripted() { return System().Scripted(); }
+    static ScriptedInputSource& scripted() { return System().scripted(); }
 
     static bool GetKey(KeyCode key) { return System().GetKey(key); }
     static bool GetKeyDown(KeyCode key) { return System().GetKeyDown(key); }

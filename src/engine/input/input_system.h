@@ -17,7 +17,7 @@ public:
 
     // The source read each frame; null restores the built-in scripted source.
     void SetSource(InputSource* source) { source_ = source ? source : &scripted_; }
-    ScriptedInputSource& Scripted() { return scripted_; }
+    ScriptedInputSource& scripted() { return scripted_; }
 
     bool GetKey(KeyCode key) const;
     bool GetKeyDown(KeyCode key) const;

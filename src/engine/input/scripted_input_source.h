@@ -25,7 +25,7 @@ public:
     void EndTouch(int fingerId, Vector2 position, int tapCount = 0);
     void CancelTouch(int fingerId);
     // Fingers that are down (ended ones still count until their last frame has been read).
-    int FingerCount() const { return static_cast<int>(fingers_.size()); }
+    int fingerCount() const { return static_cast<int>(fingers_.size()); }
 
     void ReadFrame(InputFrame& frame) override;
 

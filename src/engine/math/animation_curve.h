@@ -30,9 +30,9 @@ public:
 
     // Inserts in time order and returns the index, or -1 when a key already sits at that time.
     int AddKey(const Keyframe& key);
-    const std::vector<Keyframe>& Keys() const { return keys_; }
+    const std::vector<Keyframe>& keys() const { return keys_; }
     // The number of keys.
-    int Length() const { return static_cast<int>(keys_.size()); }
+    int length() const { return static_cast<int>(keys_.size()); }
 
 private:
     std::vector<Keyframe> keys_;

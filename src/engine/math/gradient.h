@@ -29,10 +29,10 @@ public:
 
     // Keys are sorted by time; an empty list leaves that channel white / opaque.
     void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
-    const std::vector<GradientColorKey>& ColorKeys() const { return colorKeys_; }
-    const std::vector<GradientAlphaKey>& AlphaKeys() const { return alphaKeys_; }
+    const std::vector<GradientColorKey>& colorKeys() const { return colorKeys_; }
+    const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeys_; }
 
-    GradientMode Mode() const { return mode_; }
+    GradientMode mode() const { return mode_; }
     void SetMode(GradientMode mode) { mode_ = mode; }
 
     // time is clamped to [0, 1]; does not allocate.

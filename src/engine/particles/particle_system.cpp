@@ -22,9 +22,9 @@ void ParticleSystem::Stop() { SetStateWithChildren(State::Stopped); }
 void ParticleSystem::Pause() { SetStateWithChildren(State::Paused); }
 
 void ParticleSystem::ReportCollision(GameObject* other) {
-    if (!isActiveAndEnabled()) return;
+    if (!IsActiveAndEnabled()) return;
     const Ref<ParticleSystem> self(this);
-    const auto& components = gameObject()->Components();
+    const auto& components = gameObject()->components();
     // A listener may add or destroy components: index the live list and stop once this effect is gone.
     for (std::size_t i = 0; i < components.size() && self; ++i) {
         auto* listener = dynamic_cast<ParticleCollisionListener*>(components[i].get());

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-WorldShape BoxCollider::Shape() const {
+WorldShape BoxCollider::worldShape() const {
     const Transform* t = transform();
     const Quaternion q = t->rotation();
     const Vector3 scale = t->lossyScale();
@@ -23,7 +23,7 @@ WorldShape BoxCollider::Shape() const {
 }
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    const WorldShape s = Shape();
+    const WorldShape s = worldShape();
     const Vector3 rel = ray.origin - s.center;
     float tEnter = -Mathf::Infinity;
     float tExit = Mathf::Infinity;

@@ -18,7 +18,7 @@ public:
     void SetSize(const Vector3& s) { size_ = s; }
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
-    WorldShape Shape() const override;
+    WorldShape worldShape() const override;
 
 private:
     Vector3 center_ = Vector3::Zero();

@@ -9,7 +9,7 @@ namespace engine {
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 
 Bounds Collider::bounds() const {
-    const WorldShape shape = Shape();
+    const WorldShape shape = worldShape();
     Vector3 extents(shape.radius, shape.radius, shape.radius);
     if (shape.kind == WorldShape::Kind::Box) {
         extents = Vector3::Zero();

@@ -33,7 +33,7 @@ public:
 
     // The nearest entry of ray into the shape within maxDistance; a ray starting inside misses.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
-    virtual WorldShape Shape() const = 0;
+    virtual WorldShape worldShape() const = 0;
     // The world-space axis-aligned box around the shape.
     Bounds bounds() const;
 

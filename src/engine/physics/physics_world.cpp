@@ -115,7 +115,7 @@ void PhysicsWorld::Notify(const Contact& contact, bool triggerSide, bool enter) 
     if (!contact.Alive()) return;
     Collider* self = triggerSide ? contact.trigger : contact.other;
     Collider* other = triggerSide ? contact.other : contact.trigger;
-    const auto& components = self->gameObject()->Components();
+    const auto& components = self->gameObject()->components();
     for (std::size_t i = 0; i < components.size() && contact.Alive(); ++i) {
         auto* listener = dynamic_cast<TriggerListener*>(components[i].get());
         if (!listener) continue;
@@ -135,7 +135,7 @@ void PhysicsWorld::PhysicsStep() {
     // Listeners may enable or disable colliders: walk a copy of the list.
     scratch_.assign(colliders_.begin(), colliders_.end());
     shapes_.clear();
-    for (Collider* c : scratch_) shapes_.push_back(c->Shape());
+    for (Collider* c : scratch_) shapes_.push_back(c->worldShape());
     // Sweep along x: only pairs whose bounding spheres overlap on x are tested.
     order_.clear();
     for (std::size_t k = 0; k < scratch_.size(); ++k) order_.push_back(k);
@@ -154,7 +154,7 @@ void PhysicsWorld::PhysicsStep() {
             if (!a->isTrigger() || a->gameObject() == b->gameObject() || Ignored(a, b)) continue;
             if (!Overlap(shapes_[i], shapes_[j])) continue;
             if (Contact* existing = FindContact(a, b)) existing->seen = true;
-            else contacts_.push_back(Contact{a, b, a->Life(), b->Life(), true, true});
+            else contacts_.push_back(Contact{a, b, a->life(), b->life(), true, true});
         }
     }
     // The lists change before anyone hears of them, so listeners see the new state.

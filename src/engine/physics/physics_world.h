@@ -21,7 +21,7 @@ class PhysicsWorld final : public EngineModule {
 public:
     void Add(Collider* collider);
     void Remove(Collider* collider);
-    std::size_t ColliderCount() const { return colliders_.size(); }
+    std::size_t colliderCount() const { return colliders_.size(); }
 
     // The nearest hit within maxDistance on a collider whose layer is in layerMask.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) const;

@@ -17,7 +17,7 @@ public:
     void SetRadius(float r) { radius_ = r < 0.0f ? 0.0f : r; }
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
-    WorldShape Shape() const override;
+    WorldShape worldShape() const override;
 
 private:
     Vector3 center_ = Vector3::Zero();

@@ -27,9 +27,9 @@ public:
                     Invoker invoker)
         : owner_(&owner), name_(std::move(name)), parameters_(std::move(parameters)), invoker_(std::move(invoker)) {}
 
-    const ReflectedType& Owner() const { return *owner_; }
-    const std::string& Name() const { return name_; }
-    const std::vector<ReflectedParameter>& Parameters() const { return parameters_; }
+    const ReflectedType& owner() const { return *owner_; }
+    const std::string& name() const { return name_; }
+    const std::vector<ReflectedParameter>& parameters() const { return parameters_; }
 
     // The parameter types are exactly these, in this order.
     bool HasParameterTypes(std::span<const ReflectedType* const> types) const;

@@ -19,9 +19,9 @@ public:
     ReflectedProperty(const ReflectedType& owner, std::string name, const ReflectedType& type, Getter getter)
         : owner_(&owner), name_(std::move(name)), type_(&type), getter_(std::move(getter)) {}
 
-    const ReflectedType& Owner() const { return *owner_; }
-    const std::string& Name() const { return name_; }
-    const ReflectedType& Type() const { return *type_; }
+    const ReflectedType& owner() const { return *owner_; }
+    const std::string& name() const { return name_; }
+    const ReflectedType& type() const { return *type_; }
 
     // The current value; false (value untouched) when target is not of the owner's class.
     bool Read(const Object& target, Variant& value) const;

@@ -15,38 +15,38 @@ ReflectedType::ReflectedType(std::string fullName, std::type_index self, bool is
       isInstance_(std::move(isInstance)) {}
 
 bool ReflectedType::Accepts(const Variant& value) const {
-    if (valueKind_ == VariantKind::Nil || value.Kind() != valueKind_) return false;
+    if (valueKind_ == VariantKind::Nil || value.kind() != valueKind_) return false;
     if (valueKind_ != VariantKind::Asset) return true;
     const auto& asset = *value.TryGet<std::shared_ptr<DataAsset>>();
     return !asset || IsInstance(*asset);
 }
 
-const ReflectedType* ReflectedType::Base() const {
+const ReflectedType* ReflectedType::base() const {
     return base_ ? ReflectionRegistry::Instance().Find(*base_) : nullptr;
 }
 
-int ReflectedType::Depth() const {
+int ReflectedType::depth() const {
     int depth = 0;
     // Bounded by the number of types, so a faulty chain cannot loop.
-    for (const ReflectedType* t = Base(); t && depth < 1000; t = t->Base()) ++depth;
+    for (const ReflectedType* t = base(); t && depth < 1000; t = t->base()) ++depth;
     return depth;
 }
 
 const ReflectedMethod* ReflectedType::FindMethod(std::string_view name,
                                                  std::span<const ReflectedType* const> parameterTypes) const {
     int guard = 0;
-    for (const ReflectedType* t = this; t && guard < 1000; t = t->Base(), ++guard) {
+    for (const ReflectedType* t = this; t && guard < 1000; t = t->base(), ++guard) {
         for (const auto& m : t->methods_)
-            if (m->Name() == name && m->HasParameterTypes(parameterTypes)) return m.get();
+            if (m->name() == name && m->HasParameterTypes(parameterTypes)) return m.get();
     }
     return nullptr;
 }
 
 const ReflectedProperty* ReflectedType::FindProperty(std::string_view name) const {
     int guard = 0;
-    for (const ReflectedType* t = this; t && guard < 1000; t = t->Base(), ++guard) {
+    for (const ReflectedType* t = this; t && guard < 1000; t = t->base(), ++guard) {
         for (const auto& p : t->properties_)
-            if (p->Name() == name) return p.get();
+            if (p->name() == name) return p.get();
     }
     return nullptr;
 }

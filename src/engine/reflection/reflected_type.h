@@ -31,27 +31,27 @@ public:
     ReflectedType(const ReflectedType&) = delete;
     ReflectedType& operator=(const ReflectedType&) = delete;
 
-    const std::string& FullName() const { return fullName_; }
+    const std::string& fullName() const { return fullName_; }
     bool IsClass() const { return self_.has_value(); }
     bool IsDataAsset() const { return isDataAsset_; }
     // The kind of value a parameter of this type takes: Asset for a data-asset class, Nil for other classes.
-    VariantKind ValueKind() const { return valueKind_; }
+    VariantKind valueKind() const { return valueKind_; }
 
     bool IsInstance(const Object& object) const { return isInstance_ && isInstance_(object); }
     // A value of the same kind; for a data-asset class an empty reference or an asset of this class.
     bool Accepts(const Variant& value) const;
 
     // The registered base class, or null.
-    const ReflectedType* Base() const;
+    const ReflectedType* base() const;
     // Number of registered classes above this one.
-    int Depth() const;
+    int depth() const;
 
     // Own members first, then those of the base classes.
     const ReflectedMethod* FindMethod(std::string_view name, std::span<const ReflectedType* const> parameterTypes) const;
     const ReflectedProperty* FindProperty(std::string_view name) const;
 
-    const std::vector<std::unique_ptr<ReflectedMethod>>& Methods() const { return methods_; }
-    const std::vector<std::unique_ptr<ReflectedProperty>>& Properties() const { return properties_; }
+    const std::vector<std::unique_ptr<ReflectedMethod>>& methods() const { return methods_; }
+    const std::vector<std::unique_ptr<ReflectedProperty>>& properties() const { return properties_; }
 
     // Used while a class is bound.
     void SetBase(std::type_index base) { base_ = base; }

@@ -26,7 +26,7 @@ template <typename T> void ReflectionRegistry::AddValueType(std::string name, Va
 
 ReflectedType& ReflectionRegistry::Add(std::unique_ptr<ReflectedType> type, std::type_index index) {
     ReflectedType& ref = *type;
-    byName_.emplace(ref.FullName(), &ref);
+    byName_.emplace(ref.fullName(), &ref);
     byIndex_.emplace(index, &ref);
     types_.push_back(std::move(type));
     classOfCache_.clear();
@@ -56,7 +56,7 @@ const ReflectedType* ReflectionRegistry::ClassOf(const Object& object) const {
         int bestDepth = -1;
         for (const auto& t : types_) {
             if (!t->IsClass() || !t->IsInstance(object)) continue;
-            const int depth = t->Depth();
+            const int depth = t->depth();
             if (depth > bestDepth) {
                 best = t.get();
                 bestDepth = depth;

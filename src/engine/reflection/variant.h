@@ -36,10 +36,10 @@ public:
     template <typename T, typename = std::enable_if_t<std::is_base_of_v<DataAsset, T>>>
     Variant(std::shared_ptr<T> asset) : storage_(std::shared_ptr<DataAsset>(std::move(asset))) {}
 
-    VariantKind Kind() const { return static_cast<VariantKind>(storage_.index()); }
+    VariantKind kind() const { return static_cast<VariantKind>(storage_.index()); }
     // Nothing, or a data-asset reference that holds no asset.
     bool IsEmpty() const {
-        if (Kind() == VariantKind::Nil) return true;
+        if (kind() == VariantKind::Nil) return true;
         const auto* asset = std::get_if<std::shared_ptr<DataAsset>>(&storage_);
         return asset && !*asset;
     }

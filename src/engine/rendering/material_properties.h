@@ -29,7 +29,7 @@ public:
     Color GetColor(int id) const;
     std::shared_ptr<Texture> GetTexture(int id) const;
 
-    std::size_t Count() const { return entries_.size(); }
+    std::size_t count() const { return entries_.size(); }
 
 private:
     struct Entry {

@@ -41,7 +41,7 @@ void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
     s.lastExpensive = applyExpensiveChanges;
 }
 
-const std::string& QualitySettings::CurrentLevelName() {
+const std::string& QualitySettings::currentLevelName() {
     const QualityState& s = State();
     if (s.current < 0 || s.current >= static_cast<int>(s.names.size())) return kNoName;
     return s.names[static_cast<std::size_t>(s.current)];

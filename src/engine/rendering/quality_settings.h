@@ -17,7 +17,7 @@ public:
     // Selects a level by index; an index outside the list changes nothing.
     static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
     // Name of the current level; empty when there is none.
-    static const std::string& CurrentLevelName();
+    static const std::string& currentLevelName();
 
     // How many times a level was selected, and whether the last selection applied expensive changes.
     static int selectionCount();

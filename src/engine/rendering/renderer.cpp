@@ -27,7 +27,7 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materia
 void Renderer::MakeOwnCopy(std::size_t i) {
     if (ownCopy_[i] || !materials_[i]) return;
     auto copy = std::make_shared<Material>(*materials_[i]);
-    copy->SetName(materials_[i]->Name() + " (Instance)");
+    copy->SetName(materials_[i]->name() + " (Instance)");
     materials_[i] = std::move(copy);
     ownCopy_[i] = true;
 }

@@ -7,13 +7,13 @@ namespace engine {
 
 EventSystem* EventSystem::current() {
     for (EventSystem* e : FindObjectsOfType<EventSystem>())
-        if (e->isActiveAndEnabled()) return e;
+        if (e->IsActiveAndEnabled()) return e;
     return nullptr;
 }
 
 BaseInputModule* EventSystem::currentInputModule() const {
     if (!gameObject()) return nullptr;
-    for (const auto& c : gameObject()->Components())
+    for (const auto& c : gameObject()->components())
         if (auto* module = dynamic_cast<BaseInputModule*>(c.get()); module && module->enabled()) return module;
     return nullptr;
 }

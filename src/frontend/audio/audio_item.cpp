@@ -8,7 +8,7 @@ namespace game {
 
 AudioItem::AudioItem(AudioManager* audioManager, std::shared_ptr<engine::AudioClip> audioClip) : _audioManager(audioManager) {
     if (!audioClip) return;
-    audioItemName = audioClip->Name();
+    audioItemName = audioClip->name();
     AddAudioSubItem(false, std::move(audioClip));
 }
 
@@ -71,7 +71,7 @@ std::vector<std::string> AudioItem::GetAllAudioSubItemNames() const {
     names.reserve(audioSubItems.size());
     for (std::size_t i = 0; i < audioSubItems.size(); ++i) {
         const auto& clip = audioSubItems[i].subItemAudioClip;
-        names.push_back("CLIP " + std::to_string(i) + " : " + (clip ? clip->Name() : std::string(AudioSubItem::Unset)));
+        names.push_back("CLIP " + std::to_string(i) + " : " + (clip ? clip->name() : std::string(AudioSubItem::Unset)));
     }
     return names;
 }

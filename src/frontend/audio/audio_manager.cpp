@@ -64,7 +64,7 @@ void AudioManager::PlayAudio(AudioType audioType, const std::string& itemName, e
     engine::GameObject* go = engine::Instantiate(original, startPosition, engine::Quaternion::Identity());
     if (parent) go->transform()->SetParent(parent, true);
     go->SetActive(true);  // a template kept in the scene may be inactive
-    go->SetName("AudioObject: I: " + itemName + " , SI: " + subItem->subItemAudioClip->Name());
+    go->SetName("AudioObject: I: " + itemName + " , SI: " + subItem->subItemAudioClip->name());
     AudioObject* audioObject = go->GetComponent<AudioObject>();
     if (!audioObject) {
         Logging::LogError("The audio template of " + itemName + " has no AudioObject.");

@@ -16,7 +16,7 @@ public:
     explicit AudioSubItem(std::shared_ptr<engine::AudioClip> clip) : subItemAudioClip(std::move(clip)) {}
 
     // The clip's name, or "NoAudioSubItem" without a clip.
-    std::string ToString() const { return subItemAudioClip ? subItemAudioClip->Name() : "NoAudioSubItem"; }
+    std::string ToString() const { return subItemAudioClip ? subItemAudioClip->name() : "NoAudioSubItem"; }
 
     std::shared_ptr<engine::AudioClip> subItemAudioClip;
     float subItemVolume = 1.0f;

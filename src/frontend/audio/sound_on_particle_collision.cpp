@@ -11,7 +11,7 @@ void SoundOnParticleCollision::OnParticleCollision(engine::GameObject*) {
     engine::Transform* at = parent.get();
     if (!at) {
         if (!reportedNoParent_)
-            Logging::LogBugReport("SoundOnParticleCollision on " + gameObject()->Name() + " has no parent, its sound is not played",
+            Logging::LogBugReport("SoundOnParticleCollision on " + gameObject()->name() + " has no parent, its sound is not played",
                                   LoggingTagsEnum::ERROR, LoggingPriorityEnum::WARNING);
         reportedNoParent_ = true;
         return;

@@ -39,7 +39,7 @@ void UIProfileButtonHolder::OnDestroy() {
 
 void UIProfileButtonHolder::setOpen(bool open) {
     engine::Animator* animator = mainAnimator.get();
-    if (animator && animator->isActiveAndEnabled()) animator->SetBool(OpenParameterId, open);
+    if (animator && animator->IsActiveAndEnabled()) animator->SetBool(OpenParameterId, open);
 }
 
 void UIProfileButtonHolder::SetProfileName(const std::string& value) {

@@ -13,7 +13,7 @@ void UISwitcher::SetTextForSwitching(UISetterLanguage* value) { textForSwitching
 bool UISwitcher::showLabel() {
     const int count = static_cast<int>(possibleQuality.size());
     if (index < 0 || index >= count) {
-        engine::Log::Warning("Switcher '" + (gameObject() ? gameObject()->Name() : std::string()) + "' has no position " +
+        engine::Log::Warning("Switcher '" + (gameObject() ? gameObject()->name() : std::string()) + "' has no position " +
                              std::to_string(index) + " in its " + std::to_string(count) + " labels; nothing is shown.");
         return false;
     }

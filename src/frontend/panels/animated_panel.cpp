@@ -41,7 +41,7 @@ void AnimatedPanel::Unpark() {
     panel->SetLocalScale(engine::Vector3::One());
 }
 
-bool AnimatedPanel::IsActive() const { return panelAnimator && panelAnimator->isActiveAndEnabled(); }
+bool AnimatedPanel::IsActive() const { return panelAnimator && panelAnimator->IsActiveAndEnabled(); }
 
 void AnimatedPanel::Activate(bool active) {
     if (panelAnimator) panelAnimator->gameObject()->SetActive(active);

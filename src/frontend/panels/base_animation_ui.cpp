@@ -12,7 +12,7 @@ void BaseAnimationUI::DelayedClosePanel(bool shouldDeactivateGui, bool getPanelO
     if (!panelIsActive()) return;
     StartRoutine(panel_.DelayedClose(shouldDeactivateGui, getPanelOutOfRenderPosition, [this] { deactivateGUI(); },
                                        [this] {
-                                           if (DelayedCloseFinished.SubscriberCount() > 0) DelayedCloseFinished.Raise();
+                                           if (DelayedCloseFinished.subscriberCount() > 0) DelayedCloseFinished.Raise();
                                        }));
 }
 

@@ -60,11 +60,11 @@ void ModalPanel::SetModalTextByString(const std::string& text) {
 }
 
 void ModalPanel::confirmClick() {
-    if (modalPanelconfirmClick.SubscriberCount() > 0) modalPanelconfirmClick.Raise();
+    if (modalPanelconfirmClick.subscriberCount() > 0) modalPanelconfirmClick.Raise();
 }
 
 void ModalPanel::cancelClick() {
-    if (modalPanelcancelClick.SubscriberCount() > 0) modalPanelcancelClick.Raise();
+    if (modalPanelcancelClick.subscriberCount() > 0) modalPanelcancelClick.Raise();
 }
 
 }  // namespace game

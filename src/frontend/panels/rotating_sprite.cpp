@@ -23,7 +23,7 @@ void RotatingSprite::Update() {
     int count = 0;
     engine::Quaternion* angles = table(count);
     if (index < 0 || index >= count) {
-        engine::Log::Warning("Spinner '" + gameObject()->Name() + "' has index " + std::to_string(index) +
+        engine::Log::Warning("Spinner '" + gameObject()->name() + "' has index " + std::to_string(index) +
                              " outside its table of " + std::to_string(count) + "; it does not turn.");
         SetEnabled(false);
         return;

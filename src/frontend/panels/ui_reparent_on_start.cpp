@@ -10,7 +10,7 @@ namespace game {
 void UIReparentOnStart::Start() {
     auto* own = GetComponent<engine::RectTransform>();
     if (!own) {
-        engine::Log::Warning("UIReparentOnStart on '" + gameObject()->Name() + "' needs a layout rectangle; nothing is moved.");
+        engine::Log::Warning("UIReparentOnStart on '" + gameObject()->name() + "' needs a layout rectangle; nothing is moved.");
         return;
     }
     if (engine::RectTransform* parent = NewParentOnStart.get()) transform()->SetParent(parent->transform(), false);

@@ -87,9 +87,9 @@ void UISetterLanguage::changeFontByLanguagePack(bool reloadFontAssets, bool load
     Text();
     engine::RichText* element = richText_.get();
     if (!element) return;
-    if (defaultFontName.empty() && element->font()) defaultFontName = element->font()->Name();
+    if (defaultFontName.empty() && element->font()) defaultFontName = element->font()->name();
     if (defaultMaterialName.empty() && element->fontSharedMaterial())
-        defaultMaterialName = element->fontSharedMaterial()->Name();
+        defaultMaterialName = element->fontSharedMaterial()->name();
     if (!reloadFontAssets) return;
 
     LocalisationManager* localisation = LocalisationManager::Instance();
@@ -106,7 +106,7 @@ void UISetterLanguage::changeFontByLanguagePack(bool reloadFontAssets, bool load
     auto& fonts = loadIntoPrevious ? localisation->PreviousFontAssetsToUnLoad() : localisation->NewFontAssetsToUnLoad();
     auto& wrappers = loadIntoPrevious ? localisation->PreviousWrapperAssetsToUnLoad() : localisation->NewWrapperAssetsToUnLoad();
     auto record = [](DictionaryStrKeyObjectValue& set, const std::shared_ptr<engine::DataAsset>& asset) {
-        if (asset && !set.ContainsKey(asset->Name())) set.Add(asset->Name(), asset);
+        if (asset && !set.ContainsKey(asset->name())) set.Add(asset->name(), asset);
     };
     if (material) record(materials, element->fontSharedMaterial());
     if (wrapper) {

@@ -21,7 +21,7 @@ std::string_view Trim(std::string_view text) {
 
 // The component at index among all components of the object, in the engine's order; null outside.
 engine::Component* ComponentAt(const engine::GameObject& object, int index) {
-    const auto& components = object.Components();
+    const auto& components = object.components();
     if (index < 0 || static_cast<std::size_t>(index) >= components.size()) return nullptr;
     return components[static_cast<std::size_t>(index)].get();
 }
@@ -37,7 +37,7 @@ T ValueOrAddDefault(Map& map, const std::string& name, const T& defaultValue) {
 }  // namespace
 
 void ReflectionLogicNode::reportSkippedCall(const std::string& why) const {
-    Logging::LogBugReportException("Reflection node " + Name() + " (" + std::to_string(LogicNodeID()) + "): " + why +
+    Logging::LogBugReportException("Reflection node " + name() + " (" + std::to_string(LogicNodeID()) + "): " + why +
                                    "; nothing called");
 }
 
@@ -79,7 +79,7 @@ const engine::ReflectedMethod* ReflectionLogicNode::getMethodInfo(
     }
     const engine::ReflectedType* type = engine::ReflectionRegistry::Instance().ClassOf(component);
     const engine::ReflectedMethod* method = type ? type->FindMethod(methodName, parameterTypes) : nullptr;
-    if (!method) failure = component.TypeName() + " has no callable method \"" + text + "\"";
+    if (!method) failure = component.typeName() + " has no callable method \"" + text + "\"";
     return method;
 }
 
@@ -106,7 +106,7 @@ engine::Variant ReflectionLogicNode::getCustomValueFromDictionaryByName(const st
     const engine::Component* holder = ComponentAt(*found->gameObject(), componentIndex);
     if (!holder) {
         failure = "internal value of " + name + ": component index " + std::to_string(componentIndex) +
-                  " is outside the components of " + found->gameObject()->Name();
+                  " is outside the components of " + found->gameObject()->name();
         return {};
     }
     const std::string& propertyName = properties.myList[static_cast<std::size_t>(propertyIndex)];
@@ -114,7 +114,7 @@ engine::Variant ReflectionLogicNode::getCustomValueFromDictionaryByName(const st
     const engine::ReflectedProperty* property = type ? type->FindProperty(propertyName) : nullptr;
     engine::Variant value;
     if (!property || !property->Read(*holder, value)) {
-        failure = "internal value of " + name + ": " + holder->TypeName() + " has no readable property \"" +
+        failure = "internal value of " + name + ": " + holder->typeName() + " has no readable property \"" +
                   propertyName + "\"";
         return {};
     }
@@ -124,7 +124,7 @@ engine::Variant ReflectionLogicNode::getCustomValueFromDictionaryByName(const st
 engine::Variant ReflectionLogicNode::getValueFromDictionaryByNameAndType(const engine::ReflectedType& type,
                                                                         const std::string& name) {
     if (type.IsDataAsset()) return ValueOrAddDefault(*_paramsScriptableObject, name, std::shared_ptr<engine::DataAsset>());
-    switch (type.ValueKind()) {
+    switch (type.valueKind()) {
         case engine::VariantKind::Int: return ValueOrAddDefault(*_paramsInt, name, 0);
         case engine::VariantKind::String: return ValueOrAddDefault(*_paramsString, name, std::string());
         case engine::VariantKind::Bool: return ValueOrAddDefault(*_paramsBool, name, false);
@@ -143,7 +143,7 @@ NodeSlotEnum ReflectionLogicNode::NodeExecutionFinish() {
     engine::Component* target = ComponentAt(*found->gameObject(), _componentIndex);
     if (!target) {
         reportSkippedCall("component index " + std::to_string(_componentIndex) + " is outside the components of " +
-                          found->gameObject()->Name());
+                          found->gameObject()->name());
         return NodeSlotEnum::S1;
     }
 
@@ -157,8 +157,8 @@ NodeSlotEnum ReflectionLogicNode::NodeExecutionFinish() {
     }
 
     std::vector<engine::Variant> arguments;
-    arguments.reserve(method->Parameters().size());
-    for (const engine::ReflectedParameter& parameter : method->Parameters()) {
+    arguments.reserve(method->parameters().size());
+    for (const engine::ReflectedParameter& parameter : method->parameters()) {
         engine::Variant argument = getCustomValueFromDictionaryByName(parameter.name, failure);
         if (!failure.empty()) {
             reportSkippedCall(failure);
@@ -166,7 +166,7 @@ NodeSlotEnum ReflectionLogicNode::NodeExecutionFinish() {
         }
         if (argument.IsEmpty()) {
             argument = getValueFromDictionaryByNameAndType(*parameter.type, parameter.name);
-            if (argument.Kind() == engine::VariantKind::Nil) {
+            if (argument.kind() == engine::VariantKind::Nil) {
                 Logging::LogError("Nepodporovany parametr");
                 return NodeSlotEnum::S1;
             }

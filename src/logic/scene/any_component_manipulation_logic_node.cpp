@@ -10,7 +10,7 @@ namespace {
 
 // The first component on go whose class name (without namespaces) is name.
 engine::Component* FirstComponentNamed(const engine::GameObject& go, const std::string& name) {
-    for (const auto& component : go.Components()) {
+    for (const auto& component : go.components()) {
         if (engine::DemangleTypeName(typeid(*component).name(), true) == name) return component.get();
     }
     return nullptr;
@@ -25,7 +25,7 @@ NodeSlotEnum AnyComponentManipulationLogicNode::NodeExecutionFinish() {
         _operation != AnyComponentManipulationOperationEnum::Deactivate)
         return NodeSlotEnum::S1;
     const bool enable = _operation == AnyComponentManipulationOperationEnum::Activate;
-    const std::string& name = _scriptAsset->Name();
+    const std::string& name = _scriptAsset->name();
     ForEachTargetObject(_listOfIDObjects.get(), [&](engine::GameObject& go) {
         if (auto* script = dynamic_cast<engine::Script*>(FirstComponentNamed(go, name))) script->SetEnabled(enable);
     });

@@ -24,7 +24,7 @@ void SetLayerOfActiveHierarchy(engine::Transform& t, int layer) {
 
 void ChangeObjectLayer(engine::GameObject& go, std::uint32_t layer, bool includeChildren) {
     if (layer >= 32u) {
-        engine::Log::Warning("Layer " + std::to_string(static_cast<std::int32_t>(layer)) + " for '" + go.Name() +
+        engine::Log::Warning("Layer " + std::to_string(static_cast<std::int32_t>(layer)) + " for '" + go.name() +
                              "' is not a layer (0..31); the layer is left unchanged.");
         return;
     }

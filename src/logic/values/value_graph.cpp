@@ -174,7 +174,7 @@ void ValueGraph::LoadObjectFromSavedData(std::optional<std::string_view> data) {
         }
     }
     if (!failure.empty())
-        Logging::LogBugReportException("Malformed record of value graph \"" + Name() + "\": " + failure);
+        Logging::LogBugReportException("Malformed record of value graph \"" + name() + "\": " + failure);
 }
 
 }  // namespace game

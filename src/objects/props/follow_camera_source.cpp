@@ -19,7 +19,7 @@ const engine::ClassRegistration<FollowCameraSource, engine::Script> reflection([
 }  // namespace
 
 void FollowCameraSource::Start() {
-    FollowCameraSourceTempObject = engine::GameObject::Create(gameObject()->Name() + "-FollowCameraSourceTempObject");
+    FollowCameraSourceTempObject = engine::GameObject::Create(gameObject()->name() + "-FollowCameraSourceTempObject");
     FollowCameraSourceTempObject->transform()->SetParent(transform(), false);
 }
 

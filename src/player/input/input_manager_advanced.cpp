@@ -248,12 +248,12 @@ void InputManagerAdvanced::TwoFingerGestures() {
     const float oldDistance = engine::Vector3::Distance(_pinch1Pos, _pinch2Pos);
     const float newDistance = engine::Vector3::Distance(p0, p1);
     const engine::Vector3 middle = (p0 + p1) * 0.5f;
-    if (oldDistance - newDistance > MinPinchDistance && RightClicked.SubscriberCount() > 0) {
+    if (oldDistance - newDistance > MinPinchDistance && RightClicked.subscriberCount() > 0) {
         if (ActionObjectsHeld()) InputActionManager::Instance()->CancelCurrentAll();
         SetManagerPositions(middle);
         RightClicked.Raise(ReturnZoneFlagsOnCurrentMousePosition());
         _doubleTouchingBlocked = true;
-    } else if (oldDistance - newDistance < -MinPinchDistance && DoubleClicked.SubscriberCount() > 0) {
+    } else if (oldDistance - newDistance < -MinPinchDistance && DoubleClicked.subscriberCount() > 0) {
         std::shared_ptr<InputInfoAdvanced> record = _inputInfoPool->GetObject();
         const float now = engine::Time::timeSinceLevelLoad();
         record->SetInputID(t0.fingerId);

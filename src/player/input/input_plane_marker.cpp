@@ -30,7 +30,7 @@ void InputPlaneMarker::ResolveInputPlaneMarkerOrientation(engine::Vector3 clickP
 }
 
 void InputPlaneMarker::InitActionHitPoint() {
-    if (!_actionHitPoint) _actionHitPoint = engine::GameObject::Create(gameObject()->Name() + "InputPlane2DHitPoint");
+    if (!_actionHitPoint) _actionHitPoint = engine::GameObject::Create(gameObject()->name() + "InputPlane2DHitPoint");
     engine::Transform* t = _actionHitPoint->transform();
     t->SetParent(transform(), false);
     t->SetLocalPosition(engine::Vector3::Zero());

@@ -15,7 +15,7 @@ void NinControllable::RemapReferences(const engine::CloneMap& copies) {
 
 void NinControllable::Start() {
     if (NinControllableDirector* director = ninControllableDirector.get()) director->RegisterControllable(this);
-    else engine::Log::Warning("Control '" + gameObject()->Name() + "' has no navigation director; keys do not reach it.");
+    else engine::Log::Warning("Control '" + gameObject()->name() + "' has no navigation director; keys do not reach it.");
 }
 
 void NinControllable::Highlighting(bool highlighted, bool instant) {

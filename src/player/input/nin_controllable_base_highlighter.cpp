@@ -24,7 +24,7 @@ void NinControllableBaseHighlighter::StartHighlight(bool instant) {
     }
     if (highlighting) return;
     SafeStopHighlightCoroutine();
-    if (isActiveAndEnabled()) highlightroutine = StartRoutine(fade(1.0f, StartHighlightDuration));
+    if (IsActiveAndEnabled()) highlightroutine = StartRoutine(fade(1.0f, StartHighlightDuration));
     else show(1.0f);
 }
 
@@ -36,7 +36,7 @@ void NinControllableBaseHighlighter::EndHighlight(bool instant) {
     }
     if (removingHiglighting) return;
     SafeStopHighlightCoroutine();
-    if (isActiveAndEnabled()) highlightroutine = StartRoutine(fade(0.0f, EndtHighlightDuration));
+    if (IsActiveAndEnabled()) highlightroutine = StartRoutine(fade(0.0f, EndtHighlightDuration));
     else show(0.0f);
 }
 

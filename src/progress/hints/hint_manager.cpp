@@ -55,7 +55,7 @@ engine::Transform* CounterpartIn(engine::Transform* copy, const engine::Transfor
     for (auto it = path.rbegin(); it != path.rend() && found; ++it) {
         engine::Transform* next = nullptr;
         for (int i = 0; i < found->childCount() && !next; ++i)
-            if (found->GetChild(i)->gameObject()->Name() == (*it)->gameObject()->Name()) next = found->GetChild(i);
+            if (found->GetChild(i)->gameObject()->name() == (*it)->gameObject()->name()) next = found->GetChild(i);
         found = next;
     }
     return found;

@@ -9,7 +9,7 @@ namespace game {
 
 void InvItemPlace::Awake() {
     if (gameObject()->layer() != engine::LayerMask::NameToLayer(InvItemPlaceLayerName))
-        Logging::LogWarning("Inv Item Place " + gameObject()->Name() + " ma pravdepodobne zle priradeny layer!");
+        Logging::LogWarning("Inv Item Place " + gameObject()->name() + " ma pravdepodobne zle priradeny layer!");
 }
 
 void InvItemPlace::Start() { _invItemPlaceCollider = GetComponent<engine::Collider>(); }

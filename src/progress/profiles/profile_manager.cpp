@@ -75,7 +75,7 @@ bool ProfileManager::IsFolderNumber(std::string_view folder) {
 
 void ProfileManager::Init() {
     MonoSingleton::Init();
-    profileDataPath = (engine::FileSystem::DataFolder() / "Profiles").string();
+    profileDataPath = (engine::FileSystem::dataFolder() / "Profiles").string();
 }
 
 void ProfileManager::Start() {
@@ -348,7 +348,7 @@ void ProfileManager::keepDamagedList(const std::filesystem::path& path) {
     for (int n = 1; engine::FileSystem::Exists(kept); ++n)
         kept = path.parent_path() / (DamagedProfilesListFileName + "." + std::to_string(n));
     if (!engine::FileSystem::Move(path, kept)) {
-        Logging::LogBugReport("The unreadable profile list could not be kept aside: " + engine::FileSystem::LastError(),
+        Logging::LogBugReport("The unreadable profile list could not be kept aside: " + engine::FileSystem::lastError(),
                               LoggingTagsEnum::INFORMATION, LoggingPriorityEnum::WARNING);
         return;
     }

@@ -36,7 +36,7 @@ void CheckPointManager::_checkCheckpoint(ValueNode* valNode) {
                           LoggingTagsEnum::PROGRESSNODE, LoggingPriorityEnum::DEBUG);
     // Values set by a load of all blocks restore what is on disk and are not saved half-way.
     if (PersistenceManager::InstanceExists() && PersistenceManager::Instance()->LoadingAllBlocks()) return;
-    if (progress->IsCheckPoint() && SaveGame.SubscriberCount() > 0) {
+    if (progress->IsCheckPoint() && SaveGame.subscriberCount() > 0) {
         // Each block file is replaced on its own; the folder is flushed once, after the last.
         engine::FileSystem::FolderFlushScope flushOnce;
         SaveGame.Raise();

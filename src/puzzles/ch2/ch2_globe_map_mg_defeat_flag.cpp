@@ -30,7 +30,7 @@ void CH2_GlobeMap_MG_DefeatFlag::Update() {
     if (_animationDuration > 0.0f) {
         t = engine::Mathf::Clamp01(ElapsedTime / _animationDuration);
     } else {
-        Logging::LogBugReport("CH2_GlobeMap_MG_DefeatFlag " + gameObject()->Name() + ": animation duration is 0, the pop-up ends at once",
+        Logging::LogBugReport("CH2_GlobeMap_MG_DefeatFlag " + gameObject()->name() + ": animation duration is 0, the pop-up ends at once",
                               LoggingTagsEnum::ERROR, LoggingPriorityEnum::WARNING);
     }
     if (t >= 1.0f) {

@@ -16,7 +16,7 @@ void ApplyLightMaps(const tools::LightMappingInfo& info) {
     const auto& colour = info.LightMaps();
     const auto& directional = info.DirMaps();
     if (directional.size() < colour.size()) {
-        engine::Log::Warning("Light-map set \"" + info.Name() + "\" has " + std::to_string(directional.size()) +
+        engine::Log::Warning("Light-map set \"" + info.name() + "\" has " + std::to_string(directional.size()) +
                              " directional maps for " + std::to_string(colour.size()) +
                              " colour maps; the missing ones are left empty.");
     }
@@ -35,7 +35,7 @@ void ApplyLightProbes(const tools::LightMappingInfo& info) {
     std::vector<SH> probes = engine::LightProbes::bakedProbes();
     const std::size_t stored = values.size() / PerProbe;
     if (stored < probes.size()) {
-        engine::Log::Warning("Light-map set \"" + info.Name() + "\" stores " + std::to_string(stored) + " light probes for " +
+        engine::Log::Warning("Light-map set \"" + info.name() + "\" stores " + std::to_string(stored) + " light probes for " +
                              std::to_string(probes.size()) + " in the scene; the others keep their coefficients.");
     }
     for (std::size_t p = 0; p < probes.size() && p < stored; ++p) {

@@ -44,7 +44,7 @@ std::optional<VotiloStatistics> ReadStatistics() {
     if (!engine::FileSystem::Exists(Votilo::statisticsPath)) return std::nullopt;
     const std::optional<std::string> text = engine::FileSystem::ReadText(Votilo::statisticsPath);
     if (!text) {
-        engine::Log::Error("Rate prompt statistics could not be read: " + engine::FileSystem::LastError());
+        engine::Log::Error("Rate prompt statistics could not be read: " + engine::FileSystem::lastError());
         return std::nullopt;
     }
     pugi::xml_document doc;
@@ -222,7 +222,7 @@ void Votilo::ClearStatistics() {
 
 bool Votilo::SaveStatistics() {
     if (engine::FileSystem::WriteAtomic(statisticsPath, WriteStatistics(_statistics))) return true;
-    engine::Log::Error("Rate prompt statistics could not be saved: " + engine::FileSystem::LastError());
+    engine::Log::Error("Rate prompt statistics could not be saved: " + engine::FileSystem::lastError());
     return false;
 }
 

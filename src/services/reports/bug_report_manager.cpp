@@ -77,12 +77,12 @@ std::string Entry(const std::string& content, BugReportPriorityEnum priority, Bu
 
 void EnsureFile(const Path& file) {
     if (!FileSystem::Exists(file) && !FileSystem::Append(file, ""))
-        throw std::runtime_error("cannot create " + FileSystem::DisplayName(file) + ": " + FileSystem::LastError());
+        throw std::runtime_error("cannot create " + FileSystem::DisplayName(file) + ": " + FileSystem::lastError());
 }
 
 void Empty(const Path& file) {
     if (!FileSystem::WriteAtomic(file, ""))
-        throw std::runtime_error("cannot empty " + FileSystem::DisplayName(file) + ": " + FileSystem::LastError());
+        throw std::runtime_error("cannot empty " + FileSystem::DisplayName(file) + ": " + FileSystem::lastError());
 }
 
 bool Full(const Path& file) { return FileSystem::FileSize(file).value_or(0) > kFullAbove; }
@@ -120,7 +120,7 @@ Path BugReportManager::RingFilePath(int index) const {
 
 void BugReportManager::Init() {
     MonoSingleton::Init();
-    persistentDataPath = FileSystem::DataFolder();
+    persistentDataPath = FileSystem::dataFolder();
     FileSystem::CreateDirectories(ReportFolder());
     pathToGlobalReportFileName = ReportFolder() / (GlobalReportFileName + ".txt");
     pathBugReportZipFile = persistentDataPath / (reportBugFolder + ".zip");
@@ -170,7 +170,7 @@ Path BugReportManager::ringFileForWrite() {
 
 void BugReportManager::append(const Path& file, const std::string& entry) {
     if (!FileSystem::Append(file, entry))
-        throw std::runtime_error("cannot write " + FileSystem::DisplayName(file) + ": " + FileSystem::LastError());
+        throw std::runtime_error("cannot write " + FileSystem::DisplayName(file) + ": " + FileSystem::lastError());
 }
 
 void BugReportManager::writeContent(const std::string& content, BugReportPriorityEnum bugPriority,

@@ -34,7 +34,7 @@ void CollectFiles(const Path& folder, std::vector<platform::ZipEntry>& entries, 
         } else if (auto bytes = FileSystem::ReadBytes(path)) {
             entries.push_back({name, std::move(*bytes)});
         } else if (error.empty()) {
-            error = "cannot read " + FileSystem::DisplayName(path) + ": " + FileSystem::LastError();
+            error = "cannot read " + FileSystem::DisplayName(path) + ": " + FileSystem::lastError();
         }
     }
 }
@@ -54,7 +54,7 @@ bool BugReportManager::zipBugReportsFile(const Path& attachmentsPath) {
     std::optional<std::string> archive;
     if (error.empty()) archive = platform::ZipArchive(entries, error);
     if (archive && FileSystem::WriteAtomic(pathBugReportZipFile, *archive)) return true;
-    if (error.empty()) error = FileSystem::LastError();
+    if (error.empty()) error = FileSystem::lastError();
     Logging::LogBugReportException("BugReportManager zipBugReportsFile: " + error);
     return false;
 }
@@ -69,7 +69,7 @@ bool BugReportManager::AddAttachments(const Path& attachmentsPath) {
 void BugReportManager::AddAttachment(const Path& attachmentPath) {
     auto bytes = FileSystem::ReadBytes(attachmentPath);
     if (!bytes) {
-        Logging::LogBugReportException("BugReportManager AddAttachment: " + FileSystem::LastError());
+        Logging::LogBugReportException("BugReportManager AddAttachment: " + FileSystem::lastError());
         return;
     }
     mail->attachments.push_back({attachmentPath.filename().string(), "application/zip", std::move(*bytes)});
@@ -133,7 +133,7 @@ engine::Routine BugReportManager::UploadLOGAndShowFAQ() {
         if (!request->Error().empty())
             Logging::LogBugReportException("Neuploadnuly se soubory na server z duvodu: " + request->Error());
     } else {
-        Logging::LogBugReportException("Neuploadnuly se soubory na server z duvodu: " + FileSystem::LastError());
+        Logging::LogBugReportException("Neuploadnuly se soubory na server z duvodu: " + FileSystem::lastError());
     }
     if (getFileURL.empty()) {
         Logging::LogBugReport("BugReportManager: no support page is set (" + std::string(PageUrlSetting) + ")",

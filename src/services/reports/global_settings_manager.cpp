@@ -44,7 +44,7 @@ void GlobalSettingsManager::Init() {
     supportsRenderTextures = d.supportsRenderTextures;
     supportsShadows = d.supportsShadows;
     systemMemorySize = d.systemMemorySize;
-    qualitySettingsName = engine::QualitySettings::CurrentLevelName();
+    qualitySettingsName = engine::QualitySettings::currentLevelName();
 }
 
 std::vector<std::string> GlobalSettingsManager::getInformationToBugReport() const {

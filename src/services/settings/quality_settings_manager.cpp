@@ -78,7 +78,7 @@ void QualitySettingsManager::ApplyCurrentQualitySettings() {
 }
 
 bool QualitySettingsManager::AlreadyInQuality(std::string_view quality) const {
-    return engine::QualitySettings::CurrentLevelName().find(quality) != std::string::npos;
+    return engine::QualitySettings::currentLevelName().find(quality) != std::string::npos;
 }
 
 void QualitySettingsManager::SetEngineQualitySetting(std::string_view quality) {
