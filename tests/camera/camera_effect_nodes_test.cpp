@@ -76,18 +76,18 @@ TEST_F(CameraEffectNodes, NudgesOverTimeComeEveryDrawnPauseAtMostOncePerUpdate) 
     ASSERT_EQ(handler->LogicOrdersList().size(), 1u);
     auto running =
         std::static_pointer_cast<game::CameraNudgeOverTimeLogicNode>(handler->LogicOrdersList()[0].LogicOrder());
-    EXPECT_FLOAT_EQ(running->NudgeWaitTime, 0.1f);
+    EXPECT_FLOAT_EQ(*running->NudgeWaitTime, 0.1f);
     Step(0.25f);  // longer than the pause: one nudge, the rest carried over
-    EXPECT_NEAR(running->ElaspedTimeNudge, 0.15f, 1e-5f);
+    EXPECT_NEAR(*running->ElaspedTimeNudge, 0.15f, 1e-5f);
     Step(0.04f);
-    EXPECT_NEAR(running->ElaspedTimeNudge, 0.09f, 1e-5f);
+    EXPECT_NEAR(*running->ElaspedTimeNudge, 0.09f, 1e-5f);
     Step(0.02f);
-    EXPECT_NEAR(running->ElaspedTimeNudge, 0.01f, 1e-5f);
-    EXPECT_NEAR(running->ElapsedTimeTotal, 0.31f, 1e-5f);
+    EXPECT_NEAR(*running->ElaspedTimeNudge, 0.01f, 1e-5f);
+    EXPECT_NEAR(*running->ElapsedTimeTotal, 0.31f, 1e-5f);
     for (int i = 0; i < 3; ++i) Step(0.25f);
     EXPECT_EQ(Followed(), "O1");
     // The graph's own node keeps no run state.
-    EXPECT_FLOAT_EQ(node->ElapsedTimeTotal, 0.0f);
+    EXPECT_FLOAT_EQ(*node->ElapsedTimeTotal, 0.0f);
 
     // Each nudge moves both points by the drawn size at most.
     camera->InstantTransition();

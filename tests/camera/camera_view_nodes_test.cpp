@@ -270,11 +270,11 @@ TEST_F(CameraViewNodes, CopiesShareOutputsAndCarrySettingsButNoRunState) {
     EXPECT_FALSE(copy->BreakDurationCondition());
 
     auto speed = std::make_shared<game::SetCameraSpeedDataLogicNode>();
-    speed->ElapsedTime = 3.0f;
-    speed->tempSpeedData = Speeds(1, 1, 1);
+    *speed->ElapsedTime = 3.0f;
+    *speed->tempSpeedData = Speeds(1, 1, 1);
     auto speedCopy = std::static_pointer_cast<game::SetCameraSpeedDataLogicNode>(speed->MakeCopyOfLogicNode());
-    EXPECT_FLOAT_EQ(speedCopy->ElapsedTime, 0.0f);
-    EXPECT_EQ(speedCopy->tempSpeedData, nullptr);
+    EXPECT_FLOAT_EQ(*speedCopy->ElapsedTime, 0.0f);
+    EXPECT_EQ(*speedCopy->tempSpeedData, nullptr);
     EXPECT_EQ(speedCopy->SlotOut1(), speed->SlotOut1());
 }
 

@@ -11,7 +11,7 @@
 namespace game {
 
 LoadEngineLevelLogicNode::LoadEngineLevelLogicNode(const LoadEngineLevelLogicNode& other)
-    : BaseGUILogicNode(other),
+    : LogicNode(other),
       _levelToLoad(other._levelToLoad),
       _asyncLoad(other._asyncLoad),
       _additiveLoad(other._additiveLoad),
@@ -20,10 +20,6 @@ LoadEngineLevelLogicNode::LoadEngineLevelLogicNode(const LoadEngineLevelLogicNod
       _fadeOutFinalColor(other._fadeOutFinalColor),
       _fadeOutCurve(other._fadeOutCurve),
       _loadStateImplementatorID(other._loadStateImplementatorID) {}
-
-std::shared_ptr<BaseLogicNode> LoadEngineLevelLogicNode::MakeCopyOfLogicNode() const {
-    return std::make_shared<LoadEngineLevelLogicNode>(*this);
-}
 
 std::string LoadEngineLevelLogicNode::ChooseScene() {
     using Flags = ProfileData::ProfileDataFlagsEnum;

@@ -8,14 +8,14 @@
 #include "engine/math/animation_curve.h"
 #include "engine/math/color.h"
 #include "engine/scene_manager.h"
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 
 namespace game {
 
 class BaseLoadStateImplementator;
 class ObjectID;
 
-class LoadEngineLevelLogicNode : public BaseGUILogicNode {
+class LoadEngineLevelLogicNode : public LogicNode<LoadEngineLevelLogicNode, NodeOutputs<0>> {
 public:
     enum class LoadingPhaseEnum { Loading = 0, FadingOut = 1, Finished = 2, WaitingForTransition = 3 };
 
@@ -50,12 +50,10 @@ public:
     LoadingPhaseEnum LoadingPhase = LoadingPhaseEnum::Loading;
     engine::Ref<BaseLoadStateImplementator> LSI;
 
-    bool SlotIn1() const override { return true; }
     float NodeDuration() const override { return _asyncLoad ? AsyncNodeDuration : 0.0f; }
     void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
     void NodeExecutionUpdate(float deltaTime) override;
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override;
 
     // The scene the node loads, clearing and saving a one-shot profile flag where one decides it.
     std::string ChooseScene();

@@ -36,8 +36,4 @@ NodeSlotEnum AngleOptionsLogicNode::NodeExecutionFinish() {
     return NodeSlotEnum::S1;
 }
 
-std::shared_ptr<BaseLogicNode> AngleOptionsLogicNode::MakeCopyOfLogicNode() const {
-    return std::make_shared<AngleOptionsLogicNode>(*this);
-}
-
 }  // namespace game

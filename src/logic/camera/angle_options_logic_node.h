@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "engine/math/animation_curve.h"
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 
 namespace game {
 
 class CameraSpeedData;
 
-class AngleOptionsLogicNode : public BaseGUILogicNode {
+class AngleOptionsLogicNode : public LogicNode<AngleOptionsLogicNode> {
 public:
     enum class DirectionOption : int { Horizontal = 0, Vertical = 1, Both = 2 };
 
@@ -28,10 +28,7 @@ public:
     const std::shared_ptr<game::CameraSpeedData>& GetCameraSpeedData() const { return _cameraSpeedData; }
     void SetCameraSpeedData(std::shared_ptr<game::CameraSpeedData> data) { _cameraSpeedData = std::move(data); }
 
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override;
 
 private:
     float _duration = 1.0f;
@@ -40,7 +37,6 @@ private:
     float _verticalAngle = 0.0f;
     engine::AnimationCurve _phaseCurve = engine::AnimationCurve::LinearZeroToOne();
     std::shared_ptr<game::CameraSpeedData> _cameraSpeedData;
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
 };
 
 }  // namespace game

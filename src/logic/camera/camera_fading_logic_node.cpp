@@ -16,8 +16,4 @@ NodeSlotEnum CameraFadingLogicNode::NodeExecutionFinish() {
     return NodeSlotEnum::S1;
 }
 
-std::shared_ptr<BaseLogicNode> CameraFadingLogicNode::MakeCopyOfLogicNode() const {
-    return std::make_shared<CameraFadingLogicNode>(*this);
-}
-
 }  // namespace game

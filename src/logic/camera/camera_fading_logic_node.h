@@ -6,11 +6,11 @@
 
 #include "engine/math/animation_curve.h"
 #include "engine/math/color.h"
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 
 namespace game {
 
-class CameraFadingLogicNode : public BaseGUILogicNode {
+class CameraFadingLogicNode : public LogicNode<CameraFadingLogicNode> {
 public:
     static constexpr int DefaultSort = 10;
 
@@ -23,19 +23,15 @@ public:
     int Sort() const { return _sort; }
     void SetSort(int value) { _sort = value; }
 
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
     float NodeDuration() const override { return _duration; }
     void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override;
 
 private:
     engine::Color _fadeEndColor = engine::Color::Black();
     engine::AnimationCurve _phaseCurve = engine::AnimationCurve::LinearZeroToOne();
     float _duration = 1.0f;
     int _sort = DefaultSort;
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
 };
 
 }  // namespace game

@@ -9,14 +9,14 @@ namespace game {
 void CameraFOVSetLogicNode::NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) {
     BaseGUILogicNode::NodeExecutionStart(timeStart, signalINFlags, logic);
     if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera())
-        camera->Effect_FieldOfView_GetParameters(StartFieldOfView);
+        camera->Effect_FieldOfView_GetParameters(*StartFieldOfView);
 }
 
 void CameraFOVSetLogicNode::NodeExecutionUpdate(float deltaTime) {
-    ElapsedTime += deltaTime;
-    const float k = _phaseCurve.Evaluate(engine::Mathf::Clamp01(ElapsedTime / _duration));
+    *ElapsedTime += deltaTime;
+    const float k = _phaseCurve.Evaluate(engine::Mathf::Clamp01(*ElapsedTime / _duration));
     if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera())
-        camera->Effect_FieldOfView_SetParameters(engine::Mathf::Lerp(StartFieldOfView, _fieldOfView, k));
+        camera->Effect_FieldOfView_SetParameters(engine::Mathf::Lerp(*StartFieldOfView, _fieldOfView, k));
 }
 
 NodeSlotEnum CameraFOVSetLogicNode::NodeExecutionFinish() {
@@ -24,13 +24,6 @@ NodeSlotEnum CameraFOVSetLogicNode::NodeExecutionFinish() {
     if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera())
         camera->Effect_FieldOfView_SetParameters(_fieldOfView);
     return NodeSlotEnum::S1;
-}
-
-std::shared_ptr<BaseLogicNode> CameraFOVSetLogicNode::MakeCopyOfLogicNode() const {
-    auto copy = std::make_shared<CameraFOVSetLogicNode>(*this);
-    copy->StartFieldOfView = 0.0f;
-    copy->ElapsedTime = 0.0f;
-    return copy;
 }
 
 }  // namespace game

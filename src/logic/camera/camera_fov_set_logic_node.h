@@ -4,11 +4,12 @@
 #include <memory>
 
 #include "engine/math/animation_curve.h"
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
+#include "logic/run_time_state.h"
 
 namespace game {
 
-class CameraFOVSetLogicNode : public BaseGUILogicNode {
+class CameraFOVSetLogicNode : public LogicNode<CameraFOVSetLogicNode> {
 public:
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float value) { _fieldOfView = value > 0.0f ? value : 0.0f; }
@@ -17,22 +18,18 @@ public:
     float Duration() const { return _duration; }
     void SetDuration(float value) { _duration = value > 0.0f ? value : 0.0f; }
 
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
     float NodeDuration() const override { return _duration; }
     void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
     void NodeExecutionUpdate(float deltaTime) override;
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override;
 
-    float StartFieldOfView = 0.0f;
-    float ElapsedTime = 0.0f;
+    RunTimeState<float> StartFieldOfView;
+    RunTimeState<float> ElapsedTime;
 
 private:
     float _fieldOfView = 60.0f;
     engine::AnimationCurve _phaseCurve = engine::AnimationCurve::LinearZeroToOne();
     float _duration = 1.0f;
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
 };
 
 }  // namespace game

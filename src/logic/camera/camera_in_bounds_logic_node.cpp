@@ -23,8 +23,4 @@ NodeSlotEnum CameraInBoundsLogicNode::NodeExecutionFinish() {
     return inside ? NodeSlotEnum::S1 : NodeSlotEnum::S2;
 }
 
-std::shared_ptr<BaseLogicNode> CameraInBoundsLogicNode::MakeCopyOfLogicNode() const {
-    return std::make_shared<CameraInBoundsLogicNode>(*this);
-}
-
 }  // namespace game

@@ -20,8 +20,4 @@ NodeSlotEnum CameraNudgeLogicNode::NodeExecutionFinish() {
     return NodeSlotEnum::S1;
 }
 
-std::shared_ptr<BaseLogicNode> CameraNudgeLogicNode::MakeCopyOfLogicNode() const {
-    return std::make_shared<CameraNudgeLogicNode>(*this);
-}
-
 }  // namespace game

@@ -16,23 +16,23 @@ void CameraNudgeOverTimeLogicNode::SetPauseBetweenNudgesMax(float value) {
 }
 
 void CameraNudgeOverTimeLogicNode::FindNextNudgeWaitTime() {
-    NudgeWaitTime = engine::Random::Global().Range(_pauseBetweenNudgesMin, _pauseBetweenNudgesMax);
+    *NudgeWaitTime = engine::Random::Global().Range(_pauseBetweenNudgesMin, _pauseBetweenNudgesMax);
 }
 
 void CameraNudgeOverTimeLogicNode::NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags,
                                                       LogicHandler* logic) {
     BaseGUILogicNode::NodeExecutionStart(timeStart, signalINFlags, logic);
-    ElapsedTimeTotal = 0.0f;
-    ElaspedTimeNudge = 0.0f;
+    *ElapsedTimeTotal = 0.0f;
+    *ElaspedTimeNudge = 0.0f;
     FindNextNudgeWaitTime();
 }
 
 void CameraNudgeOverTimeLogicNode::NodeExecutionUpdate(float deltaTime) {
-    ElapsedTimeTotal += deltaTime;
-    ElaspedTimeNudge += deltaTime;
-    if (ElaspedTimeNudge >= NudgeWaitTime) {
-        ElaspedTimeNudge -= NudgeWaitTime;
-        CreateNudge(engine::Mathf::Clamp01(ElapsedTimeTotal / _duration));
+    *ElapsedTimeTotal += deltaTime;
+    *ElaspedTimeNudge += deltaTime;
+    if (*ElaspedTimeNudge >= *NudgeWaitTime) {
+        *ElaspedTimeNudge -= *NudgeWaitTime;
+        CreateNudge(engine::Mathf::Clamp01(*ElapsedTimeTotal / _duration));
     }
 }
 
@@ -48,14 +48,6 @@ void CameraNudgeOverTimeLogicNode::CreateNudge(float p) {
 NodeSlotEnum CameraNudgeOverTimeLogicNode::NodeExecutionFinish() {
     BaseGUILogicNode::NodeExecutionFinish();
     return NodeSlotEnum::S1;
-}
-
-std::shared_ptr<BaseLogicNode> CameraNudgeOverTimeLogicNode::MakeCopyOfLogicNode() const {
-    auto copy = std::make_shared<CameraNudgeOverTimeLogicNode>(*this);
-    copy->ElapsedTimeTotal = 0.0f;
-    copy->ElaspedTimeNudge = 0.0f;
-    copy->NudgeWaitTime = 0.0f;
-    return copy;
 }
 
 }  // namespace game

@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "engine/math/animation_curve.h"
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
+#include "logic/run_time_state.h"
 
 namespace game {
 
-class CameraNudgeOverTimeLogicNode : public BaseGUILogicNode {
+class CameraNudgeOverTimeLogicNode : public LogicNode<CameraNudgeOverTimeLogicNode> {
 public:
     float Duration() const { return _duration; }
     void SetDuration(float value) { _duration = value > 0.0f ? value : 0.0f; }
@@ -26,21 +27,18 @@ public:
     float PauseBetweenNudgesMax() const { return _pauseBetweenNudgesMax; }
     void SetPauseBetweenNudgesMax(float value);
 
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
     float NodeDuration() const override { return _duration; }
     void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
     void NodeExecutionUpdate(float deltaTime) override;
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override;
 
     void FindNextNudgeWaitTime();
     // Jolts both chasing points at progress p of the run.
     void CreateNudge(float p);
 
-    float ElapsedTimeTotal = 0.0f;
-    float ElaspedTimeNudge = 0.0f;
-    float NudgeWaitTime = 0.0f;
+    RunTimeState<float> ElapsedTimeTotal;
+    RunTimeState<float> ElaspedTimeNudge;
+    RunTimeState<float> NudgeWaitTime;
 
 private:
     float _duration = 1.0f;
@@ -50,7 +48,6 @@ private:
     engine::AnimationCurve _nudgesIntensityOverTime = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
     float _pauseBetweenNudgesMin = 0.01f;
     float _pauseBetweenNudgesMax = 0.1f;
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
 };
 
 }  // namespace game

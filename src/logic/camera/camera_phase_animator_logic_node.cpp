@@ -27,8 +27,4 @@ NodeSlotEnum CameraPhaseAnimatorLogicNode::NodeExecutionFinish() {
     return NodeSlotEnum::S1;
 }
 
-std::shared_ptr<BaseLogicNode> CameraPhaseAnimatorLogicNode::MakeCopyOfLogicNode() const {
-    return std::make_shared<CameraPhaseAnimatorLogicNode>(*this);
-}
-
 }  // namespace game

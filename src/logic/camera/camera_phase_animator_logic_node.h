@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 
 namespace game {
 
@@ -13,24 +13,20 @@ class PhaseAnimationAnimator;
 enum class CameraPhaseAnimatorEnum : int { SourceAnimator = 0, TargetAnimator = 1, BothAnimators = 2 };
 enum class CameraPhaseAnimatorCommandEnum : int { Start = 0, Stop = 1, Reset = 2, Pause = 3, Unpause = 4 };
 
-class CameraPhaseAnimatorLogicNode : public BaseGUILogicNode {
+class CameraPhaseAnimatorLogicNode : public LogicNode<CameraPhaseAnimatorLogicNode> {
 public:
     CameraPhaseAnimatorEnum AnimatorSelect() const { return _animatorSelect; }
     void SetAnimatorSelect(CameraPhaseAnimatorEnum value) { _animatorSelect = value; }
     CameraPhaseAnimatorCommandEnum AnimatorCommand() const { return _animatorCommand; }
     void SetAnimatorCommand(CameraPhaseAnimatorCommandEnum value) { _animatorCommand = value; }
 
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override;
 
 private:
     void Command(PhaseAnimationAnimator& animator) const;
 
     CameraPhaseAnimatorEnum _animatorSelect = CameraPhaseAnimatorEnum::TargetAnimator;
     CameraPhaseAnimatorCommandEnum _animatorCommand = CameraPhaseAnimatorCommandEnum::Start;
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
 };
 
 }  // namespace game

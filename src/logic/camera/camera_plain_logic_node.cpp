@@ -16,8 +16,4 @@ NodeSlotEnum CameraPlainLogicNode::NodeExecutionFinish() {
     return NodeSlotEnum::S1;
 }
 
-std::shared_ptr<BaseLogicNode> CameraPlainLogicNode::MakeCopyOfLogicNode() const {
-    return std::make_shared<CameraPlainLogicNode>(*this);
-}
-
 }  // namespace game

@@ -12,8 +12,4 @@ NodeSlotEnum CameraZoomOutLogicNode::NodeExecutionFinish() {
     return NodeSlotEnum::S1;
 }
 
-std::shared_ptr<BaseLogicNode> CameraZoomOutLogicNode::MakeCopyOfLogicNode() const {
-    return std::make_shared<CameraZoomOutLogicNode>(*this);
-}
-
 }  // namespace game

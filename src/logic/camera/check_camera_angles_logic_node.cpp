@@ -27,8 +27,4 @@ NodeSlotEnum CheckCameraAnglesLogicNode::NodeExecutionFinish() {
     return _minAngle <= angle && angle <= _maxAngle ? NodeSlotEnum::S1 : NodeSlotEnum::S2;
 }
 
-std::shared_ptr<BaseLogicNode> CheckCameraAnglesLogicNode::MakeCopyOfLogicNode() const {
-    return std::make_shared<CheckCameraAnglesLogicNode>(*this);
-}
-
 }  // namespace game

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 
 namespace game {
 
-class CheckCameraAnglesLogicNode : public BaseGUILogicNode {
+class CheckCameraAnglesLogicNode : public LogicNode<CheckCameraAnglesLogicNode, NodeOutputs<2>> {
 public:
     enum class DirectionOption : int { Horizontal = 0, Vertical = 1 };
 
@@ -18,18 +18,12 @@ public:
     float MaxAngle() const { return _maxAngle; }
     void SetMaxAngle(float value);
 
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    LogicTransitionList* SlotOut2() const override { return _slotOut2.get(); }
-    bool SlotIn1() const override { return true; }
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override;
 
 private:
     DirectionOption _directionOption = DirectionOption::Horizontal;
     float _minAngle = 0.0f;
     float _maxAngle = 0.0f;
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
-    std::shared_ptr<LogicTransitionList> _slotOut2 = NewTransitionList();
 };
 
 }  // namespace game

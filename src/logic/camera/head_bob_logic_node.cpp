@@ -11,8 +11,4 @@ NodeSlotEnum HeadBobLogicNode::NodeExecutionFinish() {
     return NodeSlotEnum::S1;
 }
 
-std::shared_ptr<BaseLogicNode> HeadBobLogicNode::MakeCopyOfLogicNode() const {
-    return std::make_shared<HeadBobLogicNode>(*this);
-}
-
 }  // namespace game

@@ -11,8 +11,4 @@ NodeSlotEnum InstantTransitionLogicNode::NodeExecutionFinish() {
     return NodeSlotEnum::S1;
 }
 
-std::shared_ptr<BaseLogicNode> InstantTransitionLogicNode::MakeCopyOfLogicNode() const {
-    return std::make_shared<InstantTransitionLogicNode>(*this);
-}
-
 }  // namespace game

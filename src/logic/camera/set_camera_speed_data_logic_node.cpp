@@ -16,29 +16,29 @@ void SetCameraSpeedDataLogicNode::NodeExecutionStart(float timeStart, NodeSlotEn
         camera->SetCameraSpeedData(_targetCameraSpeedData);
         return;
     }
-    StartSourceMaxX = inForce->SourceFollowSpeed().Max_X();
-    StartSourceMaxY = inForce->SourceFollowSpeed().Max_Y();
-    StartTargetMaxX = inForce->TargetFollowSpeed().Max_X();
-    StartTargetMaxY = inForce->TargetFollowSpeed().Max_Y();
-    StartVectorUpSpeed = inForce->VectorUpFollowSpeed();
-    tempSpeedData = std::make_shared<CameraSpeedData>();
-    tempSpeedData->SourceFollowSpeed().SetCurve(inForce->SourceFollowSpeed().Curve());
-    tempSpeedData->TargetFollowSpeed().SetCurve(inForce->TargetFollowSpeed().Curve());
+    *StartSourceMaxX = inForce->SourceFollowSpeed().Max_X();
+    *StartSourceMaxY = inForce->SourceFollowSpeed().Max_Y();
+    *StartTargetMaxX = inForce->TargetFollowSpeed().Max_X();
+    *StartTargetMaxY = inForce->TargetFollowSpeed().Max_Y();
+    *StartVectorUpSpeed = inForce->VectorUpFollowSpeed();
+    *tempSpeedData = std::make_shared<CameraSpeedData>();
+    (*tempSpeedData)->SourceFollowSpeed().SetCurve(inForce->SourceFollowSpeed().Curve());
+    (*tempSpeedData)->TargetFollowSpeed().SetCurve(inForce->TargetFollowSpeed().Curve());
 }
 
 void SetCameraSpeedDataLogicNode::NodeExecutionUpdate(float deltaTime) {
-    if (!tempSpeedData || !_targetCameraSpeedData) return;
-    ElapsedTime += deltaTime;
-    const float k = _phaseCurve.Evaluate(engine::Mathf::Clamp01(ElapsedTime / _duration));
+    if (!*tempSpeedData || !_targetCameraSpeedData) return;
+    *ElapsedTime += deltaTime;
+    const float k = _phaseCurve.Evaluate(engine::Mathf::Clamp01(*ElapsedTime / _duration));
     const CameraSpeedData& target = *_targetCameraSpeedData;
     using engine::Mathf::Lerp;
-    tempSpeedData->SourceFollowSpeed().SetMax_X(Lerp(StartSourceMaxX, target.SourceFollowSpeed().Max_X(), k));
-    tempSpeedData->SourceFollowSpeed().SetMax_Y(Lerp(StartSourceMaxY, target.SourceFollowSpeed().Max_Y(), k));
-    tempSpeedData->TargetFollowSpeed().SetMax_X(Lerp(StartTargetMaxX, target.TargetFollowSpeed().Max_X(), k));
-    tempSpeedData->TargetFollowSpeed().SetMax_Y(Lerp(StartTargetMaxY, target.TargetFollowSpeed().Max_Y(), k));
-    tempSpeedData->SetVectorUpFollowSpeed(Lerp(StartVectorUpSpeed, target.VectorUpFollowSpeed(), k));
+    (*tempSpeedData)->SourceFollowSpeed().SetMax_X(Lerp(*StartSourceMaxX, target.SourceFollowSpeed().Max_X(), k));
+    (*tempSpeedData)->SourceFollowSpeed().SetMax_Y(Lerp(*StartSourceMaxY, target.SourceFollowSpeed().Max_Y(), k));
+    (*tempSpeedData)->TargetFollowSpeed().SetMax_X(Lerp(*StartTargetMaxX, target.TargetFollowSpeed().Max_X(), k));
+    (*tempSpeedData)->TargetFollowSpeed().SetMax_Y(Lerp(*StartTargetMaxY, target.TargetFollowSpeed().Max_Y(), k));
+    (*tempSpeedData)->SetVectorUpFollowSpeed(Lerp(*StartVectorUpSpeed, target.VectorUpFollowSpeed(), k));
     if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera())
-        camera->SetCameraSpeedData(tempSpeedData);
+        camera->SetCameraSpeedData(*tempSpeedData);
 }
 
 NodeSlotEnum SetCameraSpeedDataLogicNode::NodeExecutionFinish() {
@@ -46,15 +46,6 @@ NodeSlotEnum SetCameraSpeedDataLogicNode::NodeExecutionFinish() {
     if (CameraPrimary* camera = CameraManager::Instance()->CurrentPrimaryCamera())
         camera->SetCameraSpeedData(_targetCameraSpeedData);
     return NodeSlotEnum::S1;
-}
-
-std::shared_ptr<BaseLogicNode> SetCameraSpeedDataLogicNode::MakeCopyOfLogicNode() const {
-    auto copy = std::make_shared<SetCameraSpeedDataLogicNode>(*this);
-    copy->StartSourceMaxX = copy->StartSourceMaxY = copy->StartTargetMaxX = copy->StartTargetMaxY = 0.0f;
-    copy->StartVectorUpSpeed = 0.0f;
-    copy->ElapsedTime = 0.0f;
-    copy->tempSpeedData.reset();
-    return copy;
 }
 
 }  // namespace game

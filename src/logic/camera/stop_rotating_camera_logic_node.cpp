@@ -10,8 +10,4 @@ NodeSlotEnum StopRotatingCameraLogicNode::NodeExecutionFinish() {
     return NodeSlotEnum::S1;
 }
 
-std::shared_ptr<BaseLogicNode> StopRotatingCameraLogicNode::MakeCopyOfLogicNode() const {
-    return std::make_shared<StopRotatingCameraLogicNode>(*this);
-}
-
 }  // namespace game

@@ -30,8 +30,4 @@ NodeSlotEnum TheVeltanePostEffectLogicNode::NodeExecutionFinish() {
     return NodeSlotEnum::S1;
 }
 
-std::shared_ptr<BaseLogicNode> TheVeltanePostEffectLogicNode::MakeCopyOfLogicNode() const {
-    return std::make_shared<TheVeltanePostEffectLogicNode>(*this);
-}
-
 }  // namespace game

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "engine/math/animation_curve.h"
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 
 namespace game {
 
-class TheVeltanePostEffectLogicNode : public BaseGUILogicNode {
+class TheVeltanePostEffectLogicNode : public LogicNode<TheVeltanePostEffectLogicNode> {
 public:
     enum class TypeOfVeltaneEffect : int { Bloom = 0, DepthOfField = 1 };
 
@@ -31,10 +31,7 @@ public:
     const engine::AnimationCurve& PhaseCurve() const { return _phaseCurve; }
     void SetPhaseCurve(const engine::AnimationCurve& curve) { _phaseCurve = curve; }
 
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override;
 
 private:
     float _duration = 1.0f;
@@ -45,7 +42,6 @@ private:
     bool _enable = true;
     TypeOfVeltaneEffect _typeOfVeltaneEffect = TypeOfVeltaneEffect::Bloom;
     engine::AnimationCurve _phaseCurve = engine::AnimationCurve::LinearZeroToOne();
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
 };
 
 }  // namespace game

@@ -21,20 +21,14 @@ void WaitingForCameraAngleLogicNode::NodeExecutionUpdate(float /*deltaTime*/) {
         case CameraAngleTypeEnum::Horizontal: angle = data.HorizontalAngle(); break;
         default: return;
     }
-    if (_angleMin <= angle && angle <= _angleMax) _BreakDurationCondition = true;
+    if (_angleMin <= angle && angle <= _angleMax) *_BreakDurationCondition = true;
 }
 
 NodeSlotEnum WaitingForCameraAngleLogicNode::NodeExecutionFinish() {
     // Back to the long duration first, so that the end switches apply.
-    _BreakDurationCondition = false;
+    *_BreakDurationCondition = false;
     BaseGUILogicNode::NodeExecutionFinish();
     return NodeSlotEnum::S1;
-}
-
-std::shared_ptr<BaseLogicNode> WaitingForCameraAngleLogicNode::MakeCopyOfLogicNode() const {
-    auto copy = std::make_shared<WaitingForCameraAngleLogicNode>(*this);
-    copy->_BreakDurationCondition = false;
-    return copy;
 }
 
 }  // namespace game

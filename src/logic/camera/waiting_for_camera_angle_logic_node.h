@@ -3,13 +3,14 @@
 
 #include <memory>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
+#include "logic/run_time_state.h"
 
 namespace game {
 
 enum class CameraAngleTypeEnum : int { Horizontal = 0, Vertical = 1 };
 
-class WaitingForCameraAngleLogicNode : public BaseGUILogicNode {
+class WaitingForCameraAngleLogicNode : public LogicNode<WaitingForCameraAngleLogicNode> {
 public:
     // How long the node waits for its angle: practically for ever.
     static constexpr float WaitingDuration = 99999.0f;
@@ -20,22 +21,18 @@ public:
     void SetAngleMin(float value);
     float AngleMax() const { return _angleMax; }
     void SetAngleMax(float value);
-    bool BreakDurationCondition() const { return _BreakDurationCondition; }
-    void SetBreakDurationCondition(bool value) { _BreakDurationCondition = value; }
+    bool BreakDurationCondition() const { return *_BreakDurationCondition; }
+    void SetBreakDurationCondition(bool value) { *_BreakDurationCondition = value; }
 
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
-    float NodeDuration() const override { return _BreakDurationCondition ? 0.0f : WaitingDuration; }
+    float NodeDuration() const override { return *_BreakDurationCondition ? 0.0f : WaitingDuration; }
     void NodeExecutionUpdate(float deltaTime) override;
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override;
 
 private:
     CameraAngleTypeEnum _angleType = CameraAngleTypeEnum::Horizontal;
     float _angleMin = 0.0f;
     float _angleMax = 0.0f;
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
-    bool _BreakDurationCondition = false;
+    RunTimeState<bool> _BreakDurationCondition;
 };
 
 }  // namespace game

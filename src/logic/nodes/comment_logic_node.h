@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 
 namespace game {
 
@@ -21,31 +21,22 @@ private:
     std::string _text;
 };
 
-class SmallNoteLogicNode : public CommentLogicNode {
+class SmallNoteLogicNode : public LogicNode<SmallNoteLogicNode, CommentLogicNode> {
 public:
     const std::string& SmallNote() const { return Text(); }
     void SetSmallNote(std::string note) { SetText(std::move(note)); }
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<SmallNoteLogicNode>(*this);
-    }
 };
 
-class MediumNoteLogicNode : public CommentLogicNode {
+class MediumNoteLogicNode : public LogicNode<MediumNoteLogicNode, CommentLogicNode> {
 public:
     const std::string& MediumNote() const { return Text(); }
     void SetMediumNote(std::string note) { SetText(std::move(note)); }
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<MediumNoteLogicNode>(*this);
-    }
 };
 
-class LargeNoteLogicNode : public CommentLogicNode {
+class LargeNoteLogicNode : public LogicNode<LargeNoteLogicNode, CommentLogicNode> {
 public:
     const std::string& LargeNote() const { return Text(); }
     void SetLargeNote(std::string note) { SetText(std::move(note)); }
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<LargeNoteLogicNode>(*this);
-    }
 };
 
 }  // namespace game

@@ -3,15 +3,12 @@
 
 #include <memory>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 
 namespace game {
 
-class ControlOverGameLogicNode : public BaseGUILogicNode {
+class ControlOverGameLogicNode : public LogicNode<ControlOverGameLogicNode> {
 public:
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
-
     bool EchoPowerActive() const { return _echoPowerActive; }
     void SetEchoPowerActive(bool v) { _echoPowerActive = v; }
     bool TimeShiftActive() const { return _timeShiftActive; }
@@ -30,12 +27,8 @@ public:
     void SetInitPower(ControlOverGameInitPower power) { _initPower = power; }
 
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<ControlOverGameLogicNode>(*this);
-    }
 
 private:
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
     bool _echoPowerActive = false;
     bool _timeShiftActive = false;
     bool _stageTransitionActive = false;

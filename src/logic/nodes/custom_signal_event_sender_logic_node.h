@@ -5,16 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 #include "logic/list_for_logic_node.h"
 
 namespace game {
 
-class CustomSignalEventSenderLogicNode : public BaseGUILogicNode {
+class CustomSignalEventSenderLogicNode : public LogicNode<CustomSignalEventSenderLogicNode> {
 public:
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
-
     const std::string& CustomSignal() const { return _customSignal; }
     void SetCustomSignal(std::string signal) { _customSignal = std::move(signal); }
     bool SendToSelf() const { return _sendToSelf; }
@@ -24,12 +21,8 @@ public:
 
     void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<CustomSignalEventSenderLogicNode>(*this);
-    }
 
 private:
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
     std::string _customSignal;
     bool _sendToSelf = false;
     std::shared_ptr<ObjectIDListForLogicNode> _listOfRecievers = std::make_shared<ObjectIDListForLogicNode>();

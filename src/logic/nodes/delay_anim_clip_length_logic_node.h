@@ -4,15 +4,12 @@
 #include <memory>
 
 #include "engine/animation/animation_clip.h"
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 
 namespace game {
 
-class DelayAnimClipLengthLogicNode : public BaseGUILogicNode {
+class DelayAnimClipLengthLogicNode : public LogicNode<DelayAnimClipLengthLogicNode> {
 public:
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
-
     const std::shared_ptr<engine::AnimationClip>& AnimClip() const { return _animClip; }
     void SetAnimClip(std::shared_ptr<engine::AnimationClip> clip) { _animClip = std::move(clip); }
 
@@ -21,12 +18,8 @@ public:
         BaseGUILogicNode::NodeExecutionFinish();
         return NodeSlotEnum::S1;
     }
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<DelayAnimClipLengthLogicNode>(*this);
-    }
 
 private:
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
     std::shared_ptr<engine::AnimationClip> _animClip;
 };
 

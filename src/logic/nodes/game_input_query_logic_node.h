@@ -3,18 +3,14 @@
 
 #include <memory>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 
 namespace game {
 
 enum class GameInputEnum : int { MouseBased = 0, TouchBased = 1 };
 
-class GameInputQueryLogicNode : public BaseGUILogicNode {
+class GameInputQueryLogicNode : public LogicNode<GameInputQueryLogicNode, NodeOutputs<2>> {
 public:
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    LogicTransitionList* SlotOut2() const override { return _slotOut2.get(); }
-    bool SlotIn1() const override { return true; }
-
     GameInputEnum GameInputQuery() const { return _gameInputQuery; }
     void SetGameInputQuery(GameInputEnum value) { _gameInputQuery = value; }
 
@@ -26,13 +22,8 @@ public:
         }
         return NoNodeSlot;
     }
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<GameInputQueryLogicNode>(*this);
-    }
 
 private:
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
-    std::shared_ptr<LogicTransitionList> _slotOut2 = NewTransitionList();
     GameInputEnum _gameInputQuery = GameInputEnum::MouseBased;
 };
 

@@ -4,16 +4,13 @@
 
 #include <memory>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 #include "logic/list_for_logic_node.h"
 
 namespace game {
 
-class RemoveLogicLogicNode : public BaseGUILogicNode {
+class RemoveLogicLogicNode : public LogicNode<RemoveLogicLogicNode> {
 public:
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
-
     bool SendToSelf() const { return _sendToSelf; }
     void SetSendToSelf(bool value) { _sendToSelf = value; }
     const std::shared_ptr<IntListForLogicNode>& ListOfLogicIDs() const { return _listOfLogicIDs; }
@@ -25,15 +22,11 @@ public:
 
     void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<RemoveLogicLogicNode>(*this);
-    }
 
 private:
     bool _sendToSelf = true;
     std::shared_ptr<IntListForLogicNode> _listOfLogicIDs = std::make_shared<IntListForLogicNode>();
     std::shared_ptr<ObjectIDListForLogicNode> _listOfLogicHandlers = std::make_shared<ObjectIDListForLogicNode>();
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
 };
 
 }  // namespace game

@@ -8,18 +8,18 @@ void WaitingForClickDownLogicNode::NodeExecutionStart(float timeStart, NodeSlotE
                                                       LogicHandler* logic) {
     BaseGUILogicNode::NodeExecutionStart(timeStart, signalINFlags, logic);
     if (InputManagerAdvanced* input = InputManagerAdvanced::Instance()) {
-        _clickedDown = input->ClickedDown.Subscribe([this](const InputInfoAdvanced& info) { Instance_ClickedDown(info); });
+        *_clickedDown = input->ClickedDown.Subscribe([this](const InputInfoAdvanced& info) { Instance_ClickedDown(info); });
     }
 }
 
 void WaitingForClickDownLogicNode::Instance_ClickedDown(const InputInfoAdvanced& /*info*/) {
-    _clickedDown.Reset();
-    _BreakDurationCondition = true;
+    _clickedDown->Reset();
+    *_BreakDurationCondition = true;
 }
 
 NodeSlotEnum WaitingForClickDownLogicNode::NodeExecutionFinish() {
     // Restores the waiting duration first, so the base finish applies the end switches.
-    _BreakDurationCondition = false;
+    *_BreakDurationCondition = false;
     BaseGUILogicNode::NodeExecutionFinish();
     return NodeSlotEnum::S1;
 }

@@ -3,15 +3,13 @@
 
 #include <memory>
 
+#include "logic/logic_node.h"
 #include "logic/reflection/reflection_logic_node.h"
 
 namespace game {
 
-class ReflectionEngineMethodsLogicNode : public ReflectionLogicNode {
+class ReflectionEngineMethodsLogicNode : public LogicNode<ReflectionEngineMethodsLogicNode, ReflectionLogicNode> {
 public:
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<ReflectionEngineMethodsLogicNode>(*this);
-    }
 };
 
 }  // namespace game

@@ -14,16 +14,13 @@
 #include "engine/reflection/variant.h"
 #include "foundation/dictionary_str_key_value.h"
 #include "foundation/object_id.h"
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 
 namespace game {
 
-class ReflectionLogicNode : public BaseGUILogicNode {
+class ReflectionLogicNode : public LogicNode<ReflectionLogicNode> {
 public:
     using TextList = std::vector<std::string>;
-
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
 
     const std::shared_ptr<game::ObjectID>& ObjectID() const { return _objectID; }
     void SetObjectID(std::shared_ptr<game::ObjectID> id) { _objectID = std::move(id); }
@@ -52,9 +49,6 @@ public:
     DictionaryStrKeyIntValue& CustomParametersValuesIndexes() const { return *_customParametersValuesIndexes; }
 
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<ReflectionLogicNode>(*this);
-    }
 
     // Parses the method text at MethodIndex into the method's name and parameter types and finds the
     // method on the component's class. Null, with the reason in failure, when the index is outside the
@@ -74,7 +68,6 @@ private:
     // Writes one bug-report line about a call that is skipped.
     void reportSkippedCall(const std::string& why) const;
 
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
     std::shared_ptr<game::ObjectID> _objectID;
     std::shared_ptr<TextList> _methodsList;
     std::shared_ptr<TextList> _componentList;

@@ -3,16 +3,13 @@
 
 #include <memory>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 #include "logic/values/value_node_list_for_logic_node.h"
 
 namespace game {
 
-class ValueNodeManualSetLogicNode : public BaseGUILogicNode {
+class ValueNodeManualSetLogicNode : public LogicNode<ValueNodeManualSetLogicNode> {
 public:
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
-
     bool BoolView() const { return _boolView; }
     void SetBoolView(bool value) { _boolView = value; }
     float ValueToSet() const { return _valueToSet; }
@@ -27,12 +24,8 @@ public:
     }
 
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<ValueNodeManualSetLogicNode>(*this);
-    }
 
 private:
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
     bool _boolView = false;
     float _valueToSet = 0.0f;
     bool _useValForFirst = true;

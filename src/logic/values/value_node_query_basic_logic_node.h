@@ -3,17 +3,13 @@
 
 #include <memory>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 #include "logic/values/value_node.h"
 
 namespace game {
 
-class ValueNodeQueryBasicLogicNode : public BaseGUILogicNode {
+class ValueNodeQueryBasicLogicNode : public LogicNode<ValueNodeQueryBasicLogicNode, NodeOutputs<2>> {
 public:
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    LogicTransitionList* SlotOut2() const override { return _slotOut2.get(); }
-    bool SlotIn1() const override { return true; }
-
     const std::shared_ptr<ValueNode>& QueryNode() const { return _queryNode; }
     void SetQueryNode(std::shared_ptr<ValueNode> node) { _queryNode = std::move(node); }
 
@@ -21,13 +17,8 @@ public:
         BaseGUILogicNode::NodeExecutionFinish();
         return IsSetValue(_queryNode.get()) ? NodeSlotEnum::S1 : NodeSlotEnum::S2;
     }
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<ValueNodeQueryBasicLogicNode>(*this);
-    }
 
 private:
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
-    std::shared_ptr<LogicTransitionList> _slotOut2 = NewTransitionList();
     std::shared_ptr<ValueNode> _queryNode;
 };
 

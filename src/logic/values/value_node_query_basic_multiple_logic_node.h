@@ -3,17 +3,14 @@
 
 #include <memory>
 
+#include "logic/logic_node.h"
 #include "logic/values/value_node_query_multiple_logic_node.h"
 
 namespace game {
 
-class ValueNodeQueryBasicMultipleLogicNode : public ValueNodeQueryMultipleLogicNode {
+class ValueNodeQueryBasicMultipleLogicNode : public LogicNode<ValueNodeQueryBasicMultipleLogicNode, ValueNodeQueryMultipleLogicNode> {
 public:
-    ValueNodeQueryBasicMultipleLogicNode() : ValueNodeQueryMultipleLogicNode(ValueNodeQueryTypeEnum::Use_And) {}
-
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<ValueNodeQueryBasicMultipleLogicNode>(*this);
-    }
+    ValueNodeQueryBasicMultipleLogicNode() : LogicNode(ValueNodeQueryTypeEnum::Use_And) {}
 
 protected:
     bool Qualifies(const ValueNode& node) const override { return node.GetValueAsBool(); }

@@ -5,19 +5,13 @@
 
 #include <memory>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 #include "logic/values/value_node.h"
 
 namespace game {
 
-class ValueNodeQueryDependLogicNode : public BaseGUILogicNode {
+class ValueNodeQueryDependLogicNode : public LogicNode<ValueNodeQueryDependLogicNode, NodeOutputs<4>> {
 public:
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    LogicTransitionList* SlotOut2() const override { return _slotOut2.get(); }
-    LogicTransitionList* SlotOut3() const override { return _slotOut3.get(); }
-    LogicTransitionList* SlotOut4() const override { return _slotOut4.get(); }
-    bool SlotIn1() const override { return true; }
-
     const std::shared_ptr<ValueNode>& QueryNode() const { return _queryNode; }
     void SetQueryNode(std::shared_ptr<ValueNode> node) { _queryNode = std::move(node); }
 
@@ -25,15 +19,8 @@ public:
     static bool DependenciesSatisfied(const ValueNode& node);
 
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<ValueNodeQueryDependLogicNode>(*this);
-    }
 
 private:
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
-    std::shared_ptr<LogicTransitionList> _slotOut2 = NewTransitionList();
-    std::shared_ptr<LogicTransitionList> _slotOut3 = NewTransitionList();
-    std::shared_ptr<LogicTransitionList> _slotOut4 = NewTransitionList();
     std::shared_ptr<ValueNode> _queryNode;
 };
 

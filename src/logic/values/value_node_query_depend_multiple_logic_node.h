@@ -4,18 +4,15 @@
 
 #include <memory>
 
+#include "logic/logic_node.h"
 #include "logic/values/value_node_query_depend_logic_node.h"
 #include "logic/values/value_node_query_multiple_logic_node.h"
 
 namespace game {
 
-class ValueNodeQueryDependMultipleLogicNode : public ValueNodeQueryMultipleLogicNode {
+class ValueNodeQueryDependMultipleLogicNode : public LogicNode<ValueNodeQueryDependMultipleLogicNode, ValueNodeQueryMultipleLogicNode> {
 public:
-    ValueNodeQueryDependMultipleLogicNode() : ValueNodeQueryMultipleLogicNode(ValueNodeQueryTypeEnum::Use_Or) {}
-
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<ValueNodeQueryDependMultipleLogicNode>(*this);
-    }
+    ValueNodeQueryDependMultipleLogicNode() : LogicNode(ValueNodeQueryTypeEnum::Use_Or) {}
 
 protected:
     bool Qualifies(const ValueNode& node) const override {

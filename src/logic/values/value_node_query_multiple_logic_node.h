@@ -5,18 +5,14 @@
 
 #include <memory>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 #include "logic/values/value_node_list_for_logic_node.h"
 #include "logic/values/value_node_query_type_enum.h"
 
 namespace game {
 
-class ValueNodeQueryMultipleLogicNode : public BaseGUILogicNode {
+class ValueNodeQueryMultipleLogicNode : public NodeOutputs<2> {
 public:
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    LogicTransitionList* SlotOut2() const override { return _slotOut2.get(); }
-    bool SlotIn1() const override { return true; }
-
     ValueNodeQueryTypeEnum QueryType() const { return _queryType; }
     void SetQueryType(ValueNodeQueryTypeEnum type) { _queryType = type; }
     const std::shared_ptr<ValueNodeListForLogicNode>& ValueNodeList() const { return _valueNodeList; }
@@ -36,8 +32,6 @@ protected:
 private:
     bool EntryQualifies(int index) const;
 
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
-    std::shared_ptr<LogicTransitionList> _slotOut2 = NewTransitionList();
     ValueNodeQueryTypeEnum _queryType;
     std::shared_ptr<ValueNodeListForLogicNode> _valueNodeList = std::make_shared<ValueNodeListForLogicNode>();
 };

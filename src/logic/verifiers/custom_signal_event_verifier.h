@@ -3,21 +3,18 @@
 
 #include <string>
 
+#include "logic/logic_node.h"
 #include "logic/events/custom_signal_event_data.h"
 #include "logic/verifiers/event_verifier.h"
 
 namespace game {
 
-class CustomSignalEventVerifier : public EventVerifier<CustomSignalEventData> {
+class CustomSignalEventVerifier : public LogicNode<CustomSignalEventVerifier, EventVerifier<CustomSignalEventData>> {
 public:
     CustomSignalEventVerifier() = default;
 
     const std::string& CustomSignal() const { return _customSignal; }
     void SetCustomSignal(std::string signal) { _customSignal = std::move(signal); }
-
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<CustomSignalEventVerifier>(*this);
-    }
 
 protected:
     bool Matches(const CustomSignalEventData& event) const override { return event.CustomSignal == _customSignal; }

@@ -3,26 +3,19 @@
 
 #include <memory>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 #include "progress/stages/set_stage_logic_node.h"
 
 namespace game {
 
-class SetPreviousStageLogicNode : public BaseGUILogicNode {
+class SetPreviousStageLogicNode : public LogicNode<SetPreviousStageLogicNode> {
 public:
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    bool SlotIn1() const override { return true; }
-
     SetStageLogicNode::StageSetSoundEffectType StageSetSoundEffect() const { return _stageSetSoundEffect; }
     void SetStageSetSoundEffect(SetStageLogicNode::StageSetSoundEffectType value) { _stageSetSoundEffect = value; }
 
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<SetPreviousStageLogicNode>(*this);
-    }
 
 private:
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
     SetStageLogicNode::StageSetSoundEffectType _stageSetSoundEffect = SetStageLogicNode::StageSetSoundEffectType::None;
 };
 

@@ -3,20 +3,16 @@
 
 #include <memory>
 
-#include "logic/base_gui_logic_node.h"
+#include "logic/logic_node.h"
 
 namespace game {
 
 class ObjectID;
 class StageControl;
 
-class SetStageLogicNode : public BaseGUILogicNode {
+class SetStageLogicNode : public LogicNode<SetStageLogicNode, NodeOutputs<2>> {
 public:
     enum class StageSetSoundEffectType { None = 0, ZoomIn = 1, ZoomOut = 2 };
-
-    LogicTransitionList* SlotOut1() const override { return _slotOut1.get(); }
-    LogicTransitionList* SlotOut2() const override { return _slotOut2.get(); }
-    bool SlotIn1() const override { return true; }
 
     const std::shared_ptr<ObjectID>& NewStageObjectID() const { return _newStageObjectID; }
     void SetNewStageObjectID(std::shared_ptr<ObjectID> value) { _newStageObjectID = std::move(value); }
@@ -24,16 +20,11 @@ public:
     void SetStageSetSoundEffect(StageSetSoundEffectType value) { _stageSetSoundEffect = value; }
 
     NodeSlotEnum NodeExecutionFinish() override;
-    std::shared_ptr<BaseLogicNode> MakeCopyOfLogicNode() const override {
-        return std::make_shared<SetStageLogicNode>(*this);
-    }
 
     // The stage control registered under id, or null when the registered component is none.
     static StageControl* FindStageControl(const std::shared_ptr<ObjectID>& id);
 
 private:
-    std::shared_ptr<LogicTransitionList> _slotOut1 = NewTransitionList();
-    std::shared_ptr<LogicTransitionList> _slotOut2 = NewTransitionList();
     std::shared_ptr<ObjectID> _newStageObjectID;
     StageSetSoundEffectType _stageSetSoundEffect = StageSetSoundEffectType::None;
 };
