@@ -1,15 +1,20 @@
 #pragma once
 // A minigame scene played by finger: a camera at the origin looking along +z, the input manager and
 // the input-action manager over a scripted pointer, touchable pieces with input planes that face the
-// camera, and the logic fixture's handler and journal for the signals the minigame sends.
+// camera, and the logic fixture's handler and journal for the signals the minigame sends. Sounds
+// played by name are recorded once RecordSounds has been called.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/camera/camera.h"
 #include "engine/input/input.h"
 #include "engine/layer_mask.h"
 #include "engine/physics/box_collider.h"
+#include "frontend/audio/audio_manager.h"
+#include "logic/verifiers/custom_signal_event_verifier.h"
 #include "objects/action_object.h"
 #include "objects/phase_info.h"
 #include "player/input/input_action_manager.h"
@@ -19,6 +24,12 @@
 
 namespace puzzles_test {
 
+class RecordingAudio : public game::AudioManager {
+public:
+    void PlayAudioSound(const std::string& itemName) override { played.push_back(itemName); }
+    std::vector<std::string> played;
+};
+
 class TouchFixture : public logic_test::LogicFixture {
 protected:
     static constexpr float dt = 0.05f;
@@ -26,6 +37,8 @@ protected:
     TouchFixture() {
         engine::LayerMask::SetLayerName(8, "InputPlane");
         engine::LayerMask::SetLayerName(9, "ActionObjects");
+        engine::LayerMask::SetLayerName(10, "InvObj3DDragObject");
+        engine::LayerMask::SetLayerName(11, "BBT");
         runtime.SetExecutionOrder<game::InputManagerAdvanced>(-100);
         engine::GameObject::Create("Input")->AddComponent<game::InputManagerAdvanced>();
         auto* cameraObject = engine::GameObject::Create("Main Camera");
@@ -59,6 +72,28 @@ protected:
         marker->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
         piece->SetDefinedInputPlane(marker->AddComponent<game::InputPlaneMarker>());
         return piece;
+    }
+    // A plain box collider on its own object, on the named layer.
+    static engine::BoxCollider* MakeBox(const std::string& name, engine::Vector3 at, engine::Vector3 size,
+                                        const char* layer = "Default") {
+        auto* go = engine::GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        go->SetLayer(engine::LayerMask::NameToLayer(layer));
+        auto* box = go->AddComponent<engine::BoxCollider>();
+        box->SetSize(size);
+        return box;
+    }
+    // Each signal, when it reaches the fixture's handler, journals "start S" and "finish S".
+    void ProbeSignals(std::initializer_list<const char*> signals) {
+        for (const char* s : signals) {
+            auto v = AddVerifier<game::CustomSignalEventVerifier>();
+            v->SetCustomSignal(s);
+            Connect(v, Probe(s));
+        }
+    }
+    RecordingAudio* RecordSounds() {
+        if (!audio) audio = engine::GameObject::Create("Audio")->AddComponent<RecordingAudio>();
+        return audio;
     }
     template <typename T>
     static T* Dormant(const std::string& name) {
@@ -110,6 +145,7 @@ protected:
     }
 
     engine::Camera* camera = nullptr;
+    RecordingAudio* audio = nullptr;
     engine::ScriptedInputSource& pointer = engine::Input::scripted();
 };
 

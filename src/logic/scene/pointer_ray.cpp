@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr float PointerRayLength = 500.0f;
-
 std::uint32_t LayerBit(const char* name) {
     const int layer = engine::LayerMask::NameToLayer(name);
     return layer < 0 ? 0u : (1u << layer);
@@ -34,15 +32,21 @@ std::uint32_t MaskOf(PointerRayLayers layers) {
 
 }  // namespace
 
-std::vector<IdentifiableComponent*> IdentifiablesUnderPointer(PointerRayLayers layers) {
-    std::vector<IdentifiableComponent*> found;
+engine::Collider* ColliderUnderPointer(PointerRayLayers layers, float maxDistance) {
     engine::Camera* camera = engine::Camera::main();
     const std::uint32_t mask = MaskOf(layers);
-    if (!camera || mask == 0u) return found;
+    if (!camera || mask == 0u) return nullptr;
     const engine::Ray ray = camera->ScreenPointToRay(InputManagerAdvanced::Instance()->CurrentScreenPosition());
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray, hit, PointerRayLength, mask) || !hit.collider) return found;
-    for (IdentifiableComponent* component : hit.collider->gameObject()->GetComponents<IdentifiableComponent>()) {
+    if (!engine::Physics::Raycast(ray, hit, maxDistance, mask)) return nullptr;
+    return hit.collider;
+}
+
+std::vector<IdentifiableComponent*> IdentifiablesUnderPointer(PointerRayLayers layers) {
+    std::vector<IdentifiableComponent*> found;
+    engine::Collider* collider = ColliderUnderPointer(layers);
+    if (!collider) return found;
+    for (IdentifiableComponent* component : collider->gameObject()->GetComponents<IdentifiableComponent>()) {
         if (!dynamic_cast<IdentifiableOptComponent*>(component)) found.push_back(component);
     }
     return found;
