@@ -4,36 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include "play_fixture.h"
 
-#include "play_run.h"
-
+namespace e2e_test {
 namespace {
 
-
-class InventoryPlay : public ::testing::Test {
+class InventoryPlay : public PlayFixture {
 protected:
-    void SetUp() override {
-        root = e2e::fs::temp_directory_path() /
-               ("e2e_inventory_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        e2e::fs::remove_all(root);
-    }
-    void TearDown() override { e2e::fs::remove_all(root); }
-
     // The script's lines up to and including the first line that contains text, and one more.
     static std::string ScriptUpTo(const std::string& script, const std::string& text) {
         const auto at = script.find(text);
         const auto end = script.find('\n', script.find('\n', at) + 1);
         return script.substr(0, end + 1);
     }
-
-    e2e::fs::path root;
 };
 
 TEST_F(InventoryPlay, TheKeyIsFoundViewedTriedAndUsedThenTheResumeHasItUsed) {
-    const e2e::fs::path data = root / "data";
-    const e2e::PlayRun run = e2e::Play(e2e::Script("inventory.txt"), data);
+    const fs::path data = root / "data";
+    const PlayRun run = Play(Script("inventory.txt"), data);
     ASSERT_EQ(run.code, 0) << run.trace;
     std::size_t at = 0;
     ASSERT_GE(run.FrameOf("scene loaded \"Introduction\"", 0, &at), 0) << run.trace;
@@ -61,14 +49,14 @@ TEST_F(InventoryPlay, TheKeyIsFoundViewedTriedAndUsedThenTheResumeHasItUsed) {
     EXPECT_EQ(run.FrameOf("value BoxOpened = 1", at), used);
     EXPECT_EQ(run.FrameOf("saved Profiles/0/INTRO_PROGRESS", at), used);
     EXPECT_EQ(run.FrameOf("checkpoint", at), used);
-    EXPECT_NE(e2e::SaveBody(data / "Profiles" / "0" / "INTRO_PROGRESS").find("BoxOpened\n1"), std::string::npos);
+    EXPECT_NE(SaveBody(data / "Profiles" / "0" / "INTRO_PROGRESS").find("BoxOpened\n1"), std::string::npos);
 
     // The drawer stays shut, so the desk's hint is offered and its text shown on the press.
     EXPECT_GT(run.FrameOf("hint text \"HintDrawer\"", at), used) << run.trace;
     EXPECT_FALSE(run.Has("stage left Key view, entered Window")) << "taps on the interface never reach the stage";
 
     // The resume: the box is open, the key used, its slot empty.
-    const e2e::PlayRun resume = e2e::Play(e2e::Script("resume.txt"), data);
+    const PlayRun resume = Play(Script("resume.txt"), data);
     ASSERT_EQ(resume.code, 0) << resume.trace;
     ASSERT_GE(resume.FrameOf("scene loaded \"Introduction\"", 0, &at), 0) << resume.trace;
     EXPECT_GE(resume.FrameOf("value BoxOpened = 1", at), 0) << resume.trace;
@@ -77,13 +65,13 @@ TEST_F(InventoryPlay, TheKeyIsFoundViewedTriedAndUsedThenTheResumeHasItUsed) {
 }
 
 TEST_F(InventoryPlay, AKeyTakenButNotUsedComesBackSilentlyWhileTheChapterLoads) {
-    const e2e::fs::path data = root / "data";
-    const std::string script = ScriptUpTo(e2e::Script("inventory.txt"), "closes the announcement");
-    const e2e::PlayRun first = e2e::Play(script, data);
+    const fs::path data = root / "data";
+    const std::string script = ScriptUpTo(Script("inventory.txt"), "closes the announcement");
+    const PlayRun first = Play(script, data);
     ASSERT_EQ(first.code, 0) << first.trace;
     ASSERT_TRUE(first.Has("value KeyTaken = 1")) << first.trace;
 
-    const e2e::PlayRun resume = e2e::Play(e2e::Script("resume.txt"), data);
+    const PlayRun resume = Play(Script("resume.txt"), data);
     std::size_t at = 0;
     ASSERT_GE(resume.FrameOf("scene loaded \"Introduction\"", 0, &at), 0) << resume.trace;
     const int started = resume.FrameOf("signal \"sys_stageManagerStarted\" to Stages", at, &at);
@@ -91,3 +79,4 @@ TEST_F(InventoryPlay, AKeyTakenButNotUsedComesBackSilentlyWhileTheChapterLoads) 
 }
 
 }  // namespace
+}  // namespace e2e_test

@@ -7,18 +7,12 @@
 #include <algorithm>
 
 #include "e2e/play_fixture.h"
-#include "platform/utf16.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The body of a file in the save envelope.
-std::string Body(const fs::path& file) {
-    const std::string text = platform::Utf16BytesToUtf8(e2e_test::ReadFile(file));
-    const auto newline = text.find('\n');
-    return newline == std::string::npos ? std::string() : text.substr(newline + 1);
-}
+using e2e_test::SaveBody;
 
 class MenusPlay : public e2e_test::PlayFixture {};
 
@@ -41,7 +35,7 @@ TEST_F(MenusPlay, AProfileIsTypedInTheLanguageSwitchedAndThePauseMenuLeadsBackTo
         ++at;
     }
     EXPECT_EQ(run.FrameOf("panel opened NewProfilePanel", at), -1) << "the second visit starts at the main menu";
-    const std::string list = Body(data / "Profiles" / "plist");
+    const std::string list = SaveBody(data / "Profiles" / "plist");
     EXPECT_NE(list.find("Ada"), std::string::npos) << list;
     EXPECT_EQ(list.find("Bad:Name"), std::string::npos) << list;
     EXPECT_NE(list.find("\nEN\n"), std::string::npos) << "the language is back to English: " << list;
@@ -56,7 +50,7 @@ TEST_F(MenusPlay, AProfileIsTypedInTheLanguageSwitchedAndThePauseMenuLeadsBackTo
         ASSERT_GE(second.FrameOf(line, at, &at), 0) << line << "\n" << second.trace;
         ++at;
     }
-    const std::string after = Body(data / "Profiles" / "plist");
+    const std::string after = SaveBody(data / "Profiles" / "plist");
     EXPECT_EQ(after.find("Ada"), std::string::npos) << after;
     EXPECT_NE(after.find("Bea"), std::string::npos) << after;
 }

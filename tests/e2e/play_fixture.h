@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/headless_player.h"
+#include "platform/utf16.h"
 
 namespace e2e_test {
 
@@ -25,6 +26,13 @@ inline std::string ReadFile(const fs::path& path) {
 }
 
 inline std::string Script(const char* name) { return ReadFile(fs::path(GAME_CONTENT_DIR) / "scripts" / name); }
+
+// The body of a save file after its digest line, read as UTF-16.
+inline std::string SaveBody(const fs::path& file) {
+    const std::string text = platform::Utf16BytesToUtf8(ReadFile(file));
+    const auto newline = text.find('\n');
+    return newline == std::string::npos ? std::string() : text.substr(newline + 1);
+}
 
 struct PlayRun {
     std::string trace;
