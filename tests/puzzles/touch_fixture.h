@@ -122,6 +122,14 @@ protected:
         pointer.ReleaseButton(0);
         Frames(10);  // past the double-tap wait
     }
+    // A finger's tap: press on `at`, hold two frames, lift.
+    void Tap(engine::Vector3 at, int after = 2) {
+        pointer.MovePointer(Screen(at));
+        pointer.PressButton(0);
+        Frames(2);
+        pointer.ReleaseButton(0);
+        Frames(after);
+    }
     // A drag along several points in turn, in one hold.
     void DragPath(std::initializer_list<engine::Vector3> path, int framesPerLeg = 15, int settle = 20) {
         auto it = path.begin();
