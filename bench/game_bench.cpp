@@ -3,12 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 
 #include "alloc_counter.h"
-#include "content/content.h"
-#include "content/scenes.h"
-#include "engine/file_system.h"
+#include "sample_game.h"
 #include "engine/objects.h"
 #include "logic/values/value_graph.h"
 #include "logic/values/value_node.h"
@@ -16,31 +13,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-// A runtime with the sample registered and a profile made by one visit of the main menu.
-struct SampleGame {
-    SampleGame() : folder(fs::temp_directory_path() / "game_bench") {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        engine::FileSystem::SetDataFolder(folder);
-        content::RegisterAll(runtime);
-        runtime.LoadSceneNow(content::kMainMenuScene);
-        Run(5);
-    }
-    ~SampleGame() { fs::remove_all(folder); }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) runtime.Step(kFrame);
-    }
-    void StartChapter() {
-        runtime.LoadSceneNow(content::kChapterScene);
-        Run(2);  // first-frame starts, then the stalled stage entry
-    }
-    fs::path folder;
-    engine::Runtime runtime;
-};
+using bench::kFrame;
+using bench::SampleGame;
 
 void BM_SampleChapterSteadyFrame(benchmark::State& state) {
     SampleGame game;

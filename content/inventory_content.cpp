@@ -205,6 +205,32 @@ void AddBoxLock(const std::shared_ptr<game::InventoryObject>& key) {
     lock->AddComponent<game::InvItemPlace>()->SetItemToPlace(key);
 }
 
+}  // namespace
+
+game::UIInventorySlot* AddInventorySlot(engine::Transform* canvas, engine::Transform* parking, int index,
+                                        engine::Vector3 at) {
+    const std::string name = "Inventory slot " + std::to_string(index);
+    auto* slotObject = Element(name.c_str(), canvas, at, 120.0f);
+    slotObject->SetActive(false);
+    auto* picture = engine::GameObject::Create("Slot picture", slotObject->transform())->AddComponent<engine::Image>();
+    auto* showHide = slotObject->AddComponent<game::BaseAnimationUI>();
+    showHide->SetPanelAnimator(AnimatedPanel(slotObject));
+    auto* slot = slotObject->AddComponent<game::UIInventorySlot>();
+    slot->SetInventorySlotIndex(index);
+    slot->SlotImage = picture;
+    slot->ShowHideAnimator = showHide;
+    slot->SlotOffsetRoot = picture->transform();
+    slot->outOfRenderPanel = parking;
+    auto* binding = slotObject->AddComponent<PointerBinding>();
+    binding->onTap = [slot] { slot->ClickOnSlot(); };
+    binding->onDragStart = [slot] { slot->DragStartOnSlot(); };
+    binding->onDragEnd = [slot](bool counts) { slot->DragEndOnSlot(counts); };
+    slotObject->SetActive(true);
+    return slot;
+}
+
+namespace {
+
 void AddInventoryInterface(engine::Transform* canvas, engine::Transform* parking) {
     game::InventoryManager* inventory = game::InventoryManager::Instance();
     auto* announcement = Element("Item announcement", canvas, {960.0f, 900.0f, 0.0f}, 400.0f);
@@ -215,21 +241,7 @@ void AddInventoryInterface(engine::Transform* canvas, engine::Transform* parking
     inventory->LocalisationKeyForNewItem = Key("NewItem");
     inventory->SetOutOfRenderPanel(parking);
 
-    auto* slotObject = Element("Inventory slot 0", canvas, {100.0f, 100.0f, 0.0f}, 120.0f);
-    slotObject->SetActive(false);
-    auto* picture = engine::GameObject::Create("Slot picture", slotObject->transform())->AddComponent<engine::Image>();
-    auto* showHide = slotObject->AddComponent<game::BaseAnimationUI>();
-    showHide->SetPanelAnimator(AnimatedPanel(slotObject));
-    auto* slot = slotObject->AddComponent<game::UIInventorySlot>();
-    slot->SlotImage = picture;
-    slot->ShowHideAnimator = showHide;
-    slot->SlotOffsetRoot = picture->transform();
-    slot->outOfRenderPanel = parking;
-    auto* binding = slotObject->AddComponent<PointerBinding>();
-    binding->onTap = [slot] { slot->ClickOnSlot(); };
-    binding->onDragStart = [slot] { slot->DragStartOnSlot(); };
-    binding->onDragEnd = [slot](bool counts) { slot->DragEndOnSlot(counts); };
-    slotObject->SetActive(true);
+    AddInventorySlot(canvas, parking, 0, {100.0f, 100.0f, 0.0f});
 
     // The item view's own interface: the back button in place of the menu button, and the item's name.
     auto* viewCanvas = engine::GameObject::Create("Inventory view canvas", canvas);

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/math/vector3.h"
+
 namespace game {
 class Hint;
 class InventoryObject;
@@ -13,7 +15,12 @@ class ObjectID;
 class ProgressHint;
 class ProgressValueNode;
 class Stage;
+class UIInventorySlot;
 }  // namespace game
+
+namespace engine {
+class Transform;
+}  // namespace engine
 
 namespace content {
 
@@ -34,5 +41,10 @@ InventoryAssets MakeInventoryAssets(ChapterAssets& chapter);
 
 // The key's model template, the box lock, the inventory interface and the hint manager.
 void AddInventoryToChapter(const ChapterAssets& chapter);
+
+// An inventory slot at a screen point, showing the carried item at index; a tap opens its item
+// view and a drag takes the item in hand. Hidden parts are parked under parking.
+game::UIInventorySlot* AddInventorySlot(engine::Transform* canvas, engine::Transform* parking, int index,
+                                        engine::Vector3 at);
 
 }  // namespace content
