@@ -4,6 +4,8 @@
 // camera, and the logic fixture's handler and journal for the signals the minigame sends. Sounds
 // played by name are recorded once RecordSounds has been called.
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -13,9 +15,12 @@
 #include "engine/input/input.h"
 #include "engine/layer_mask.h"
 #include "engine/physics/box_collider.h"
+#include "foundation/normalized_xy_curve.h"
 #include "frontend/audio/audio_manager.h"
 #include "logic/verifiers/custom_signal_event_verifier.h"
+#include "objects/action_animator_trigger_movable_angular.h"
 #include "objects/action_object.h"
+#include "objects/animator_movable_angular_data.h"
 #include "objects/phase_info.h"
 #include "player/input/input_action_manager.h"
 #include "player/input/input_manager_advanced.h"
@@ -132,6 +137,9 @@ protected:
     }
     // A drag along several points in turn, in one hold.
     void DragPath(std::initializer_list<engine::Vector3> path, int framesPerLeg = 15, int settle = 20) {
+        DragAlong(std::vector<engine::Vector3>(path), framesPerLeg, settle);
+    }
+    void DragAlong(const std::vector<engine::Vector3>& path, int framesPerLeg = 15, int settle = 20) {
         auto it = path.begin();
         engine::Vector3 at = *it;
         pointer.MovePointer(Screen(at));
@@ -147,6 +155,62 @@ protected:
         Frames(settle);
         pointer.ReleaseButton(0);
         Frames(10);  // past the double-tap wait
+    }
+    // Tuning of a turning piece that follows the finger closely, snaps fast and does not glide.
+    static std::shared_ptr<game::AnimatorMovableAngularData> TurnTuning() {
+        auto data = engine::MakeAsset<game::AnimatorMovableAngularData>("turn tuning");
+        data->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+        data->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+        data->SetInertia(game::NormalizedXYCurve(1.0f, 100000.0f));
+        data->SetMinimalMovement(0.001f);
+        data->SetMinimalSnappingMovement(0.001f);
+        return data;
+    }
+    // A disc turning about the view axis at `centre`, from startAngle to endAngle degrees, with its
+    // knob at `radius` above the centre; it wakes at once unless `awake` is false.
+    struct Turnable {
+        engine::Transform* pivot = nullptr;
+        game::ActionObject* knob = nullptr;
+        game::ActionAnimatorTriggerMovableAngular* animator = nullptr;
+        engine::Vector3 centre;
+        float radius = 0.8f;
+    };
+    static Turnable MakeTurnable(const std::string& name, engine::Vector3 centre, float startAngle, float endAngle,
+                                 const std::shared_ptr<game::AnimatorMovableAngularData>& tuning, float radius = 0.8f,
+                                 engine::Transform* parent = nullptr, bool awake = true) {
+        Turnable t;
+        t.centre = centre;
+        t.radius = radius;
+        t.pivot = engine::GameObject::Create(name + "Pivot")->transform();
+        t.pivot->SetPosition(centre);
+        if (parent) t.pivot->SetParent(parent, true);
+        t.knob = MakePiece(name + "Knob", centre + engine::Vector3(0, radius, 0), 0.2f, t.pivot);
+        t.animator = Dormant<game::ActionAnimatorTriggerMovableAngular>(name);
+        t.animator->SetAnimationPivot(t.pivot);
+        t.animator->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
+        t.animator->SetAnimatedActionObject(t.knob);
+        t.animator->SetAnimatorData_MovableAngular(tuning);
+        t.animator->SetAnimatorData_MovableSimple(tuning);
+        t.animator->SetStartAngle(startAngle);
+        t.animator->SetEndAngle(endAngle);
+        if (awake) Wake(t.animator);
+        return t;
+    }
+    // The knob's world position.
+    static engine::Vector3 KnobOf(const Turnable& t) { return t.knob->transform()->position(); }
+    // A finger on the knob turns the disc by `degrees` (counter-clockwise on screen when positive),
+    // in legs of at most 45 degrees round its centre, and lets it come to rest after the release.
+    void Turn(const Turnable& t, float degrees, int settle = 20, int rest = 40) {
+        const engine::Vector3 from = KnobOf(t) - t.centre;
+        const float start = std::atan2(from.y, from.x);
+        const int legs = std::max(1, static_cast<int>(std::ceil(std::fabs(degrees) / 45.0f)));
+        std::vector<engine::Vector3> path{KnobOf(t)};
+        for (int i = 1; i <= legs; ++i) {
+            const float a = start + degrees * (3.14159265f / 180.0f) * (static_cast<float>(i) / static_cast<float>(legs));
+            path.push_back(t.centre + engine::Vector3(std::cos(a), std::sin(a), 0) * t.radius);
+        }
+        DragAlong(path, 8, settle);
+        Frames(rest);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Step(dt);

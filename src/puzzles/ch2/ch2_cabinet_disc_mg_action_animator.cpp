@@ -5,6 +5,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
+#include "puzzles/contract/minigame_pieces.h"
 
 namespace game {
 
@@ -199,26 +200,18 @@ void CH2_CabinetDisc_MG_ActionAnimator::RefreshAccessible() {
         if (position.ContainThisPosition(phase)) lines->SetNotAccessible(position.lineID, false);
 }
 
-namespace {
-
-void EnableCollider(ActionObject* object, bool enabled) {
-    if (engine::Collider* collider = object ? object->ActionObjectCollider() : nullptr) collider->SetEnabled(enabled);
-}
-
-}  // namespace
-
 void CH2_CabinetDisc_MG_ActionAnimator::RefreshTilesCollidersSettings() {
     const CH2_CabinetDisc_MG_DiscPositionDesc* position = GetDiscPositionByDiscAnimatorPhase();
     for (CH2_CabinetDisc_MG_TileDesc& tile : _allTiles) {
         if (tile.StoredInDiscPositionID.empty() || (position && tile.StoredInDiscPositionID == position->DiscPositionID))
-            EnableCollider(tile.TileActionObject.get(), true);
+            EnableActionObjectCollider(tile.TileActionObject.get(), true);
     }
-    EnableCollider(_discActionObject.get(), true);
+    EnableActionObjectCollider(_discActionObject.get(), true);
 }
 
 void CH2_CabinetDisc_MG_ActionAnimator::DeactivateAllColliders() {
-    EnableCollider(_discActionObject.get(), false);
-    for (CH2_CabinetDisc_MG_TileDesc& tile : _allTiles) EnableCollider(tile.TileActionObject.get(), false);
+    EnableActionObjectCollider(_discActionObject.get(), false);
+    for (CH2_CabinetDisc_MG_TileDesc& tile : _allTiles) EnableActionObjectCollider(tile.TileActionObject.get(), false);
 }
 
 void CH2_CabinetDisc_MG_ActionAnimator::MinigameEnter() {
