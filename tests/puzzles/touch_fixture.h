@@ -116,16 +116,27 @@ protected:
     // A finger's drag: press on `from`, glide to `to` over `frames` held frames, hold `settle` more
     // frames and lift.
     void Drag(engine::Vector3 from, engine::Vector3 to, int frames = 20, int settle = 40) {
-        pointer.MovePointer(Screen(from));
+        Press(from);
+        Glide(from, to, frames);
+        Frames(settle);
+        Lift();
+        Frames(10);  // past the double-tap wait
+    }
+    // The parts of a drag: a press for one frame, a glide of one step a frame, a lift for one frame.
+    void Press(engine::Vector3 at) {
+        pointer.MovePointer(Screen(at));
         pointer.PressButton(0);
         Frames(1);
+    }
+    void Glide(engine::Vector3 from, engine::Vector3 to, int frames) {
         for (int i = 1; i <= frames; ++i) {
             pointer.MovePointer(Screen(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames))));
             Frames(1);
         }
-        Frames(settle);
+    }
+    void Lift() {
         pointer.ReleaseButton(0);
-        Frames(10);  // past the double-tap wait
+        Frames(1);
     }
     // A finger's tap: press on `at`, hold two frames, lift.
     void Tap(engine::Vector3 at, int after = 2) {

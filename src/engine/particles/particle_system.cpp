@@ -21,6 +21,19 @@ void ParticleSystem::Play() { SetStateWithChildren(State::Playing); }
 void ParticleSystem::Stop() { SetStateWithChildren(State::Stopped); }
 void ParticleSystem::Pause() { SetStateWithChildren(State::Paused); }
 
+void ParticleSystem::Simulate(float seconds) {
+    const float step = seconds > 0.0f ? seconds : 0.0f;
+    auto advance = [step](ParticleSystem* system) {
+        ++system->simulationSteps_;
+        system->simulatedTime_ += step;
+    };
+    if (GameObject* go = gameObject()) {
+        for (ParticleSystem* system : go->GetComponentsInChildren<ParticleSystem>(true)) advance(system);
+    } else {
+        advance(this);
+    }
+}
+
 void ParticleSystem::ReportCollision(GameObject* other) {
     if (!IsActiveAndEnabled()) return;
     const Ref<ParticleSystem> self(this);

@@ -23,6 +23,15 @@ public:
     void Stop();
     // Freezes the particles.
     void Pause();
+    // Advances this effect and its descendants by seconds of particle time (a warm-up, also of zero
+    // length, so that a later Play shows at once); recorded only.
+    void Simulate(float seconds);
+    int simulationSteps() const { return simulationSteps_; }
+    float simulatedTime() const { return simulatedTime_; }
+
+    // The length of one emission cycle in seconds.
+    float duration() const { return duration_; }
+    void SetDuration(float seconds) { duration_ = seconds > 0.0f ? seconds : 0.0f; }
 
     State state() const { return state_; }
     bool isPlaying() const { return state_ == State::Playing; }
@@ -37,6 +46,9 @@ private:
     void SetStateWithChildren(State state);
 
     State state_ = State::Stopped;
+    float duration_ = 5.0f;
+    int simulationSteps_ = 0;
+    float simulatedTime_ = 0.0f;
 };
 
 }  // namespace engine
