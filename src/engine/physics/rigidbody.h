@@ -1,5 +1,6 @@
 #pragma once
-// A rigid body. The headless engine simulates no forces; the kinematic flag is what game code switches.
+// A rigid body. The headless engine simulates no forces; the kinematic and gravity flags are what game
+// code switches.
 
 #include "engine/component.h"
 
@@ -13,9 +14,12 @@ public:
 
     bool isKinematic() const { return isKinematic_; }
     void SetIsKinematic(bool value) { isKinematic_ = value; }
+    bool useGravity() const { return useGravity_; }
+    void SetUseGravity(bool value) { useGravity_ = value; }
 
 private:
     bool isKinematic_ = false;
+    bool useGravity_ = true;
 };
 
 }  // namespace engine
