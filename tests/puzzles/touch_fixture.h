@@ -2,9 +2,11 @@
 // A minigame scene played by finger: a camera at the origin looking along +z, the input manager and
 // the input-action manager over a scripted pointer, touchable pieces with input planes that face the
 // camera, and the logic fixture's handler and journal for the signals the minigame sends. Sounds
-// played by name are recorded once RecordSounds has been called.
+// played by name are recorded once RecordSounds has been called; on request the fixture's handler
+// becomes the current stage's.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -15,6 +17,9 @@
 #include "engine/input/input.h"
 #include "engine/layer_mask.h"
 #include "engine/physics/box_collider.h"
+#include "engine/reflection/reflected_method.h"
+#include "engine/reflection/reflected_type.h"
+#include "engine/reflection/reflection_registry.h"
 #include "foundation/normalized_xy_curve.h"
 #include "frontend/audio/audio_manager.h"
 #include "logic/verifiers/custom_signal_event_verifier.h"
@@ -25,6 +30,11 @@
 #include "player/input/input_action_manager.h"
 #include "player/input/input_manager_advanced.h"
 #include "player/input/input_plane_marker.h"
+#include "player/camera/camera_data_constrain.h"
+#include "progress/stages/stage.h"
+#include "progress/stages/stage_control.h"
+#include "progress/stages/stage_manager.h"
+#include "progress/stages/stages_graph.h"
 #include "support/logic_fixture.h"
 
 namespace puzzles_test {
@@ -95,6 +105,34 @@ protected:
             v->SetCustomSignal(s);
             Connect(v, Probe(s));
         }
+    }
+    // Calls a method as a graph's reflection node does: by its name and parameter types; its parameter
+    // names must be `names`.
+    template <typename... Args>
+    static void CallByName(engine::Object& target, const char* method, std::initializer_list<const char*> names, Args... args) {
+        engine::ReflectionRegistry& registry = engine::ReflectionRegistry::Instance();
+        const engine::ReflectedType* type = registry.ClassOf(target);
+        ASSERT_NE(type, nullptr);
+        const std::array<const engine::ReflectedType*, sizeof...(Args)> types{&registry.TypeOf<Args>()...};
+        const engine::ReflectedMethod* found = type->FindMethod(method, types);
+        ASSERT_NE(found, nullptr) << method;
+        std::vector<std::string> actual;
+        for (const engine::ReflectedParameter& p : found->parameters()) actual.push_back(p.name);
+        EXPECT_EQ(actual, std::vector<std::string>(names.begin(), names.end())) << method;
+        std::string error;
+        EXPECT_TRUE(found->Invoke(target, std::array<engine::Variant, sizeof...(Args)>{engine::Variant(args)...}, error)) << error;
+    }
+    // Makes the fixture's handler the handler of the current stage.
+    game::StageControl* EnterHandlersStage() {
+        auto stage = engine::MakeAsset<game::Stage>("stage");
+        stage->SetCameraConstraint(engine::MakeAsset<game::CameraDataConstrain>("constraint"));
+        stage->SetParentGraph(stagesGraph);
+        auto* control = handler->gameObject()->AddComponent<game::StageControl>();
+        control->SetControledStage(stage);
+        auto* stages = engine::GameObject::Create("Stages")->AddComponent<game::StageManager>();
+        Frames(1);
+        EXPECT_TRUE(stages->SetNewStage(control, true, true, 0.0f, 0.0f));
+        return control;
     }
     RecordingAudio* RecordSounds() {
         if (!audio) audio = engine::GameObject::Create("Audio")->AddComponent<RecordingAudio>();
@@ -229,6 +267,7 @@ protected:
 
     engine::Camera* camera = nullptr;
     RecordingAudio* audio = nullptr;
+    std::shared_ptr<game::StagesGraph> stagesGraph = engine::MakeAsset<game::StagesGraph>("stages");
     engine::ScriptedInputSource& pointer = engine::Input::scripted();
 };
 

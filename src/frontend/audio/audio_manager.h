@@ -50,7 +50,7 @@ public:
     void PlayAudioMusic(const std::string& itemName);
     virtual void PlayAudioAmbient(const std::string& itemName);
     // The same at a world position, attached to parent when one is given.
-    void PlayAudioSound(const std::string& itemName, engine::Vector3 startPosition, engine::Transform* parent);
+    virtual void PlayAudioSound(const std::string& itemName, engine::Vector3 startPosition, engine::Transform* parent);
     void PlayAudioMusic(const std::string& itemName, engine::Vector3 startPosition, engine::Transform* parent);
     void PlayAudioAmbient(const std::string& itemName, engine::Vector3 startPosition, engine::Transform* parent);
 
