@@ -221,14 +221,12 @@ protected:
         engine::Transform* pivot = nullptr;
         game::ActionObject* knob = nullptr;
         game::ActionAnimatorTriggerMovableAngular* animator = nullptr;
-        engine::Vector3 centre;
         float radius = 0.8f;
     };
     static Turnable MakeTurnable(const std::string& name, engine::Vector3 centre, float startAngle, float endAngle,
                                  const std::shared_ptr<game::AnimatorMovableAngularData>& tuning, float radius = 0.8f,
                                  engine::Transform* parent = nullptr, bool awake = true) {
         Turnable t;
-        t.centre = centre;
         t.radius = radius;
         t.pivot = engine::GameObject::Create(name + "Pivot")->transform();
         t.pivot->SetPosition(centre);
@@ -250,13 +248,14 @@ protected:
     // A finger on the knob turns the disc by `degrees` (counter-clockwise on screen when positive),
     // in legs of at most 45 degrees round its centre, and lets it come to rest after the release.
     void Turn(const Turnable& t, float degrees, int settle = 20, int rest = 40) {
-        const engine::Vector3 from = KnobOf(t) - t.centre;
+        const engine::Vector3 centre = t.pivot->position();  // the disc may ride on another one
+        const engine::Vector3 from = KnobOf(t) - centre;
         const float start = std::atan2(from.y, from.x);
         const int legs = std::max(1, static_cast<int>(std::ceil(std::fabs(degrees) / 45.0f)));
         std::vector<engine::Vector3> path{KnobOf(t)};
         for (int i = 1; i <= legs; ++i) {
             const float a = start + degrees * (3.14159265f / 180.0f) * (static_cast<float>(i) / static_cast<float>(legs));
-            path.push_back(t.centre + engine::Vector3(std::cos(a), std::sin(a), 0) * t.radius);
+            path.push_back(centre + engine::Vector3(std::cos(a), std::sin(a), 0) * t.radius);
         }
         DragAlong(path, 8, settle);
         Frames(rest);
