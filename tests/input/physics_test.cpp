@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,11 @@
 #include "engine/objects.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/trigger_listener.h"
+#include "engine/time.h"
+#include "engine/transform.h"
 
 namespace {
 
@@ -156,6 +160,76 @@ TEST(EnginePhysics, OverlapTests) {
         c.b.center = c.bAt;
         EXPECT_EQ(engine::PhysicsWorld::Overlap(c.a, c.b), c.overlap) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct BodyCase {
+    const char* name;
+    engine::ForceMode mode;
+    float velocityAtOnce;    // x velocity right after AddForce((2, 0, 0)) on a body of mass 2
+    float velocityAfterStep;  // x velocity after one fixed step
+};
+
+TEST(EngineRigidbody, ForcesActOverTheNextStepAndImpulsesAtOnce) {
+    const float dt = 0.02f;
+    const BodyCase cases[] = {
+        {"force", engine::ForceMode::Force, 0.0f, 1.0f * dt},
+        {"acceleration", engine::ForceMode::Acceleration, 0.0f, 2.0f * dt},
+        {"impulse", engine::ForceMode::Impulse, 1.0f, 1.0f},
+        {"velocity change", engine::ForceMode::VelocityChange, 2.0f, 2.0f},
+    };
+    for (const BodyCase& c : cases) {
+        engine::Runtime rt;
+        engine::Time::SetFixedDeltaTime(dt);
+        auto* body = engine::GameObject::Create("Body")->AddComponent<engine::Rigidbody>();
+        body->SetMass(2.0f);
+        body->AddForce({2.0f, 0.0f, 0.0f}, c.mode);
+        EXPECT_FLOAT_EQ(body->velocity().x, c.velocityAtOnce) << c.name;
+        rt.Step(dt);
+        EXPECT_FLOAT_EQ(body->velocity().x, c.velocityAfterStep) << c.name;
+        EXPECT_FLOAT_EQ(body->transform()->position().x, c.velocityAfterStep * dt) << c.name;
+        rt.Step(dt);
+        EXPECT_FLOAT_EQ(body->velocity().x, c.velocityAfterStep) << c.name << ": a force lasts one step";
+    }
+}
+
+TEST(EngineRigidbody, OnlyActiveNonKinematicBodiesMoveAndGravityActsWhenAskedFor) {
+    engine::Runtime rt;
+    const float dt = engine::Time::fixedDeltaTime();
+    auto make = [](const char* name) {
+        auto* body = engine::GameObject::Create(name)->AddComponent<engine::Rigidbody>();
+        body->SetVelocity({0.0f, 0.0f, 1.0f});
+        return body;
+    };
+    auto* free = make("free");
+    auto* kinematic = make("kinematic");
+    kinematic->SetIsKinematic(true);
+    auto* asleep = make("asleep");
+    asleep->gameObject()->SetActive(false);
+    auto* falling = make("falling");
+    falling->SetUseGravity(true);
+    auto* slowed = make("slowed");
+    slowed->SetDrag(10.0f);
+    for (int i = 0; i < 10; ++i) rt.Step(dt);
+
+    EXPECT_NEAR(free->transform()->position().z, 10.0f * dt, 1e-5f);
+    EXPECT_FLOAT_EQ(free->transform()->position().y, 0.0f) << "no gravity unless asked for";
+    EXPECT_EQ(kinematic->transform()->position(), Vector3::Zero());
+    EXPECT_EQ(asleep->transform()->position(), Vector3::Zero());
+    EXPECT_NEAR(falling->velocity().y, engine::Physics::gravity().y * 10.0f * dt, 1e-4f);
+    EXPECT_LT(falling->transform()->position().y, 0.0f);
+    EXPECT_LT(slowed->velocity().z, 1.0f);
+    EXPECT_GT(slowed->velocity().z, 0.0f);
+
+    slowed->SetDrag(1e9f);  // drag never turns a body round
+    rt.Step(dt);
+    EXPECT_EQ(slowed->velocity(), Vector3::Zero());
+    slowed->SetMass(0.0f);  // kept above zero: an impulse gives a finite velocity
+    slowed->AddForce({1.0f, 0.0f, 0.0f}, engine::ForceMode::Impulse);
+    EXPECT_TRUE(std::isfinite(slowed->velocity().x));
 }
 
 }  // namespace

@@ -1,17 +1,28 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/camera.h"
 #include "engine/game_object.h"
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/screen.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "foundation/general_paths.h"
 #include "foundation/global_build_settings.h"
+#include "logic/values/progress_value_node.h"
+#include "logic/values/value_graph.h"
+#include "platform/game_services.h"
 #include "progress/progress_fixture.h"
+#include "progress/saves/persistence_manager.h"
+#include "services/achievements/achievement_manager.h"
 #include "services/debug/fps_coutner.h"
 #include "services/debug/main_menu_cheat.h"
+#include "services/debug/physic_test_engine.h"
+#include "services/debug/ui_achie_test.h"
 #include "services/debug/ui_change_res.h"
 #include "services/debug/ui_renderers.h"
 
@@ -176,6 +187,99 @@ TEST_F(DebugToolsTest, ChapterJumpListIsHiddenAndJumpsOnlyWithAProfile) {
     rt.Step(0.02f);
     ASSERT_FALSE(loaded.empty());
     EXPECT_EQ(loaded[0], "Loading");
+}
+
+class AchievementButtonsTest : public DebugToolsTest {
+protected:
+    AchievementButtonsTest() {
+        platform::SetGameServices(&services);
+        AchievementManager::ResetPlatform();
+        FileSystem::DeleteFile(AchievementManager::PendingFileName);
+        engine::GameObject::Create("Achievements")->AddComponent<AchievementManager>();
+        auto* field = engine::GameObject::Create("Field")->AddComponent<engine::InputField>();
+        field->SetText("first_steps");
+        tool = engine::GameObject::Create("Buttons")->AddComponent<UIAchieTest>();
+        tool->inputField = field;
+    }
+    ~AchievementButtonsTest() override {
+        AchievementManager::ResetPlatform();
+        platform::SetGameServices(nullptr);
+    }
+    platform::HeadlessGameServices services;
+    UIAchieTest* tool = nullptr;
+};
+
+TEST_F(AchievementButtonsTest, ShowAndUnlockGoToThePlatformWithTheTypedIdentifier) {
+    tool->ShowAchie();
+    tool->UnlockAchie();
+    EXPECT_EQ(services.calls.back(), "report first_steps 100");
+    EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "show"), services.calls.end());
+    EXPECT_EQ(services.unlocked, std::vector<std::string>{"first_steps"});
+}
+
+TEST_F(AchievementButtonsTest, RestartResetsTheAchievementsAloneAndReloadsThroughLoading) {
+    std::vector<std::string> loaded;
+    const auto sub = engine::SceneManager::sceneLoaded().Subscribe(
+        [&](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });
+    engine::SceneManager::RegisterScene("Loading", [](engine::Scene&) {});
+    auto value = [](const char* name) {
+        auto graph = engine::MakeAsset<ValueGraph>(name);
+        auto node = engine::MakeAsset<ProgressValueNode>(name);
+        node->SetNodeName(name);
+        node->SetParentGraph(graph.get());
+        graph->ValueNodes().push_back(node);
+        node->SetValue(1.0f);
+        return graph;
+    };
+    auto achievements = value("Unlocked");
+    auto progress = value("Progress");
+    auto* persistence = engine::GameObject::Create("Persistence")->AddComponent<PersistenceManager>();
+    persistence->AchievementsBlock().PersistenceList() = {achievements};
+    persistence->ProgressBlock().PersistenceList() = {progress};
+    Profiles()->AddNewPlayerProfile("Ann");
+    Profiles()->ActivateAnotherProfile("Ann", false);
+
+    tool->RestartAchie();
+    EXPECT_EQ(achievements->ValueNodes()[0]->Value(), 0.0f);
+    EXPECT_EQ(progress->ValueNodes()[0]->Value(), 1.0f) << "the chapter's progress stays";
+    EXPECT_EQ(Profiles()->CurrentProfile()->EngineScene(), engine::SceneManager::GetActiveScene()->name());
+    rt.Step(0.02f);
+    EXPECT_EQ(loaded, std::vector<std::string>{"Loading"});
+}
+
+TEST_F(DebugToolsTest, PhysicsBodyTakesImpulsesAndFollowsTheHeldPointer) {
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    auto* go = engine::GameObject::Create("Ball");
+    go->transform()->SetPosition({0.0f, 0.0f, 5.0f});
+    auto* body = go->AddComponent<engine::Rigidbody>();
+    auto* tester = go->AddComponent<PhysicTestEngine>();
+    tester->cam = camera;
+    rt.Step(0.02f);
+    EXPECT_FLOAT_EQ(tester->distanceFromCamera, 5.0f);
+    EXPECT_EQ(tester->rb.get(), body);
+
+    tester->addForceX(3.0f);
+    tester->addForceY(-1.0f);
+    tester->addForceZ(0.5f);
+    EXPECT_EQ(body->velocity(), engine::Vector3(3.0f, -1.0f, 0.5f));
+
+    body->SetIsKinematic(true);  // keeps the ball where it is while the pointer pulls
+    auto& pointer = engine::Input::scripted();
+    pointer.MovePointer({1200.0f, 700.0f, 0.0f});
+    pointer.PressButton(0);
+    rt.Step(0.02f);
+    const engine::Vector3 target = camera->ScreenToWorldPoint({1200.0f, 700.0f, 5.0f});
+    const engine::Vector3 expected = (target - go->transform()->position()) * 10.0f;
+    EXPECT_NEAR((body->velocity() - expected).Magnitude(), 0.0f, 1e-4f);
+    pointer.ReleaseButton(0);
+    rt.Step(0.02f);
+
+    Build(GameTypeBuildSettingsEnum::Final);
+    auto* idle = engine::GameObject::Create("Idle")->AddComponent<PhysicTestEngine>();
+    auto* idleBody = idle->gameObject()->AddComponent<engine::Rigidbody>();
+    rt.Step(0.02f);
+    idle->addForceX(3.0f);
+    EXPECT_EQ(idleBody->velocity(), engine::Vector3::Zero()) << "a release build ignores the tester";
 }
 
 }  // namespace

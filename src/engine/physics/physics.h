@@ -18,6 +18,8 @@ public:
                         std::uint32_t layerMask = AllLayers) {
         return World().Raycast(ray, hit, maxDistance, layerMask);
     }
+    static Vector3 gravity() { return World().gravity(); }
+    static void SetGravity(const Vector3& value) { World().SetGravity(value); }
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true) {
         World().IgnoreLayerCollision(layer1, layer2, ignore);
     }

@@ -6,7 +6,9 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/trigger_listener.h"
+#include "engine/time.h"
 
 namespace engine {
 
@@ -47,6 +49,12 @@ bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
 void PhysicsWorld::Add(Collider* collider) {
     if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) colliders_.push_back(collider);
 }
+
+void PhysicsWorld::AddBody(Rigidbody* body) {
+    if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) bodies_.push_back(body);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* body) { std::erase(bodies_, body); }
 
 void PhysicsWorld::Remove(Collider* collider) {
     std::erase(colliders_, collider);
@@ -131,6 +139,8 @@ void PhysicsWorld::Notify(const Contact& contact, bool triggerSide, bool enter) 
 }
 
 void PhysicsWorld::PhysicsStep() {
+    const float dt = Time::fixedDeltaTime();
+    for (Rigidbody* body : bodies_) body->Integrate(dt, gravity_);
     for (auto& c : contacts_) c.seen = false;
     // Listeners may enable or disable colliders: walk a copy of the list.
     scratch_.assign(colliders_.begin(), colliders_.end());

@@ -1,6 +1,6 @@
 #pragma once
-// The physics of one runtime: the enabled colliders, the ignored layer pairs, ray casts, and the
-// trigger overlaps found at each physics step.
+// The physics of one runtime: the enabled colliders and rigid bodies, the ignored layer pairs, ray
+// casts; each physics step moves the bodies, then finds the trigger overlaps.
 
 #include <array>
 #include <cstdint>
@@ -16,12 +16,18 @@
 namespace engine {
 
 class Collider;
+class Rigidbody;
 
 class PhysicsWorld final : public EngineModule {
 public:
     void Add(Collider* collider);
     void Remove(Collider* collider);
     std::size_t colliderCount() const { return colliders_.size(); }
+    void AddBody(Rigidbody* body);
+    void RemoveBody(Rigidbody* body);
+
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(const Vector3& value) { gravity_ = value; }
 
     // The nearest hit within maxDistance on a collider whose layer is in layerMask.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) const;
@@ -29,7 +35,8 @@ public:
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
-    // Finds the trigger overlaps that began or ended since the previous step and tells the listeners.
+    // Moves the bodies by one fixed step, then finds the trigger overlaps that began or ended since the
+    // previous step and tells the listeners.
     void PhysicsStep() override;
 
     static bool Overlap(const WorldShape& a, const WorldShape& b);
@@ -50,6 +57,8 @@ private:
     static void Notify(const Contact& contact, bool triggerSide, bool enter);
 
     std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::vector<Contact> contacts_;
     std::vector<Collider*> scratch_;
     std::vector<WorldShape> shapes_;
