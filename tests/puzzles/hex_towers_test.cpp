@@ -8,7 +8,6 @@
 #include "engine/transform.h"
 #include "logic/verifiers/custom_signal_event_verifier.h"
 #include "puzzles/ch2/ch2_hex_towers_mg_action_animator.h"
-#include "support/sound_journal.h"
 #include "tests/puzzles/touch_fixture.h"
 
 namespace {
@@ -25,7 +24,7 @@ protected:
         auto done = AddVerifier<game::CustomSignalEventVerifier>();
         done->SetCustomSignal("towers_solved");
         Connect(done, Probe("towers_solved"));
-        test_support::SoundJournal::Make(journal);
+        sounds = RecordSounds();
         big = {engine::GameObject::Create("big"), 2};
         small = {engine::GameObject::Create("small"), 1};
         minigame = Dormant<CH2_HexTowers_MG_ActionAnimator>("towers");
@@ -70,6 +69,7 @@ protected:
     }
 
     game::CH2_HexTowers_MG_HexDesc big, small;
+    puzzles_test::RecordingAudio* sounds = nullptr;
     CH2_HexTowers_MG_ActionAnimator* minigame = nullptr;
 };
 
@@ -108,8 +108,8 @@ TEST_F(HexTowersTest, ThreeMovesStackBothPiecesOnTheFarTowerAndSolveIt) {
     ExpectAt(big.HexGameObject.get(), {2, -0.3f, 10});
     ExpectAt(small.HexGameObject.get(), {2, -0.1f, 10});
     ExpectAt(At(2).PinGameObject.get(), {2, 0.7f, 10});
-    EXPECT_EQ(Journal(), (Lines{"sound hanoi_pick_S", "sound hanoi_place_S", "sound hanoi_pick_S", "sound hanoi_place_S",
-                                "sound hanoi_pick_S", "sound hanoi_place_S", "start towers_solved", "finish towers_solved"}));
+    EXPECT_EQ(sounds->played, (Lines{"hanoi_pick_S", "hanoi_place_S", "hanoi_pick_S", "hanoi_place_S", "hanoi_pick_S", "hanoi_place_S"}));
+    EXPECT_EQ(Journal(), (Lines{"start towers_solved", "finish towers_solved"}));  // at the last release only
 }
 
 TEST_F(HexTowersTest, APieceDroppedOnASmallerOrEqualPieceOrOnNothingGoesBack) {
@@ -122,11 +122,12 @@ TEST_F(HexTowersTest, APieceDroppedOnASmallerOrEqualPieceOrOnNothingGoesBack) {
                           {1, TowerAt(1)},        // small back onto its own tower: an ordinary placement
                           {0, {-1, -2.0f, 10}}};  // on empty space
     for (const Case& c : cases) {
-        ClearJournal();
+        sounds->played.clear();
         Drag(TowerAt(c.from), c.to, 10, 2);
         EXPECT_EQ(Sizes(0), std::vector<int>{2}) << c.to.x;
         EXPECT_EQ(Sizes(1), std::vector<int>{1}) << c.to.x;
-        EXPECT_EQ(Journal(), (Lines{"sound hanoi_pick_S", "sound hanoi_place_S"})) << c.to.x;
+        EXPECT_EQ(sounds->played, (Lines{"hanoi_pick_S", "hanoi_place_S"})) << c.to.x;
+        EXPECT_EQ(Journal(), Lines{});
         ExpectAt(big.HexGameObject.get(), {-2, -0.3f, 10});
         ExpectAt(small.HexGameObject.get(), {0, -0.3f, 10});
         ExpectAt(At(0).PinGameObject.get(), {-2, 0.6f, 10});
@@ -137,6 +138,7 @@ TEST_F(HexTowersTest, AGrabOnAnEmptyTowerPicksNothingAndItsReleaseOnlyChecksTheE
     At(1).NumberOfHexesForFinishGame = 0;  // the empty middle counts as solved
     Drag(TowerAt(1), TowerAt(2), 10, 2);
     EXPECT_EQ(Journal(), (Lines{"start towers_solved", "finish towers_solved"}));
+    EXPECT_EQ(sounds->played, Lines{});
     EXPECT_EQ(Sizes(1), std::vector<int>{});
     EXPECT_EQ(Sizes(2), std::vector<int>{});
     ExpectAt(At(1).PinGameObject.get(), {0, 0.5f, 10});

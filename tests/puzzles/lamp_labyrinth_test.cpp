@@ -11,7 +11,6 @@
 #include "logic/verifiers/custom_signal_event_verifier.h"
 #include "objects/animator_movable_angular_data.h"
 #include "puzzles/ch1/ch1_lamp_labyrinth_mg_action_animator.h"
-#include "support/sound_journal.h"
 #include "tests/puzzles/touch_fixture.h"
 
 namespace {
@@ -21,7 +20,7 @@ using game::CH1_LampLabyrinth_MG_Angle;
 using CrossEdge = game::ActionAnimatorCrossTile::CrossEdge;
 using logic_test::Lines;
 
-enum Kind { Fixed, Slide, Turn };
+enum class Kind { Fixed, Slide, Turn };
 struct Open {
     bool west, east, north, south;
 };
@@ -37,7 +36,7 @@ protected:
         auto done = AddVerifier<game::CustomSignalEventVerifier>();
         done->SetCustomSignal("lamp_home");
         Connect(done, Probe("lamp_home"));
-        test_support::SoundJournal::Make(journal);
+        sounds = RecordSounds();
         trackTuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("track tuning");
         trackTuning->SetSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
         trackTuning->SetSnapSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
@@ -60,12 +59,12 @@ protected:
             cells.back().StaticDummyPosition = engine::GameObject::Create("cell" + std::to_string(i))->transform();
             cells.back().StaticDummyPosition->SetPosition(CellAt(i));
         }
-        AddTile(cells[0], "S", Turn, {true, true, false, false});
-        AddTile(cells[1], "T", Turn, {false, false, true, true});
-        AddTile(cells[2], "F", Fixed, {true, false, false, false});
-        AddTile(cells[3], "K", Slide, {true, true, true, true});
-        AddTile(cells[4], "B", Fixed, {true, true, true, true});
-        AddTile(cells[7], "M", Slide, {true, true, false, false});
+        AddTile(cells[0], "S", Kind::Turn, {true, true, false, false});
+        AddTile(cells[1], "T", Kind::Turn, {false, false, true, true});
+        AddTile(cells[2], "F", Kind::Fixed, {true, false, false, false});
+        AddTile(cells[3], "K", Kind::Slide, {true, true, true, true});
+        AddTile(cells[4], "B", Kind::Fixed, {true, true, true, true});
+        AddTile(cells[7], "M", Kind::Slide, {true, true, false, false});
         minigame->SetMgEndLogicHandlerID(handler->CompID());
         minigame->SetMgEndSignalValue("lamp_home");
         minigame->SetTiles(std::move(cells));
@@ -123,7 +122,7 @@ protected:
         cell.CrossTile = cross;
         cell.MovableTile = tile;
         cell.TileTransformRoot = cover;
-        if (kind == Slide) {
+        if (kind == Kind::Slide) {
             auto* slide = Dormant<game::ActionAnimatorTriggerMovableLinear>(name + "Slide");
             slide->SetStartObject(engine::GameObject::Create(name + "SlideStart")->transform());
             slide->SetEndObject(engine::GameObject::Create(name + "SlideEnd")->transform());
@@ -133,7 +132,7 @@ protected:
             Wake(slide);
             cell.MovableTileLinearAnimator = slide;
             slides[name] = slide;
-        } else if (kind == Turn) {
+        } else if (kind == Kind::Turn) {
             auto* turn = Dormant<game::ActionAnimatorTriggerMovableAngular>(name + "Turn");
             turn->SetAnimationPivot(tile->transform());
             turn->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
@@ -164,36 +163,21 @@ protected:
         DragPath({at(0), at(degrees / 3), at(2 * degrees / 3), at(degrees)}, 10, 10);
         Frames(20);
     }
-    // The finger on the lamp, held; Glide moves it in equal steps.
+    // The finger on the lamp, held, and moved on from where it is.
     void PressLamp() {
         finger = LampAt();
-        pointer.MovePointer(Screen(finger));
-        pointer.PressButton(0);
-        Frames(1);
+        Press(finger);
     }
-    void Glide(engine::Vector3 to, int frames = 15) {
-        const engine::Vector3 from = finger;
-        for (int i = 1; i <= frames; ++i) {
-            finger = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
-            pointer.MovePointer(Screen(finger));
-            Frames(1);
-        }
+    void GlideLamp(engine::Vector3 to, int frames = 15) {
+        Glide(finger, to, frames);
+        finger = to;
         Frames(10);
     }
-    void Lift() {
-        pointer.ReleaseButton(0);
+    void LiftLamp() {
+        Lift();
         Frames(10);
     }
-    Lines Signals() const {
-        Lines out;
-        for (const std::string& line : Journal())
-            if (line.rfind("sound ", 0) != 0) out.push_back(line);
-        return out;
-    }
-    int Sounds() const {
-        const Lines j = Journal();
-        return static_cast<int>(std::count(j.begin(), j.end(), "sound lamp_turn_S"));
-    }
+    int Sounds() const { return static_cast<int>(std::count(sounds->played.begin(), sounds->played.end(), "lamp_turn_S")); }
     float CoverAngle(int cell) { return engine::Quaternion::Angle(Cell(cell).TileTransformRoot->localRotation(), engine::Quaternion::Identity()); }
 
     std::shared_ptr<game::AnimatorMovableSimpleData> trackTuning;
@@ -202,6 +186,7 @@ protected:
     std::map<std::string, game::ActionAnimatorCrossTile*> tracks;
     std::map<std::string, game::ActionAnimatorTriggerMovableLinear*> slides;
     std::map<std::string, game::ActionAnimatorTriggerMovableAngular*> turns;
+    puzzles_test::RecordingAudio* sounds = nullptr;
     game::ActionObject* lamp = nullptr;
     CH1_LampLabyrinth_MG_ActionAnimator* minigame = nullptr;
     engine::Vector3 finger;
@@ -210,11 +195,11 @@ protected:
 TEST_F(LampLabyrinthTest, TheLampReachesTheFinalTileOnceTheMiddleTileIsTurned) {
     // Unturned, the middle track is closed to the west: the lamp stops at the end of its own tile.
     PressLamp();
-    Glide({1.2f, 1, 9.4f}, 30);
+    GlideLamp({1.2f, 1, 9.4f}, 30);
     EXPECT_EQ(LampCell(), 0);
     EXPECT_NEAR(LampAt().x, -0.5f, 0.06f);
-    Lift();
-    EXPECT_EQ(Signals(), Lines{});
+    LiftLamp();
+    EXPECT_EQ(Journal(), Lines{});
 
     TurnQuarter("T");
     EXPECT_EQ(Cell(1).CurrentAngle, CH1_LampLabyrinth_MG_Angle::CCW1);
@@ -224,13 +209,13 @@ TEST_F(LampLabyrinthTest, TheLampReachesTheFinalTileOnceTheMiddleTileIsTurned) {
     EXPECT_EQ(LampCell(), 0);
 
     PressLamp();
-    Glide({0, 1, 9.4f}, 20);
+    GlideLamp({0, 1, 9.4f}, 20);
     EXPECT_EQ(LampCell(), 1);
     EXPECT_NEAR(LampAt().x, 0.0f, 0.03f);
-    Glide({1.2f, 1, 9.4f}, 20);
+    GlideLamp({1.2f, 1, 9.4f}, 20);
     EXPECT_EQ(LampCell(), 2);
-    EXPECT_EQ(Signals(), (Lines{"start lamp_home", "finish lamp_home"}));
-    Lift();
+    EXPECT_EQ(Journal(), (Lines{"start lamp_home", "finish lamp_home"}));
+    LiftLamp();
     // The closing pass: every cover shut.
     for (int i : {0, 1, 2, 3, 4, 7}) EXPECT_LT(CoverAngle(i), 1.0f) << i;
 }
@@ -238,24 +223,24 @@ TEST_F(LampLabyrinthTest, TheLampReachesTheFinalTileOnceTheMiddleTileIsTurned) {
 TEST_F(LampLabyrinthTest, TheLampCrossesNoEdgeUntilItLeavesTheEdgeZonesOfItsNewTile) {
     TurnQuarter("T");
     PressLamp();
-    Glide({-0.48f, 1, 9.4f}, 20);  // just into the middle tile, at its west end
+    GlideLamp({-0.48f, 1, 9.4f}, 20);  // just into the middle tile, at its west end
     ASSERT_EQ(LampCell(), 1);
     EXPECT_TRUE(minigame->JustMovedToNeighbor);
-    Glide({-1.0f, 1, 9.4f}, 10);  // straight back: not yet
+    GlideLamp({-1.0f, 1, 9.4f}, 10);  // straight back: not yet
     EXPECT_EQ(LampCell(), 1);
-    Glide({0.0f, 1, 9.4f}, 10);  // out of the zone
+    GlideLamp({0.0f, 1, 9.4f}, 10);  // out of the zone
     EXPECT_FALSE(minigame->JustMovedToNeighbor);
-    Glide({-1.0f, 1, 9.4f}, 20);
+    GlideLamp({-1.0f, 1, 9.4f}, 20);
     EXPECT_EQ(LampCell(), 0);
 
     // Each entry into the final tile sends the end signal.
-    Glide({1.2f, 1, 9.4f}, 40);
+    GlideLamp({1.2f, 1, 9.4f}, 40);
     ASSERT_EQ(LampCell(), 2);
-    Glide({0.0f, 1, 9.4f}, 20);
+    GlideLamp({0.0f, 1, 9.4f}, 20);
     ASSERT_EQ(LampCell(), 1);
-    Glide({1.2f, 1, 9.4f}, 20);
+    GlideLamp({1.2f, 1, 9.4f}, 20);
     EXPECT_EQ(LampCell(), 2);
-    EXPECT_EQ(Signals(), (Lines{"start lamp_home", "finish lamp_home", "start lamp_home", "finish lamp_home"}));
+    EXPECT_EQ(Journal(), (Lines{"start lamp_home", "finish lamp_home", "start lamp_home", "finish lamp_home"}));
 }
 
 TEST_F(LampLabyrinthTest, TheFirstHoldFlipsTheBlockAroundTheLampOpenAndTheRestClosed) {
@@ -269,7 +254,7 @@ TEST_F(LampLabyrinthTest, TheFirstHoldFlipsTheBlockAroundTheLampOpenAndTheRestCl
     for (int i : {0, 1, 3, 4}) EXPECT_NEAR(CoverAngle(i), 180.0f, 1.0f) << i;
     for (int i : {2, 7}) EXPECT_LT(CoverAngle(i), 1.0f) << i;
     EXPECT_EQ(Sounds(), 4);  // the closed ones are already shut
-    Lift();
+    LiftLamp();
     PressLamp();
     Frames(2);
     EXPECT_EQ(minigame->RoutineID, 1);  // only once
@@ -350,10 +335,10 @@ TEST_F(LampLabyrinthTest, WithoutAnEdgeZoneTheLampNeverLeavesItsTile) {
     minigame->SetTileEdgeDetection(0.0f);
     TurnQuarter("T");
     PressLamp();
-    Glide({1.2f, 1, 9.4f}, 30);
+    GlideLamp({1.2f, 1, 9.4f}, 30);
     EXPECT_EQ(LampCell(), 0);
-    Lift();
-    EXPECT_EQ(Signals(), Lines{});
+    LiftLamp();
+    EXPECT_EQ(Journal(), Lines{});
 }
 
 TEST(LampLabyrinthGrid, QuarterTurnsAndNeighbours) {

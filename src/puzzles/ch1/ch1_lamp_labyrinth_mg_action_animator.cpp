@@ -8,7 +8,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/random.h"
 #include "foundation/helper_functions.h"
-#include "frontend/audio/audio_manager.h"
+#include "puzzles/contract/carried_piece.h"
 #include "puzzles/contract/turn_towards.h"
 
 namespace game {
@@ -260,7 +260,7 @@ engine::Routine CH1_LampLabyrinth_MG_ActionAnimator::TurnTile(engine::Ref<engine
     if (!root) co_return;
     const engine::Quaternion target = engine::Quaternion::Euler(open ? _openedTileAngle : _closedTileAngle);
     const float speed = engine::Random::Global().Range(_turningTileMaxDegreesDeltaMin, _turningTileMaxDegreesDeltaMax);
-    if (engine::Quaternion::Angle(root->localRotation(), target) > 1.0f) AudioManager::Instance()->PlayAudioSound(TurnTileAudioItem);
+    if (engine::Quaternion::Angle(root->localRotation(), target) > 1.0f) PlayNamedSound(TurnTileAudioItem);
     // A newer pass takes over at its next frame.
     while (root && startID == RoutineID && TurnLocalRotationTowards(*root, target, speed)) co_await engine::WaitForNextFrame();
 }

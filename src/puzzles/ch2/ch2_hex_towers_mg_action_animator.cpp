@@ -2,8 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/transform.h"
-#include "frontend/audio/audio_manager.h"
 #include "logic/scene/pointer_ray.h"
+#include "puzzles/contract/carried_piece.h"
 
 namespace game {
 
@@ -37,8 +37,6 @@ void CH2_HexTowers_MG_ActionAnimator::Start() {
     }
 }
 
-void CH2_HexTowers_MG_ActionAnimator::PlaySound(const char* name) const { AudioManager::Instance()->PlayAudioSound(name); }
-
 CH2_HexTowers_MG_TowerDesc* CH2_HexTowers_MG_ActionAnimator::FindTower(const ActionObject* object) {
     if (!object) return nullptr;
     for (CH2_HexTowers_MG_TowerDesc& tower : _allTowers)
@@ -55,7 +53,7 @@ void CH2_HexTowers_MG_ActionAnimator::InitActionAnimation(engine::Vector3 firstP
     if (!_currentHexFromTower) return;
     std::vector<CH2_HexTowers_MG_HexDesc>& stack = _currentHexFromTower->TowerQueue;
     if (!stack.empty()) {
-        PlaySound(PICK_TOWER_SOUND);
+        PlayNamedSound(PICK_TOWER_SOUND);
         _currentHex = stack.back();
         stack.pop_back();
     }
@@ -93,7 +91,7 @@ void CH2_HexTowers_MG_ActionAnimator::TryPlaceCurrentHexOnTower(CH2_HexTowers_MG
     tower.TowerQueue.push_back(*_currentHex);
     tower.RefreshLastPosition();
     tower.RefreshPinPosition();
-    PlaySound(PLACE_TOWER_SOUND);
+    PlayNamedSound(PLACE_TOWER_SOUND);
 }
 
 void CH2_HexTowers_MG_ActionAnimator::ReturnHexWhereItWas() {
@@ -102,7 +100,7 @@ void CH2_HexTowers_MG_ActionAnimator::ReturnHexWhereItWas() {
     _currentHexFromTower->RefreshLastPosition();
     _currentHexFromTower->RefreshPinPosition();
     _currentHex.reset();
-    PlaySound(PLACE_TOWER_SOUND);
+    PlayNamedSound(PLACE_TOWER_SOUND);
 }
 
 bool CH2_HexTowers_MG_ActionAnimator::IsMGFinished() {

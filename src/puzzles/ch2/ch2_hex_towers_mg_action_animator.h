@@ -61,8 +61,6 @@ protected:
     bool IsMGFinished() override;
 
 private:
-    void PlaySound(const char* name) const;
-
     std::vector<CH2_HexTowers_MG_TowerDesc> _allTowers;
     std::optional<CH2_HexTowers_MG_HexDesc> _currentHex;
     CH2_HexTowers_MG_TowerDesc* _currentHexFromTower = nullptr;  // into _allTowers
