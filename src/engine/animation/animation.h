@@ -15,6 +15,9 @@ namespace engine {
 class Animation : public Script {
 public:
     void AddClip(std::shared_ptr<AnimationClip> clip, const std::string& newName);
+    // The default clip, as data: it plays by its name once added under it.
+    const std::shared_ptr<AnimationClip>& clip() const { return defaultClip_; }
+    void SetClip(std::shared_ptr<AnimationClip> clip) { defaultClip_ = std::move(clip); }
     // Starts the clip from its beginning; false (nothing changes) when no clip has that name.
     bool Play(const std::string& name);
     void Stop();
@@ -33,6 +36,7 @@ private:
     void fire(const AnimationEvent& event);
 
     std::vector<Entry> clips_;
+    std::shared_ptr<AnimationClip> defaultClip_;
     int playing_ = -1;
     float time_ = 0.0f;
 };
