@@ -15,7 +15,7 @@
 #include "puzzles/ch5/ch5_astro_mini_game_base.h"
 #include "puzzles/ch5/ch5_astro_mini_game_second_phase_base.h"
 #include "support/log_capture.h"
-#include "tests/puzzles/touch_fixture.h"
+#include "tests/puzzles/crank_fixture.h"
 
 namespace {
 
@@ -23,59 +23,12 @@ using game::CH5_AstroMiniGameBase;
 using game::CH5_AstroMiniGameSecondPhaseBase;
 using logic_test::Lines;
 
-// Discs and the crank turn about z. The crank at (2,0,10) turns from 0 to 90 degrees and triggers the
-// run above phase 0.9; released, it snaps home.
-class CrankRunFixture : public puzzles_test::TouchFixture {
-protected:
-    CrankRunFixture() {
-        auto v = AddVerifier<game::CustomSignalEventVerifier>();
-        v->SetCustomSignal("astro_solved");
-        Connect(v, Probe("astro_solved"));
-        stages = engine::GameObject::Create("Stages")->AddComponent<game::StageManager>();
-        tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("tuning");
-        tuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        tuning->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        tuning->SetMinimalMovement(0.001f);
-        tuning->SetMinimalSnappingMovement(0.001f);
-        crank = Angular("crank", {2, 0, 10}, 90.0f, &handle);
-        crank->SetImmediateTriggers({Range(1.0f, 0.0f, 0.1f)});
-        crank->SetSnaps({Range(0.0f, 1.0f, 0.0f)});
-        Wake(crank);
-    }
-
-    // An angular animator turning a pivot at `at` by a piece 0.8 above it.
-    game::ActionAnimatorTriggerMovableAngular* Angular(const std::string& name, engine::Vector3 at, float endAngle, game::ActionObject** piece) {
-        auto* pivot = engine::GameObject::Create(name + "Pivot")->transform();
-        pivot->SetPosition(at);
-        *piece = MakePiece(name + "Piece", at + engine::Vector3(0, 0.8f, 0), 0.2f, pivot);
-        auto* a = Dormant<game::ActionAnimatorTriggerMovableAngular>(name);
-        a->SetAnimationPivot(pivot);
-        a->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
-        a->SetAnimatedActionObject(*piece);
-        a->SetAnimatorData_MovableAngular(tuning);
-        a->SetAnimatorData_MovableSimple(tuning);
-        a->SetEndAngle(endAngle);
-        (*piece)->RecieverAnimators().emplace_back(a);
-        return a;
-    }
-    void PullCrank() {
-        const engine::Vector3 pivot = crank->AnimationPivot()->position();
-        DragPath({pivot + engine::Vector3(0, 0.8f, 0), pivot + engine::Vector3(-0.6f, 0.55f, 0), pivot + engine::Vector3(-0.8f, 0.05f, 0)}, 8, 4);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(std::lround(s / dt))); }
-    static void ExpectAngle(float actual, float expected) { EXPECT_NEAR(engine::Mathf::DeltaAngle(actual, expected), 0.0f, 0.01f) << actual; }
-
-    game::StageManager* stages = nullptr;
-    std::shared_ptr<game::AnimatorMovableAngularData> tuning;
-    game::ActionAnimatorTriggerMovableAngular* crank = nullptr;
-    game::ActionObject* handle = nullptr;
-};
-
 // One looped disc at (0,0,10) over a whole turn, finish ranges at 0 and at a quarter turn, and two
 // selectors: one at ratio 3 turning the other way, one at ratio 1.
-class AstroTest : public CrankRunFixture {
+class AstroTest : public puzzles_test::CrankRunFixture {
 protected:
     AstroTest() {
+        ProbeSignals({"astro_solved"});
         disc = Angular("disc", {0, 0, 10}, 360.0f, &knob);
         disc->SetLooped(true);
         finish0 = Range(0.0f, 0.02f, 0.0f);
@@ -235,9 +188,10 @@ TEST_F(AstroTest, TurnedOffOrDestroyedTheMinigameNoLongerListens) {
 }
 
 // Three discs of the second phase, all over a whole turn, with runs of 1, 3 and 2 seconds.
-class SecondPhaseTest : public CrankRunFixture {
+class SecondPhaseTest : public puzzles_test::CrankRunFixture {
 protected:
     SecondPhaseTest() {
+        ProbeSignals({"astro_solved"});
         minigame = Dormant<CH5_AstroMiniGameSecondPhaseBase>("astro second");
         minigame->SetMgEndLogicHandlerID(handler->CompID());
         minigame->SetMgEndSignalValue("astro_solved");
