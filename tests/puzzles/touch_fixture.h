@@ -39,9 +39,13 @@
 
 namespace puzzles_test {
 
+// A sound played at a place is recorded as "NAME at PARENT".
 class RecordingAudio : public game::AudioManager {
 public:
     void PlayAudioSound(const std::string& itemName) override { played.push_back(itemName); }
+    void PlayAudioSound(const std::string& itemName, engine::Vector3, engine::Transform* parent) override {
+        played.push_back(itemName + " at " + (parent ? parent->gameObject()->name() : std::string("-")));
+    }
     std::vector<std::string> played;
 };
 
