@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <string>
 
@@ -41,11 +40,7 @@ protected:
         auto v = AddVerifier<game::CustomSignalEventVerifier>();
         v->SetCustomSignal("bench_solved");
         Connect(v, Probe("bench_solved"));
-        tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("disc tuning");
-        tuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        tuning->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        tuning->SetMinimalMovement(0.001f);
-        tuning->SetMinimalSnappingMovement(0.001f);
+        tuning = TurnTuning();
         for (const char* name : {"a1", "s", "a3", "a4", "b1", "b2", "b3"}) el[name] = engine::GameObject::Create(name)->transform();
         a = MakeDisc("A", {-0.5f, 0, 10});
         b = MakeDisc("B", {0.5f, 0, 10});
@@ -70,21 +65,12 @@ protected:
     }
 
     game::ActionAnimatorTriggerMovableAngular* MakeDisc(const std::string& name, engine::Vector3 at) {
-        auto* pivot = engine::GameObject::Create(name + " pivot")->transform();
-        pivot->SetPosition(at);
-        game::ActionObject* grip = MakePiece(name + " grip", at + engine::Vector3(0, 0.4f, 0), 0.15f, pivot);
-        auto* turn = Dormant<game::ActionAnimatorTriggerMovableAngular>(name);
-        turn->SetAnimationPivot(pivot);
-        turn->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
-        turn->SetAnimatedActionObject(grip);
-        turn->SetAnimatorData_MovableAngular(tuning);
-        turn->SetAnimatorData_MovableSimple(tuning);
-        turn->SetEndAngle(360.0f);
-        turn->SetLooped(true);
-        for (float p : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) turn->Snaps().push_back(Range(p, 0.125f, 0.125f));
-        Wake(turn);
-        grip->RecieverAnimators().emplace_back(turn);
-        return turn;
+        Turnable t = MakeTurnable(name, at, 0.0f, 360.0f, tuning, 0.4f);
+        t.animator->SetLooped(true);
+        for (float p : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) t.animator->Snaps().push_back(Range(p, 0.125f, 0.125f));
+        t.knob->RecieverAnimators().emplace_back(t.animator);
+        discs[t.animator] = t;
+        return t.animator;
     }
     static Disc Quarters(game::ActionAnimatorTriggerMovableAngular* turn) {
         Disc d;
@@ -113,17 +99,9 @@ protected:
     engine::Vector3 Grip(game::ActionAnimatorTriggerMovableAngular* d) const {
         return d->AnimatedActionObject()->transform()->position();
     }
-    // A quarter turn of the grip, counter-clockwise on screen (+90 degrees, sign 1) or clockwise, over an
-    // eighth on the way.
+    // A quarter turn of the grip, counter-clockwise on screen (+90 degrees, sign 1) or clockwise.
     void Quarter(game::ActionAnimatorTriggerMovableAngular* d, float sign) {
-        const engine::Vector3 c = d->AnimationPivot()->position();
-        const engine::Vector3 v = Grip(d) - c;
-        auto turned = [&](float degrees) {
-            const float r = degrees * sign * 3.14159265f / 180.0f;
-            return c + engine::Vector3(v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r), 0) * 1.05f;
-        };
-        DragPath({Grip(d), turned(45.0f), turned(90.0f)});
-        Frames(30);  // the snap home
+        Turn(discs.at(d), 90.0f * sign, 20, 30);
     }
     bool GripsTouchable() const {
         return a->AnimatedActionObject()->ActionObjectCollider()->enabled() && b->AnimatedActionObject()->ActionObjectCollider()->enabled();
@@ -131,6 +109,7 @@ protected:
 
     std::shared_ptr<game::AnimatorMovableAngularData> tuning;
     std::map<std::string, engine::Transform*> el;
+    std::map<const game::ActionAnimatorTriggerMovableAngular*, Turnable> discs;
     game::ActionAnimatorTriggerMovableAngular* a = nullptr;
     game::ActionAnimatorTriggerMovableAngular* b = nullptr;
     CH3_WorkBench_CirclesMiniGame* minigame = nullptr;
