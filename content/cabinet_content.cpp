@@ -174,17 +174,21 @@ CabinetAssets MakeCabinetAssets(ChapterAssets& chapter) {
 }
 
 void AddHallTap(game::LogicGraph& hall, const CabinetAssets& cabinet, const std::shared_ptr<game::ObjectID>& elsewhere) {
+    auto other = AddNode<game::SetStageLogicNode>(hall);
+    other->SetNewStageObjectID(elsewhere);
+    AddHallTap(hall, cabinet, other);
+}
+
+void AddHallTap(game::LogicGraph& hall, const CabinetAssets& cabinet, const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
     auto tap = AddEntry<game::InputCallEventVerifier>(hall);
     tap->SetInputCall(game::InputCallEnum::Click);
     auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
     onDoor->RaycastedObjectsIDs()->List().push_back(cabinet.doorId);
     auto open = AddNode<game::SetStageLogicNode>(hall);
     open->SetNewStageObjectID(cabinet.stageId);
-    auto other = AddNode<game::SetStageLogicNode>(hall);
-    other->SetNewStageObjectID(elsewhere);
     Connect(tap, onDoor);
     Connect(onDoor, open);
-    Connect(onDoor, other, NodeSlotEnum::S2);
+    Connect(onDoor, elsewhere, NodeSlotEnum::S2);
 }
 
 void AddCabinetToChapter(const ChapterAssets& chapter) {

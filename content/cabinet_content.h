@@ -8,6 +8,7 @@
 #include "engine/math/vector3.h"
 
 namespace game {
+class BaseGUILogicNode;
 class CH2_CabinetDisc_MG_ActionAnimator;
 class LogicGraph;
 class ObjectID;
@@ -34,6 +35,8 @@ CabinetAssets MakeCabinetAssets(ChapterAssets& chapter);
 
 // The hall's tap: on the cabinet it opens the cabinet's stage, anywhere else it goes to `elsewhere`.
 void AddHallTap(game::LogicGraph& hall, const CabinetAssets& cabinet, const std::shared_ptr<game::ObjectID>& elsewhere);
+// The same, going on at node `elsewhere` (the next door's check) when the tap misses the cabinet.
+void AddHallTap(game::LogicGraph& hall, const CabinetAssets& cabinet, const std::shared_ptr<game::BaseGUILogicNode>& elsewhere);
 
 // The cabinet in the hall, its stage, and the puzzle.
 void AddCabinetToChapter(const ChapterAssets& chapter);

@@ -8,6 +8,7 @@
 #include "content/mechanism_parts.h"
 #include "content/scene_parts.h"
 #include "content/scenes.h"
+#include "content/tanks_content.h"
 #include "engine/data_asset.h"
 #include "foundation/object_id.h"
 #include "frontend/startup/load_engine_level_logic_node.h"
@@ -164,7 +165,8 @@ ChapterAssets MakeChapterAssets() {
     a.audio = MakeChapterAudio(a);
     a.inventory = std::make_shared<InventoryAssets>(MakeInventoryAssets(a));
     a.cabinet = std::make_shared<CabinetAssets>(MakeCabinetAssets(a));
-    AddHallTap(*a.hallGraph, *a.cabinet, a.deskId);  // the cabinet, else the desk
+    a.tanks = std::make_shared<TanksAssets>(MakeTanksAssets(a));
+    AddHallTap(*a.hallGraph, *a.cabinet, AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId));  // cabinet, tank door, else desk
     return a;
 }
 

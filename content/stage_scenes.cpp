@@ -9,6 +9,7 @@
 #include "content/menu_screens.h"
 #include "content/scene_parts.h"
 #include "content/scenes.h"
+#include "content/tanks_content.h"
 #include "engine/layer_mask.h"
 #include "engine/objects.h"
 #include "engine/physics/box_collider.h"
@@ -122,6 +123,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddInventoryToChapter(a);
     AddCabinetToChapter(a);
     AddMechanisms(*a.mechanisms, deskPivot);
+    AddTanksToChapter(a);
 }
 
 }  // namespace content

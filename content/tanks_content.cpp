@@ -1,0 +1,250 @@
+#include "content/tanks_content.h"
+
+#include "content/graph_builder.h"
+#include "content/sample_assets.h"
+#include "content/scene_parts.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/layer_mask.h"
+#include "engine/physics/box_collider.h"
+#include "engine/transform.h"
+#include "foundation/identifiable_component.h"
+#include "foundation/normalized_xy_curve.h"
+#include "foundation/object_id.h"
+#include "frontend/audio/audio_manager.h"
+#include "logic/reflection/reflection_logic_node.h"
+#include "logic/scene/raycast_id_object_logic_node.h"
+#include "logic/values/progress_value_node.h"
+#include "logic/values/value_graph.h"
+#include "logic/values/value_node_query_basic_logic_node.h"
+#include "logic/verifiers/custom_signal_event_verifier.h"
+#include "logic/verifiers/input_call_event_verifier.h"
+#include "logic/verifiers/internal_call_event_verifier.h"
+#include "objects/action_animator_trigger_movable_angular.h"
+#include "objects/action_object.h"
+#include "objects/animator_movable_angular_data.h"
+#include "objects/phase_info.h"
+#include "player/input/input_plane_marker.h"
+#include "progress/saves/progress_node_manual_set_logic_node.h"
+#include "progress/stages/set_stage_logic_node.h"
+#include "progress/stages/stage.h"
+#include "puzzles/ch6/ch6_timeshift_fluid_mg_action_animator.h"
+#include "puzzles/contract/minigame_operation_logic_node.h"
+
+namespace content {
+
+namespace {
+
+using game::NodeSlotEnum;
+
+// The plan, in units from the stage's pivot: the upper (destination) and lower (source) selectors on
+// the left, the valve lever on the right, each turned by a knob on its rim.
+constexpr float kRim = 0.3f, kKnob = 0.1f;
+const engine::Vector3 kUpSelector{-1.2f, 0.6f, 0.0f}, kDownSelector{-1.2f, -0.6f, 0.0f}, kValve{1.2f, 0.0f, 0.0f};
+
+// In the hall's view, on the far left, a little below its centre (screen 300, 300).
+const engine::Vector3 kDoorPosition{-2.12f, 0.73f, 0.0f};
+
+std::shared_ptr<game::PhaseInfo> Range(const char* name, float phase, float plus, float minus) {
+    auto p = engine::MakeAsset<game::PhaseInfo>(name);
+    p->SetPhase(phase);
+    p->SetRangePlus(plus);
+    p->SetRangeMinus(minus);
+    return p;
+}
+
+// A part turning about the view axis at `at` (from the pivot) through `endAngle` degrees, counter-
+// clockwise as seen, by a knob on top of its rim; the knob's receivers are the part and the minigame.
+game::ActionAnimatorTriggerMovableAngular* Dial(const char* name, engine::Vector3 at, float endAngle,
+                                                game::ActionAnimatorTriggerMovableAngular::PhaseList snaps,
+                                                const std::shared_ptr<game::AnimatorMovableAngularData>& tuning) {
+    auto* pivot = engine::GameObject::Create(name);
+    pivot->transform()->SetPosition(kTanksPivot + at);
+    pivot->SetActive(false);
+    auto* dial = pivot->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
+
+    const engine::Vector3 knobAt = kTanksPivot + at + engine::Vector3(0.0f, kRim, 0.0f);
+    auto* knob = engine::GameObject::Create(std::string(name) + " knob");
+    knob->transform()->SetPosition(knobAt);
+    knob->transform()->SetParent(pivot->transform(), true);
+    knob->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
+    auto* box = knob->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({kKnob, kKnob, kKnob});
+    auto* piece = knob->AddComponent<game::ActionObject>();
+    auto* plane = engine::GameObject::Create(std::string(name) + " input plane");
+    plane->transform()->SetPosition(knobAt);
+    plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
+    piece->SetDefinedInputPlane(plane->AddComponent<game::InputPlaneMarker>());
+
+    dial->SetAnimationPivot(pivot->transform());
+    dial->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
+    dial->SetAnimatedActionObject(piece);
+    dial->SetAnimatorData_MovableAngular(tuning);
+    dial->SetAnimatorData_MovableSimple(tuning);
+    dial->SetEndAngle(endAngle);
+    dial->SetSnaps(std::move(snaps));
+    pivot->SetActive(true);
+    piece->RecieverAnimators().emplace_back(dial);
+    return dial;
+}
+
+// A fluid column: its state "Indicator" is scrubbed by the minigame, never played.
+engine::Animator* Column(const char* name, float x) {
+    auto controller = engine::MakeAsset<engine::AnimatorController>("Tank column");
+    engine::AnimatorControllerLayer layer;
+    layer.states = {{"Indicator", 1.0f}};
+    controller->layers.push_back(layer);
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(kTanksPivot + engine::Vector3(x, 0.0f, 0.5f));
+    auto* column = go->AddComponent<engine::Animator>();
+    column->SetRuntimeAnimatorController(controller);
+    column->SetSpeed(0.0f);
+    return column;
+}
+
+}  // namespace
+
+TanksAssets MakeTanksAssets(ChapterAssets& chapter) {
+    TanksAssets a;
+    a.stage = MakeStage("Tanks", chapter.stages, false);
+    LinkStages(chapter.hall, a.stage, 0.5f);
+    LinkStages(a.stage, chapter.hall, 0.5f);
+    a.stageId = MakeId("TanksStage_7");
+    a.handlerId = MakeId("TanksHandler_7");
+    a.minigameId = MakeId("Tanks_MG_1");
+    a.doorId = MakeId("TanksDoor_1");
+    a.solved = engine::MakeAsset<game::ProgressValueNode>("TanksSolved");
+    a.solved->SetNodeName("TanksSolved");
+    a.solved->SetIsCheckPoint(true);
+    a.solved->SetParentGraph(chapter.progress.get());
+    chapter.progress->ValueNodes().push_back(a.solved);
+
+    // Entering plays the tanks until they are solved; leaving ends them; a tap looks back into the hall.
+    a.graph = engine::MakeAsset<game::LogicGraph>("Tanks graph");
+    auto& g = *a.graph;
+    auto minigame = [&](game::MinigameOperationEnum op) {
+        auto node = AddNode<game::MinigameOperationLogicNode>(g);
+        node->SetMinigameID(a.minigameId);
+        node->SetMinigameOperation(op);
+        return node;
+    };
+    auto enter = AddEntry<game::InternalCallEventVerifier>(g);
+    enter->SetInternalCall(game::InternalCallEnum::StageEnter);
+    auto notSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
+    notSolved->SetQueryNode(a.solved);
+    Connect(enter, notSolved);
+    Connect(notSolved, minigame(game::MinigameOperationEnum::Enter), NodeSlotEnum::S2);
+    auto leave = AddEntry<game::InternalCallEventVerifier>(g);
+    leave->SetInternalCall(game::InternalCallEnum::StageLeave);
+    Connect(leave, minigame(game::MinigameOperationEnum::Exit));
+    auto tap = AddEntry<game::InputCallEventVerifier>(g);
+    tap->SetInputCall(game::InputCallEnum::Click);
+    auto back = AddNode<game::SetStageLogicNode>(g);
+    back->SetNewStageObjectID(chapter.hallId);
+    Connect(tap, back);
+
+    // The end signal records the solved tanks, which saves the chapter, and ends the puzzle.
+    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
+    done->SetCustomSignal("tanks_solved");
+    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
+    record->ValueNodeList()->List().push_back(a.solved);
+    record->SetValueToSet(1.0f);
+    Connect(done, record);
+    Connect(record, minigame(game::MinigameOperationEnum::Exit));
+
+    // While the chapter loads, solved tanks are shown solved again, by the minigame's method for it.
+    auto& start = *chapter.startGraph;
+    auto started = AddEntry<game::CustomSignalEventVerifier>(start);
+    started->SetCustomSignal("sys_stageManagerStarted");
+    auto wasSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
+    wasSolved->SetQueryNode(a.solved);
+    auto show = AddNode<game::ReflectionLogicNode>(start);
+    show->SetObjectID(a.minigameId);
+    show->SetComponentIndex(1);  // Transform, the minigame
+    show->SetMethodsList(std::make_shared<game::ReflectionLogicNode::TextList>(
+        game::ReflectionLogicNode::TextList{"REFLNODE_ShowVisualyEndMinigame()"}));
+    show->SetMethodIndex(0);
+    Connect(started, wasSolved);
+    Connect(wasSolved, show);
+    return a;
+}
+
+std::shared_ptr<game::BaseGUILogicNode> AddTanksDoorTap(game::LogicGraph& hall, const TanksAssets& tanks,
+                                                        const std::shared_ptr<game::ObjectID>& elsewhere) {
+    auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
+    onDoor->RaycastedObjectsIDs()->List().push_back(tanks.doorId);
+    auto open = AddNode<game::SetStageLogicNode>(hall);
+    open->SetNewStageObjectID(tanks.stageId);
+    auto other = AddNode<game::SetStageLogicNode>(hall);
+    other->SetNewStageObjectID(elsewhere);
+    Connect(onDoor, open);
+    Connect(onDoor, other, NodeSlotEnum::S2);
+    return onDoor;
+}
+
+void AddTanksToChapter(const ChapterAssets& chapter) {
+    const TanksAssets& a = *chapter.tanks;
+    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kTanksPivot);
+    auto* door = engine::GameObject::Create("Tank door");
+    door->transform()->SetPosition(kDoorPosition);
+    door->SetActive(false);
+    door->AddComponent<game::IdentifiableComponent>()->SetCompID(a.doorId);
+    door->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.4f, 0.1f});
+    door->SetActive(true);
+    AddTanks(a);
+}
+
+game::CH6_TimeshiftFluidMGActionAnimator* AddTanks(const TanksAssets& a) {
+    auto tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("Tank dial tuning");
+    tuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+    tuning->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+    tuning->SetMinimalMovement(0.01f);
+    tuning->SetMinimalSnappingMovement(0.001f);
+    // The selectors rest on the left (0), middle (45) and right (90 degrees) tank.
+    auto selectorSnaps = [](const char* name) {
+        return game::ActionAnimatorTriggerMovableAngular::PhaseList{Range(name, 0.0f, 0.25f, 0.0f), Range(name, 0.5f, 0.25f, 0.25f),
+                                                                   Range(name, 1.0f, 0.0f, 0.25f)};
+    };
+    auto* up = Dial("Tank upper selector", kUpSelector, 90.0f, selectorSnaps("Tank upper selector rest"), tuning);
+    auto* down = Dial("Tank lower selector", kDownSelector, 90.0f, selectorSnaps("Tank lower selector rest"), tuning);
+    // The valve springs back home from anywhere and pours when pulled to its end.
+    auto* valve = Dial("Tank valve", kValve, 60.0f, {Range("Tank valve home", 0.0f, 1.0f, 0.0f)}, tuning);
+    valve->SetImmediateTriggers({Range("Tank valve open", 1.0f, 0.0f, 0.05f)});
+
+    auto* mgObject = engine::GameObject::Create("Tanks minigame");
+    mgObject->SetActive(false);
+    auto* mg = mgObject->AddComponent<game::CH6_TimeshiftFluidMGActionAnimator>();
+    mg->SetCompID(a.minigameId);
+    mg->SetMgEndLogicHandlerID(a.handlerId);
+    mg->SetMgEndSignalValue("tanks_solved");
+    mg->UpSelector = up->AnimatedActionObject();
+    mg->UpSelectorAnimator = up;
+    mg->DownSelector = down->AnimatedActionObject();
+    mg->DownSelectorAnimator = down;
+    mg->ValveLever = valve->AnimatedActionObject();
+    mg->ValveLeverAnimator = valve;
+    mg->LeftSnap = Range("Tank left", 0.0f, 0.1f, 0.0f);
+    mg->MidSnap = Range("Tank middle", 0.5f, 0.1f, 0.1f);
+    mg->RightSnap = Range("Tank right", 1.0f, 0.0f, 0.1f);
+    // 7 and 6 of 10 at the start; 3, 0 and 10 solve it: the left into the middle, the middle into the right.
+    struct Tank {
+        game::CH6_TimeshiftFluidMGActionAnimator::TankTube* tube;
+        const char* column;
+        float x;
+        int start, solution;
+    };
+    for (const Tank& t : {Tank{&mg->LeftTube, "Tank left column", -0.4f, 7, 3}, Tank{&mg->MidTube, "Tank middle column", 0.0f, 6, 0},
+                          Tank{&mg->RightTube, "Tank right column", 0.4f, 0, 10}}) {
+        t.tube->FluidColumn = Column(t.column, t.x);
+        t.tube->StartingState = t.start;
+        t.tube->CorrectSolution = t.solution;
+    }
+    mgObject->SetActive(true);
+    // The pour's sound joins the chapter's catalogue.
+    game::AudioManager::Instance()->AddAudioItem(false, std::make_shared<engine::AudioClip>(mg->RelocateLiquidAudioItem, 1.5f));
+    for (game::ActionAnimatorTriggerMovableAngular* dial : {up, down, valve}) dial->AnimatedActionObject()->RecieverAnimators().emplace_back(mg);
+    return mg;
+}
+
+}  // namespace content
