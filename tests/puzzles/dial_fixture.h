@@ -2,12 +2,10 @@
 // The touch fixture with turning parts: dials and levers (angular animators about the view axis,
 // turned by a knob on their rim), a stage manager for the stage-change switch, and the sounds played.
 
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/reflection/reflection_registry.h"
 #include "foundation/normalized_xy_curve.h"
 #include "objects/action_animator_trigger_movable_angular.h"
 #include "objects/animator_movable_angular_data.h"
@@ -90,20 +88,6 @@ protected:
         Frames(20);
         pointer.ReleaseButton(0);
         Frames(30);  // the snap, past the double-tap wait
-    }
-
-    // Calls a method by name and parameter types, as a graph's reflection node does.
-    template <typename... A>
-    static void CallByName(engine::Object& target, const char* name, A... args) {
-        engine::ReflectionRegistry& registry = engine::ReflectionRegistry::Instance();
-        const engine::ReflectedType* type = registry.ClassOf(target);
-        ASSERT_NE(type, nullptr);
-        const std::array<const engine::ReflectedType*, sizeof...(A)> types{&registry.TypeOf<A>()...};
-        const engine::ReflectedMethod* method = type->FindMethod(name, types);
-        ASSERT_NE(method, nullptr) << name;
-        std::string error;
-        const std::array<engine::Variant, sizeof...(A)> values{engine::Variant(args)...};
-        ASSERT_TRUE(method->Invoke(target, values, error)) << error;
     }
 
     std::shared_ptr<game::AnimatorMovableAngularData> tuning;

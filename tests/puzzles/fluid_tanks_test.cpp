@@ -144,7 +144,7 @@ TEST_F(FluidTanksTest, OutsideTheMinigameTheValvePoursNothingAndTheColumnsStaySt
     EXPECT_TRUE(audio->played.empty());
 
     // Shown solved from the graph: amounts and columns at once, no signal.
-    CallByName(*minigame, "REFLNODE_ShowVisualyEndMinigame");
+    CallByName(*minigame, "REFLNODE_ShowVisualyEndMinigame", {});
     EXPECT_EQ(Amounts(), (std::vector<int>{3, 0, 10}));
     EXPECT_FLOAT_EQ(Shown(0), 0.3f);
     EXPECT_FLOAT_EQ(Shown(2), 1.0f);

@@ -142,7 +142,7 @@ TEST_F(KnobBoardTest, ARestartPutsEverythingBackAndTheJumpFlipsNothing) {
     Drag(MainAt(), {0, 0, 10});  // let go inside K, entered along its open line
     EXPECT_NEAR(MainAt().x, 0.0f, 0.03f);
     knobL->Flip();
-    minigame->REFLNODE_RestartMinigame();
+    CallByName(*minigame, "REFLNODE_RestartMinigame", {});
     EXPECT_TRUE(minigame->IgnoreUnwantedFlip());
     EXPECT_EQ(knobL->Orientation, CH4_KorniBoardKnobOrientationEnum::Vertical);
     EXPECT_LT(engine::Quaternion::Angle(knobL->transform()->localRotation(), engine::Quaternion::Euler(90, 0, 0)), 0.01f);

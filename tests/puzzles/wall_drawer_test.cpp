@@ -63,9 +63,9 @@ protected:
         minigame->SetMgEndSignalValue("drawer_open");
         Wake(minigame);
         Frames(1);
-        for (const char* method : {"REFLNODE_setControllerAInPlace", "REFLNODE_setControllerBInPlace", "REFLNODE_enableColliderLeverA",
-                                   "REFLNODE_enableColliderLeverB"})
-            CallByName(*minigame, method, true);
+        for (const char* method : {"REFLNODE_setControllerAInPlace", "REFLNODE_setControllerBInPlace"}) CallByName(*minigame, method, {"flag"}, true);
+        for (const char* method : {"REFLNODE_enableColliderLeverA", "REFLNODE_enableColliderLeverB"})
+            CallByName(*minigame, method, {"enabled"}, true);
     }
 
     void Lever(CH4_WallDrawerMiniGameAnimator::LeverInfo& info, Dial& lever, Dial& dial, float x, const std::string& name) {
@@ -159,7 +159,7 @@ TEST_F(WallDrawerTest, PushingALeverBackUndoesItsMovesWhateverTheDialShowsNow) {
 }
 
 TEST_F(WallDrawerTest, LeverEventsDuringAMarkerMovementAreIgnoredAndOnlyPlacedHandlesAreSwitched) {
-    CallByName(*minigame, "REFLNODE_setControllerBInPlace", false);
+    CallByName(*minigame, "REFLNODE_setControllerBInPlace", {"flag"}, false);
     minigame->DefaultMovementDurationSelector = 4.0f;
     TurnTo(levers[0], 90.0f);
     ASSERT_TRUE(minigame->leverInAction());  // marker A still on its way
