@@ -64,13 +64,16 @@ public:
     static std::optional<std::vector<std::string>> LoadObjectData(const Path& dataRoot, std::string_view profileFolder,
                                                                   std::string_view componentID);
 
+    // The path of the block file componentID of a profile folder (the folder is made if missing).
+    // Throws SaveFileError, naming where, when either leads out of the data root.
+    static Path RequireBlockPath(const Path& dataRoot, std::string_view profileFolder, std::string_view componentID,
+                                 const char* where);
+
     // The exception report of a failure: its message followed directly by its stack trace.
     static void ReportFailure(const SaveFileError& error);
 
 private:
     static Path RequireProfileFolder(const Path& dataRoot, std::string_view playerProfileFolder, const char* where);
-    static Path RequireBlockPath(const Path& dataRoot, std::string_view profileFolder, std::string_view componentID,
-                                 const char* where);
 };
 
 }  // namespace game

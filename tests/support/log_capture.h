@@ -28,6 +28,11 @@ public:
         for (const auto& m : messages) n += m.type == type ? 1 : 0;
         return n;
     }
+    int Count(const std::string& fragment) const {
+        int n = 0;
+        for (const auto& m : messages) n += m.text.find(fragment) != std::string::npos ? 1 : 0;
+        return n;
+    }
     bool Contains(const std::string& fragment) const {
         for (const auto& m : messages)
             if (m.text.find(fragment) != std::string::npos) return true;
