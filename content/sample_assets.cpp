@@ -1,6 +1,7 @@
 #include "content/sample_assets.h"
 
 #include "content/cabinet_content.h"
+#include "content/pipes_content.h"
 #include "content/chapter_audio.h"
 #include "content/inventory_content.h"
 #include "content/graph_builder.h"
@@ -166,7 +167,9 @@ ChapterAssets MakeChapterAssets() {
     a.inventory = std::make_shared<InventoryAssets>(MakeInventoryAssets(a));
     a.cabinet = std::make_shared<CabinetAssets>(MakeCabinetAssets(a));
     a.tanks = std::make_shared<TanksAssets>(MakeTanksAssets(a));
-    AddHallTap(*a.hallGraph, *a.cabinet, AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId));  // cabinet, tank door, else desk
+    a.pipes = std::make_shared<PipesAssets>(MakePipesAssets(a));
+    // The cabinet, the pipe door, the tank door, else the desk.
+    AddHallTap(*a.hallGraph, *a.cabinet, AddPipesHallTap(*a.hallGraph, *a.pipes, AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId)));
     return a;
 }
 

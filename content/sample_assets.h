@@ -58,6 +58,7 @@ struct ChapterAssets {
     std::shared_ptr<CabinetAssets> cabinet;      // the disc puzzle in the hall's cabinet
     std::shared_ptr<struct MechanismAssets> mechanisms;
     std::shared_ptr<struct TanksAssets> tanks;  // the fluid tanks behind the hall's tank door
+    std::shared_ptr<struct PipesAssets> pipes;  // the pipe puzzle behind the hall's pipe door
 };
 
 MenuAssets MakeMenuAssets();

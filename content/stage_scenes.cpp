@@ -1,6 +1,7 @@
 // The main menu, the loading scene and the sample chapter.
 
 #include "content/cabinet_content.h"
+#include "content/pipes_content.h"
 #include "content/chapter_audio.h"
 #include "content/power_content.h"
 #include "content/inventory_content.h"
@@ -122,6 +123,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddChapterFinishObjects(a.finish);
     AddInventoryToChapter(a);
     AddCabinetToChapter(a);
+    AddPipesToChapter(a);
     AddMechanisms(*a.mechanisms, deskPivot);
     AddTanksToChapter(a);
 }

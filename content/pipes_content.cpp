@@ -1,0 +1,280 @@
+#include "content/pipes_content.h"
+
+#include "content/graph_builder.h"
+#include "content/sample_assets.h"
+#include "content/scene_parts.h"
+#include "engine/layer_mask.h"
+#include "engine/physics/box_collider.h"
+#include "engine/transform.h"
+#include "foundation/identifiable_component.h"
+#include "foundation/normalized_xy_curve.h"
+#include "foundation/object_id.h"
+#include "logic/scene/game_object_linear_move_logic_node.h"
+#include "logic/scene/raycast_id_object_logic_node.h"
+#include "logic/values/progress_value_node.h"
+#include "logic/values/value_graph.h"
+#include "logic/values/value_node_query_basic_logic_node.h"
+#include "logic/verifiers/custom_signal_event_verifier.h"
+#include "logic/verifiers/input_call_event_verifier.h"
+#include "logic/verifiers/internal_call_event_verifier.h"
+#include "objects/action_animator_trigger_movable_angular.h"
+#include "objects/action_animator_trigger_movable_linear.h"
+#include "objects/action_object.h"
+#include "objects/animator_movable_angular_data.h"
+#include "objects/logic_nodes/init_simple_action_animator_logic_node.h"
+#include "objects/phase_info.h"
+#include "player/input/input_plane_marker.h"
+#include "progress/saves/progress_node_manual_set_logic_node.h"
+#include "progress/stages/set_stage_logic_node.h"
+#include "progress/stages/stage.h"
+#include "puzzles/ch6/ch6_pipe1_mg_action_animator.h"
+#include "puzzles/contract/minigame_operation_logic_node.h"
+
+namespace content {
+
+namespace {
+
+using game::NodeSlotEnum;
+using Side = game::CH6_Pipe1MGActionAnimator::PipePosition;
+
+// The plan, from the stage's pivot: the upper segment's axis runs through (0, 0.3), the lower one's
+// 0.6 below it; the handle rests kRadius out from the axis, towards the camera at first.
+constexpr float kRadius = 0.3f, kGap = 0.6f, kTop = 0.3f, kHandle = 0.1f;
+// The door in the hall's view, right of and below its centre.
+const engine::Vector3 kDoorPosition{1.09f, 0.73f, 0.0f};
+
+std::shared_ptr<game::PhaseInfo> Range(const char* name, float phase, float plus, float minus) {
+    auto p = engine::MakeAsset<game::PhaseInfo>(name);
+    p->SetPhase(phase);
+    p->SetRangePlus(plus);
+    p->SetRangeMinus(minus);
+    return p;
+}
+
+engine::Vector3 InView(float x, float y, float z) { return kPipesPivot + engine::Vector3(x, y, z); }
+
+// A segment's own frame: local z is the world's up, Front (local +y) faces the camera, Left the
+// screen's left.
+engine::Vector3 SideOffset(Side side) {
+    switch (side) {
+        case Side::Left: return {-kRadius, 0, 0};
+        case Side::Back: return {0, -kRadius, 0};
+        case Side::Right: return {kRadius, 0, 0};
+        default: return {0, kRadius, 0};
+    }
+}
+
+engine::GameObject* Registered(const char* name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->SetActive(false);
+    go->AddComponent<game::IdentifiableComponent>()->SetCompID(id);
+    go->SetActive(true);
+    return go;
+}
+
+}  // namespace
+
+PipesAssets MakePipesAssets(ChapterAssets& chapter) {
+    PipesAssets a;
+    a.stage = MakeStage("Pipes", chapter.stages, false);
+    LinkStages(chapter.hall, a.stage, 0.5f);
+    LinkStages(a.stage, chapter.hall, 0.5f);
+    a.stageId = MakeId("PipesStage_7");
+    a.handlerId = MakeId("PipesHandler_7");
+    a.minigameId = MakeId("Pipe1_MG_1");
+    a.doorId = MakeId("PipesDoor_1");
+    a.handleId = MakeId("PipeHandle_1");
+    a.handleSolvedId = MakeId("PipeHandleSolved_1");
+    a.upperId = MakeId("PipeSegmentUpper_1");
+    a.lowerId = MakeId("PipeSegmentLower_1");
+    a.solved = engine::MakeAsset<game::ProgressValueNode>("PipesSolved");
+    a.solved->SetNodeName("PipesSolved");
+    a.solved->SetIsCheckPoint(true);
+    a.solved->SetParentGraph(chapter.progress.get());
+    chapter.progress->ValueNodes().push_back(a.solved);
+
+    // Entering plays the puzzle until it is solved; leaving ends it; a tap looks back into the hall.
+    a.graph = engine::MakeAsset<game::LogicGraph>("Pipes graph");
+    auto& g = *a.graph;
+    auto minigame = [&](game::MinigameOperationEnum op) {
+        auto node = AddNode<game::MinigameOperationLogicNode>(g);
+        node->SetMinigameID(a.minigameId);
+        node->SetMinigameOperation(op);
+        return node;
+    };
+    auto enter = AddEntry<game::InternalCallEventVerifier>(g);
+    enter->SetInternalCall(game::InternalCallEnum::StageEnter);
+    auto notSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
+    notSolved->SetQueryNode(a.solved);
+    Connect(enter, notSolved);
+    Connect(notSolved, minigame(game::MinigameOperationEnum::Enter), NodeSlotEnum::S2);
+    auto leave = AddEntry<game::InternalCallEventVerifier>(g);
+    leave->SetInternalCall(game::InternalCallEnum::StageLeave);
+    Connect(leave, minigame(game::MinigameOperationEnum::Exit));
+    auto tap = AddEntry<game::InputCallEventVerifier>(g);
+    tap->SetInputCall(game::InputCallEnum::Click);
+    auto back = AddNode<game::SetStageLogicNode>(g);
+    back->SetNewStageObjectID(chapter.hallId);
+    Connect(tap, back);
+
+    // The end signal records the solved pipe, which saves the chapter, and ends the puzzle.
+    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
+    done->SetCustomSignal("pipes_solved");
+    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
+    record->ValueNodeList()->List().push_back(a.solved);
+    record->SetValueToSet(1.0f);
+    Connect(done, record);
+    Connect(record, minigame(game::MinigameOperationEnum::Exit));
+
+    // While the chapter loads, a solved pipe gets its segments turned and its handle on the lower one.
+    auto& start = *chapter.startGraph;
+    auto started = AddEntry<game::CustomSignalEventVerifier>(start);
+    started->SetCustomSignal("sys_stageManagerStarted");
+    auto wasSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
+    wasSolved->SetQueryNode(a.solved);
+    auto turn = [&](const std::shared_ptr<game::ObjectID>& id, float phase) {
+        auto node = AddNode<game::InitSimpleActionAnimatorLogicNode>(start);
+        node->SetSimpleActionAnimatorID(id);
+        node->SetNewPhase(phase);
+        node->SetMoveActionObject(true);
+        return node;
+    };
+    auto upper = turn(a.upperId, 0.25f);
+    auto lower = turn(a.lowerId, 0.75f);
+    auto handle = AddNode<game::GameObjectLinearMoveLogicNode>(start);
+    handle->SetObjectToMove(a.handleId);
+    handle->SetMoveToThisObject(a.handleSolvedId);
+    handle->SetIncludeMovement(true);
+    handle->SetAtEndSetFinalValues(true);
+    Connect(started, wasSolved);
+    Connect(wasSolved, upper);
+    Connect(upper, lower);
+    Connect(lower, handle);
+    return a;
+}
+
+std::shared_ptr<game::BaseGUILogicNode> AddPipesHallTap(game::LogicGraph& hall, const PipesAssets& pipes,
+                                                        const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
+    auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
+    onDoor->RaycastedObjectsIDs()->List().push_back(pipes.doorId);
+    auto open = AddNode<game::SetStageLogicNode>(hall);
+    open->SetNewStageObjectID(pipes.stageId);
+    Connect(onDoor, open);
+    Connect(onDoor, elsewhere, NodeSlotEnum::S2);
+    return onDoor;
+}
+
+void AddPipesToChapter(const ChapterAssets& chapter) {
+    const PipesAssets& a = *chapter.pipes;
+    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kPipesPivot);
+    Registered("Pipes door", a.doorId, kDoorPosition)->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.4f, 0.1f});
+    AddPipes(a);
+}
+
+game::CH6_Pipe1MGActionAnimator* AddPipes(const PipesAssets& a) {
+    auto turnTuning = engine::MakeAsset<game::AnimatorMovableAngularData>("Pipe segment tuning");
+    turnTuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+    turnTuning->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+    turnTuning->SetMinimalMovement(0.01f);
+    turnTuning->SetMinimalSnappingMovement(0.01f);
+    auto lineTuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("Pipe handle tuning");
+    lineTuning->SetSpeed(game::NormalizedXYCurve(0.5f, 5.0f));
+    lineTuning->SetSnapSpeed(game::NormalizedXYCurve(0.5f, 5.0f));
+    lineTuning->SetMinimalMovement(0.001f);
+    lineTuning->SetMinimalSnappingMovement(0.001f);
+    // Every turn ends on a quarter, every handle move at one end of its line.
+    const game::ActionAnimatorTriggerMovableSimpleBase::PhaseList quarters{
+        Range("Pipe at 0", 0.0f, 0.125f, 0.0f), Range("Pipe at 90", 0.25f, 0.125f, 0.125f),
+        Range("Pipe at 180", 0.5f, 0.125f, 0.125f), Range("Pipe at 270", 0.75f, 0.125f, 0.125f),
+        Range("Pipe at 360", 1.0f, 0.0f, 0.125f)};
+
+    auto* stack = engine::GameObject::Create("Pipe stack")->transform();
+    stack->SetPosition(InView(0.0f, kTop, 0.0f));
+    stack->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
+
+    // The handle, touchable from the start: the stage is only reached to play the pipe.
+    const engine::Vector3 handleAt = stack->TransformPoint(SideOffset(Side::Front));
+    auto* handleObject = engine::GameObject::Create("Pipe handle");
+    handleObject->transform()->SetPosition(handleAt);
+    handleObject->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
+    handleObject->SetActive(false);
+    handleObject->AddComponent<game::IdentifiableComponent>()->SetCompID(a.handleId);
+    handleObject->SetActive(true);
+    auto* box = handleObject->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({kHandle, kHandle, kHandle});
+    auto* handle = handleObject->AddComponent<game::ActionObject>();
+    auto* plane = engine::GameObject::Create("Pipe handle input plane");
+    plane->transform()->SetPosition(handleAt);
+    plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
+    handle->SetDefinedInputPlane(plane->AddComponent<game::InputPlaneMarker>());
+
+    struct Plan {
+        const char* name;
+        std::shared_ptr<game::ObjectID> id;
+        bool front, left;
+        Side handlePoint;
+        float solution;
+    };
+    const Plan plans[] = {{"Pipe upper segment", a.upperId, true, false, Side::Front, 90.0f},
+                          {"Pipe lower segment", a.lowerId, false, true, Side::Left, 270.0f}};
+    std::vector<game::CH6_Pipe1MGActionAnimator::Pipe1Segment> segments;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Plan& plan = plans[i];
+        auto* segment = engine::GameObject::Create(plan.name, stack);
+        segment->transform()->SetLocalPosition({0, 0, -kGap * static_cast<float>(i)});
+        auto* point = engine::GameObject::Create(std::string(plan.name) + " handle point", segment->transform());
+        point->transform()->SetLocalPosition(SideOffset(plan.handlePoint));
+        segment->SetActive(false);
+        auto* turn = segment->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
+        turn->SetCompID(plan.id);
+        turn->SetAnimationPivot(segment->transform());
+        turn->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
+        turn->SetAnimatedActionObject(handle);
+        turn->SetAnimatorData_MovableAngular(turnTuning);
+        turn->SetAnimatorData_MovableSimple(turnTuning);
+        turn->SetLooped(true);
+        turn->SetEndAngle(360.0f);
+        turn->SetSnaps(quarters);
+        segment->SetActive(true);
+        game::CH6_Pipe1MGActionAnimator::Pipe1Segment s;
+        s.PointForHandle = point;
+        s.SegmentGameObject = segment;
+        s.SegmentAngularAnimator = turn;
+        s.FrontRail = plan.front;
+        s.LeftRail = plan.left;
+        s.Solution1 = s.Solution2 = s.Solution3 = s.Solution4 = plan.solution;
+        segments.push_back(s);
+    }
+    // Solved, the lower segment's Left faces the camera, and so does the handle on it.
+    Registered("Pipe handle solved", a.handleSolvedId, stack->TransformPoint(SideOffset(Side::Front) + engine::Vector3(0, 0, -kGap)));
+
+    auto* lineObject = engine::GameObject::Create("Pipe handle line");
+    lineObject->SetActive(false);
+    auto* line = lineObject->AddComponent<game::ActionAnimatorTriggerMovableLinear>();
+    line->SetAnimatedActionObject(handle);
+    line->SetAnimatorData_MovableSimple(lineTuning);
+    line->SetStartObject(segments[0].PointForHandle->transform());
+    line->SetEndObject(segments[0].PointForHandle->transform());
+    line->SetSnaps({Range("Pipe handle up", 0.0f, 0.5f, 0.0f), Range("Pipe handle down", 1.0f, 0.0f, 0.5f)});
+    line->SetInitObjectPositionOnStartUp(false);
+    lineObject->SetActive(true);
+
+    auto* mgObject = engine::GameObject::Create("Pipe minigame");
+    mgObject->SetActive(false);
+    auto* mg = mgObject->AddComponent<game::CH6_Pipe1MGActionAnimator>();
+    mg->SetCompID(a.minigameId);
+    mg->SetMgEndLogicHandlerID(a.handlerId);
+    mg->SetMgEndSignalValue("pipes_solved");
+    mg->SetHandleActionObject(handle);
+    mg->SetHandleLinearAnimator(line);
+    mg->SetPipeSegments(std::move(segments));
+    mg->SetHandleLinearUpSnapPhaseInfo(Range("Pipe arrived above", 0.0f, 0.2f, 0.0f));
+    mg->SetHandleLinearDownSnapPhaseInfo(Range("Pipe arrived below", 1.0f, 0.0f, 0.2f));
+    mgObject->SetActive(true);
+    handle->RecieverAnimators().emplace_back(mg);
+    return mg;
+}
+
+}  // namespace content
