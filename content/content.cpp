@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/debug_panel_content.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "content/scenes.h"
@@ -26,6 +27,7 @@ void RegisterAll(engine::Runtime& runtime) {
     auto pixelSaving = engine::MakeAsset<game::PixelSavingSetting>("AndroidPixelSavingSetting");
     pixelSaving->PixelSavingsCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.25f);
     engine::Resources::Register(std::string(game::GeneralPaths::AndroidPixelSavingSetting), pixelSaving);
+    RegisterDebugPanelTemplates();
 
     auto menu = std::make_shared<MenuAssets>(MakeMenuAssets());
     auto loading = std::make_shared<LoadingAssets>(MakeLoadingAssets());
