@@ -7,6 +7,7 @@
 #include "engine/layer_mask.h"
 #include "engine/objects.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collision_listener.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -230,6 +231,43 @@ TEST(EngineRigidbody, OnlyActiveNonKinematicBodiesMoveAndGravityActsWhenAskedFor
     slowed->SetMass(0.0f);  // kept above zero: an impulse gives a finite velocity
     slowed->AddForce({1.0f, 0.0f, 0.0f}, engine::ForceMode::Impulse);
     EXPECT_TRUE(std::isfinite(slowed->velocity().x));
+}
+
+class ContactLog : public engine::Script, public engine::CollisionListener {
+public:
+    void OnCollisionEnter(const engine::Collision& c) override {
+        hits.push_back(c.collider->gameObject()->name());
+        points.push_back(c.contactPoint);
+    }
+    std::vector<std::string> hits;
+    std::vector<Vector3> points;
+};
+
+struct Ball {
+    engine::Rigidbody* body;
+    ContactLog* log;
+};
+
+Ball MakeBall(Vector3 at, Vector3 velocity) {
+    auto* go = engine::GameObject::Create("ball");
+    go->transform()->SetPosition(at);
+    go->AddComponent<engine::SphereCollider>()->SetRadius(0.1f);
+    auto* body = go->AddComponent<engine::Rigidbody>();
+    body->SetVelocity(velocity);
+    return {body, go->AddComponent<ContactLog>()};
+}
+
+TEST(EnginePhysics, AFastBodyStopsAtTheThinWallItWouldPassAndTellsBothSidesOnce) {
+    engine::Runtime rt;
+    auto* wall = MakeBox("wall", {0, 0, 5}, {4, 4, 0.05f});
+    auto* wallLog = wall->gameObject()->AddComponent<ContactLog>();
+    MakeBox("trigger", {0, 0, 2})->SetIsTrigger(true);  // triggers do not stop bodies
+    Ball ball = MakeBall({0, 0, 0}, {0, 0, 50});  // a unit per physics step
+    for (int i = 0; i < 10; ++i) rt.Step(0.02f);
+    EXPECT_NEAR(ball.body->transform()->position().z, 5.0f - 0.025f - 0.1f, 1e-4f);
+    EXPECT_EQ(ball.log->hits, std::vector<std::string>{"wall"});
+    EXPECT_NEAR(ball.log->points[0].z, 4.975f, 1e-4f);
+    EXPECT_EQ(wallLog->hits, std::vector<std::string>{"ball"});
 }
 
 }  // namespace

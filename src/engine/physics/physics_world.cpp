@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision_listener.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/trigger_listener.h"
 #include "engine/time.h"
@@ -44,11 +45,23 @@ bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
             if (separated(Vector3::Cross(a.axes[i], b.axes[j]))) return false;
     return true;
 }
-}  // namespace
-
-void PhysicsWorld::Add(Collider* collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) colliders_.push_back(collider);
+// The point of other's shape nearest to p.
+Vector3 ClosestPointOn(const WorldShape& other, const Vector3& p) {
+    if (other.kind == WorldShape::Kind::Box) return ClosestPointOnBox(other, p);
+    const Vector3 away = p - other.center;
+    if (away.SqrMagnitude() < 1e-12f) return other.center;
+    return other.center + away.Normalized() * other.radius;
 }
+
+// The first enabled solid collider on the body's own object.
+Collider* SolidShapeOf(const Rigidbody* body) {
+    for (const auto& component : body->gameObject()->components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (collider && !collider->isTrigger() && collider->IsActiveAndEnabled()) return collider;
+    }
+    return nullptr;
+}
+}  // namespace
 
 void PhysicsWorld::AddBody(Rigidbody* body) {
     if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) bodies_.push_back(body);
@@ -56,9 +69,14 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* body) { std::erase(bodies_, body); }
 
+void PhysicsWorld::Add(Collider* collider) {
+    if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) colliders_.push_back(collider);
+}
+
 void PhysicsWorld::Remove(Collider* collider) {
     std::erase(colliders_, collider);
     std::erase_if(contacts_, [collider](const Contact& c) { return c.trigger == collider || c.other == collider; });
+    std::erase_if(bodyContacts_, [collider](const BodyContact& c) { return c.body == collider || c.other == collider; });
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) const {
@@ -138,9 +156,103 @@ void PhysicsWorld::Notify(const Contact& contact, bool triggerSide, bool enter) 
     }
 }
 
-void PhysicsWorld::PhysicsStep() {
+bool PhysicsWorld::Solid(const Collider* c, const Collider* body) const {
+    return !c->isTrigger() && c->gameObject() != body->gameObject() && !Ignored(c, body);
+}
+
+void PhysicsWorld::TouchBody(Collider* body, Collider* other, const Vector3& point) {
+    for (BodyContact& c : bodyContacts_) {
+        if (c.body == body && c.other == other) {
+            c.seen = true;
+            return;
+        }
+    }
+    bodyContacts_.push_back(BodyContact{body, other, body->life(), other->life(), point, true, true});
+}
+
+void PhysicsWorld::MoveBody(Rigidbody* body, Collider* shape, float dt) {
+    Transform* t = body->transform();
+    const Vector3 before = t->position();
+    body->Integrate(dt, gravity_);
+    if (!shape) return;
+    const Vector3 step = t->position() - before;
+    const float length = step.Magnitude();
+    if (length > 0.0f) {
+        // The centre's path from where it was, reaching ahead by the shape's radius, so that a fast body
+        // does not pass through a thin collider in one step.
+        t->SetPosition(before);
+        const WorldShape from = shape->worldShape();
+        const Ray path(from.center, step);
+        float nearest = length + from.radius;
+        RaycastHit hit;
+        RaycastHit candidate;
+        Collider* blocking = nullptr;
+        for (Collider* c : colliders_) {
+            if (Solid(c, shape) && c->Raycast(path, nearest, candidate) && candidate.distance < nearest) {
+                nearest = candidate.distance;
+                hit = candidate;
+                blocking = c;
+            }
+        }
+        if (blocking) {
+            t->SetPosition(before + path.direction * std::fmax(0.0f, hit.distance - from.radius));
+            TouchBody(shape, blocking, hit.point);
+        } else {
+            t->SetPosition(before + step);
+        }
+    }
+    const WorldShape here = shape->worldShape();
+    for (Collider* c : colliders_) {
+        if (!Solid(c, shape)) continue;
+        const WorldShape other = c->worldShape();
+        if (Overlap(here, other)) TouchBody(shape, c, ClosestPointOn(other, here.center));
+    }
+}
+
+void PhysicsWorld::NotifyCollision(const BodyContact& contact, bool bodySide) {
+    if (!contact.Alive()) return;
+    Collider* self = bodySide ? contact.body : contact.other;
+    Collision collision{bodySide ? contact.other : contact.body, contact.point};
+    const auto& components = self->gameObject()->components();
+    for (std::size_t i = 0; i < components.size() && contact.Alive(); ++i) {
+        auto* listener = dynamic_cast<CollisionListener*>(components[i].get());
+        if (!listener) continue;
+        try {
+            listener->OnCollisionEnter(collision);
+        } catch (const std::exception& e) {
+            Log::Exception(e, "OnCollisionEnter");
+        } catch (...) {
+            Log::UnknownException("OnCollisionEnter");
+        }
+    }
+}
+
+void PhysicsWorld::MoveBodies() {
+    if (bodies_.empty() && bodyContacts_.empty()) return;
+    for (BodyContact& c : bodyContacts_) c.seen = false;
     const float dt = Time::fixedDeltaTime();
-    for (Rigidbody* body : bodies_) body->Integrate(dt, gravity_);
+    bodyScratch_.assign(bodies_.begin(), bodies_.end());
+    for (Rigidbody* body : bodyScratch_) {
+        if (!body->IsActiveAndEnabled()) continue;
+        // A kinematic body stays; its step only clears the forces given to it.
+        MoveBody(body, body->isKinematic() ? nullptr : SolidShapeOf(body), dt);
+    }
+    bodyBegan_.clear();
+    for (BodyContact& c : bodyContacts_) {
+        if (c.seen && c.fresh) {
+            c.fresh = false;
+            bodyBegan_.push_back(c);
+        }
+    }
+    std::erase_if(bodyContacts_, [](const BodyContact& c) { return !c.seen; });
+    for (const BodyContact& c : bodyBegan_) {
+        NotifyCollision(c, true);
+        NotifyCollision(c, false);
+    }
+}
+
+void PhysicsWorld::PhysicsStep() {
+    MoveBodies();
     for (auto& c : contacts_) c.seen = false;
     // Listeners may enable or disable colliders: walk a copy of the list.
     scratch_.assign(colliders_.begin(), colliders_.end());

@@ -1,6 +1,6 @@
 #pragma once
-// The physics of one runtime: the enabled colliders and rigid bodies, the ignored layer pairs, ray
-// casts; each physics step moves the bodies, then finds the trigger overlaps.
+// The physics of one runtime: the enabled colliders and rigid bodies, the ignored layer pairs, ray casts,
+// and at each physics step the moves of the free bodies, their new contacts and the trigger overlaps.
 
 #include <array>
 #include <cstdint>
@@ -35,8 +35,8 @@ public:
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
-    // Moves the bodies by one fixed step, then finds the trigger overlaps that began or ended since the
-    // previous step and tells the listeners.
+    // Moves the bodies by one fixed step and tells of the contacts they begin, then finds the trigger
+    // overlaps that began or ended since the previous step and tells the listeners.
     void PhysicsStep() override;
 
     static bool Overlap(const WorldShape& a, const WorldShape& b);
@@ -55,9 +55,30 @@ private:
     Contact* FindContact(const Collider* a, const Collider* b);
     // Tells the listeners on one side of the contact (the trigger's object, or the other's).
     static void Notify(const Contact& contact, bool triggerSide, bool enter);
+    // A body's contact with a solid collider: seen in this step, told once when it began.
+    struct BodyContact {
+        Collider* body;
+        Collider* other;
+        std::shared_ptr<detail::ObjectLife> bodyLife;
+        std::shared_ptr<detail::ObjectLife> otherLife;
+        Vector3 point;
+        bool seen;
+        bool fresh;
+        bool Alive() const { return bodyLife->alive && otherLife->alive; }
+    };
+    void MoveBodies();
+    // Moves one body by its step, but not past the first solid collider its collider would pass into;
+    // records the contacts it then has.
+    void MoveBody(Rigidbody* body, Collider* shape, float dt);
+    bool Solid(const Collider* c, const Collider* body) const;
+    void TouchBody(Collider* body, Collider* other, const Vector3& point);
+    static void NotifyCollision(const BodyContact& contact, bool bodySide);
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    std::vector<Rigidbody*> bodyScratch_;
+    std::vector<BodyContact> bodyContacts_;
+    std::vector<BodyContact> bodyBegan_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::vector<Contact> contacts_;
     std::vector<Collider*> scratch_;

@@ -1,7 +1,8 @@
 #pragma once
 // A rigid body. While its object is active and it is not kinematic, each physics step moves it by its
-// velocity, which impulses and forces change and drag slows. The headless engine has no contact
-// response, so a body would fall through everything: gravity acts only on bodies that ask for it.
+// velocity, which impulses and forces change and drag slows. A body with a solid collider stops where it
+// meets another solid collider and tells the CollisionListeners on both sides (see PhysicsWorld); there
+// is no bounce or push, so gravity acts only on bodies that ask for it.
 
 #include "engine/component.h"
 #include "engine/math/vector3.h"
