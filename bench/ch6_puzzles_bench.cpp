@@ -1,0 +1,167 @@
+// Steady frames of the chapter-6 puzzles: the pipe's handle held while it turns its segment back and
+// forth through the input managers, the lens entered while its slide moves, and the microscope's view
+// with twenty spinning elements. Measures time and heap allocations; asserts nothing.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "alloc_counter.h"
+#include "content/pipes_content.h"
+#include "content/scene_parts.h"
+#include "engine/camera/camera.h"
+#include "engine/input/input.h"
+#include "engine/layer_mask.h"
+#include "engine/objects.h"
+#include "engine/rendering/material.h"
+#include "engine/runtime.h"
+#include "player/camera/camera_manager.h"
+#include "player/camera/camera_primary.h"
+#include "player/input/input_action_manager.h"
+#include "player/input/input_manager_advanced.h"
+#include "puzzles/ch6/ch6_microscope_mg_action_animator.h"
+#include "puzzles/ch6/ch6_perspecto_mg_action_animator.h"
+#include "puzzles/ch6/ch6_pipe1_mg_action_animator.h"
+
+namespace {
+
+constexpr float kFrame = 0.016f;
+
+// Runs the benchmark's frames, each after `move(frame)`, and reports the allocations per frame.
+template <typename Move>
+void MeasureFrames(benchmark::State& state, engine::Runtime& rt, Move move) {
+    const auto before = bench::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        move(frames);
+        rt.Step(kFrame);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+}
+
+void BM_PipeHandleTurnHeldFrame(benchmark::State& state) {
+    engine::LayerMask::SetLayerName(8, "InputPlane");
+    engine::LayerMask::SetLayerName(9, "ActionObjects");
+    {
+        engine::Runtime rt;
+        rt.SetExecutionOrder<game::InputManagerAdvanced>(-100);
+        auto* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->transform()->SetPosition(content::kPipesPivot - engine::Vector3(0, 0, 3));
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        engine::GameObject::Create("Input")->AddComponent<game::InputManagerAdvanced>();
+        engine::GameObject::Create("Actions")->AddComponent<game::InputActionManager>();
+        content::PipesAssets ids;
+        ids.minigameId = content::MakeId("BenchPipe_1");
+        ids.handleId = content::MakeId("BenchHandle_1");
+        ids.handleSolvedId = content::MakeId("BenchHandleSolved_1");
+        ids.upperId = content::MakeId("BenchUpper_1");
+        ids.lowerId = content::MakeId("BenchLower_1");
+        game::CH6_Pipe1MGActionAnimator* minigame = content::AddPipes(ids);
+        rt.Step(kFrame);
+        minigame->MinigameEnter();
+
+        const engine::Vector3 handle = minigame->HandleActionObject()->transform()->position();
+        auto screen = [camera, handle](float dx) {
+            const engine::Vector3 s = camera->WorldToScreenPoint(handle + engine::Vector3(dx, 0, 0));
+            return engine::Vector2{s.x, s.y};
+        };
+        auto& in = engine::Input::scripted();
+        in.BeginTouch(0, screen(0.0f));
+        rt.Step(kFrame);
+        float x = 0.0f, step = -0.01f;
+        for (int i = 0; i < 5; ++i) {  // warm-up: the first move chooses the segment's turn
+            in.MoveTouch(0, screen(x += step));
+            rt.Step(kFrame);
+        }
+        MeasureFrames(state, rt, [&](std::int64_t) {
+            if (x < -0.25f || x > -0.02f) step = -step;
+            in.MoveTouch(0, screen(x += step));
+        });
+        in.EndTouch(0, screen(x));
+        rt.Step(kFrame);
+    }
+    engine::LayerMask::ResetNames();
+}
+BENCHMARK(BM_PipeHandleTurnHeldFrame);
+
+engine::GameObject* Place(const char* name, engine::Vector3 at) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    return go;
+}
+
+void BM_LensEnteredFrame(benchmark::State& state) {
+    engine::Runtime rt;
+    auto* cameras = engine::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->AddComponent<engine::Camera>();
+    cameras->RegisterPrimaryCamera(cameraObject->AddComponent<game::CameraPrimary>());
+    auto* slideObject = engine::GameObject::Create("Lens slide");
+    slideObject->SetActive(false);
+    auto* slide = slideObject->AddComponent<game::ActionAnimatorTriggerMovableLinear>();
+    slide->SetStartObject(Place("Lens slide start", {0, 0, 5})->transform());
+    slide->SetEndObject(Place("Lens slide end", {0, 1, 5})->transform());
+    slideObject->SetActive(true);
+    auto* turnObject = engine::GameObject::Create("Lens turn");
+    auto* turn = turnObject->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
+    turn->SetAnimationPivot(turnObject->transform());
+    auto* mgObject = engine::GameObject::Create("Lens");
+    mgObject->SetActive(false);
+    auto* lens = mgObject->AddComponent<game::CH6_PerspectoMGActionAnimator>();
+    lens->STAOfCamera = Place("Lens anchor", {});
+    lens->CameraSTAPositionInside = Place("Lens anchor inside", {0, 0, 0});
+    lens->CameraSTAPositionOutside = Place("Lens anchor outside", {0, 0, 2});
+    lens->LenseObject = Place("Lens glass", {});
+    lens->LenseInsidePos = Place("Lens glass inside", {0, 0, 4});
+    lens->LenseOutsidePos = Place("Lens glass outside", {0, 0, 3});
+    lens->FrameObject = Place("Lens frame", {});
+    lens->FramePos = Place("Lens frame place", {0, 0, 4});
+    lens->ControllAngular = turn;
+    lens->ControllLinear = slide;
+    lens->SolutionLinear = engine::MakeAsset<game::PhaseInfo>("Lens never");
+    lens->SolutionLinear->SetPhase(1.0f);
+    lens->SolutionAngular = lens->SolutionLinear;
+    mgObject->SetActive(true);
+    rt.Step(kFrame);
+    lens->MinigameEnter();
+    rt.Step(kFrame);
+    MeasureFrames(state, rt, [&](std::int64_t frame) { slide->SetCurrentDistanceByPhase(0.5f + 0.4f * std::sin(0.1f * static_cast<float>(frame))); });
+}
+BENCHMARK(BM_LensEnteredFrame);
+
+void BM_MicroscopeViewFrame(benchmark::State& state) {
+    engine::Runtime rt;
+    auto* knobObject = engine::GameObject::Create("Microscope knobs");
+    auto* holder = knobObject->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
+    holder->SetAnimationPivot(knobObject->transform());
+    auto* center = Place("Microscope elements", {0, 0, 5});
+    auto* model = Place("Microscope element", {});
+    model->SetActive(false);
+    auto* mgObject = engine::GameObject::Create("Microscope");
+    mgObject->SetActive(false);
+    auto* microscope = mgObject->AddComponent<game::CH6_MicroscopeMGActionAnimator>();
+    microscope->FlaskHolderAngularAnimator = holder;
+    microscope->LightSourceAngularAnimator = holder;
+    microscope->FocusingAnimator = holder;
+    microscope->MicroscopeBCKMat = std::make_shared<engine::Material>();
+    microscope->ElementsMat = std::make_shared<engine::Material>();
+    microscope->BlurLenseMat = std::make_shared<engine::Material>();
+    microscope->ETetraModel = microscope->EOctoModel = microscope->EDodecModel = model;
+    microscope->ElementsSpawnCenter = center;
+    microscope->TransitionToDuration = 1.0e6f;  // the fade runs for the whole benchmark
+    game::CH6_MicroscopeMGActionAnimator::FlaskDef flask;
+    flask.ValueNode_Value = true;
+    flask.FlaskPositionsInHolder = {engine::MakeAsset<game::PhaseInfo>("Microscope flask place")};
+    flask.TetraElements = flask.OctoElements = 7;
+    flask.DodecElements = 6;
+    microscope->FlaskDefinitions = {flask};
+    mgObject->SetActive(true);
+    rt.Step(kFrame);
+    microscope->MinigameEnter();
+    rt.Step(kFrame);
+    MeasureFrames(state, rt, [](std::int64_t) {});
+}
+BENCHMARK(BM_MicroscopeViewFrame);
+
+}  // namespace
