@@ -151,6 +151,15 @@ TEST_F(FluidTanksTest, OutsideTheMinigameTheValvePoursNothingAndTheColumnsStaySt
     EXPECT_EQ(Journal(), Lines{});
 }
 
+TEST_F(FluidTanksTest, ADestroyedMinigameNoLongerHearsTheValve) {
+    const std::size_t listeners = valve.animator->ImmediateTriggerEvent.subscriberCount();
+    engine::DestroyImmediate(minigame->gameObject());
+    EXPECT_EQ(valve.animator->ImmediateTriggerEvent.subscriberCount(), listeners - 1);  // at once, not when freed
+    TurnTo(valve, 60.0f);
+    EXPECT_TRUE(audio->played.empty());
+    EXPECT_EQ(Journal(), Lines{});
+}
+
 TEST(FluidTankTube, InsertKeepsWhatFitsAndTakeStopsAtZero) {
     CH6_TimeshiftFluidMGActionAnimator::TankTube tube;
     tube.CurrentState = 6;

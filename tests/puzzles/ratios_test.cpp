@@ -5,6 +5,7 @@
 
 #include "engine/math/quaternion.h"
 #include "puzzles/ch6/ch6_ratios_mg_action_animator.h"
+#include "support/log_capture.h"
 #include "tests/puzzles/dial_fixture.h"
 
 namespace {
@@ -174,11 +175,29 @@ TEST_F(RatiosTest, SumsCountTheFirstMatchingPositionAndShowAtMostTen) {
     }
 }
 
-TEST_F(RatiosTest, WithoutATurningTimeTheCountersJumpAtOnce) {
+TEST_F(RatiosTest, WithoutATurningTimeTheCountersJumpAtOnceAndSaySo) {
     minigame->CounterTurningDuration = 0.0f;
     numbers[1].animator->SetCurrentAngleByPhase(0.5f);
+    testing_support::LogCapture log;
     minigame->Finished();
     ExpectCounters(2, 2, 3);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+}
+
+TEST_F(RatiosTest, ADestroyedMinigameNoLongerHearsTheSelectors) {
+    game::ActionAnimatorTriggerMovableAngular* selector = lowers[2].animator;
+    const std::size_t started = selector->ObjectStartedMovingEvent.subscriberCount();
+    const std::size_t stopped = selector->ObjectTroppedMovingEvent.subscriberCount();
+    const std::size_t snapStart = selector->AnimatorSnapStart.subscriberCount();
+    const std::size_t snapEnd = selector->AnimatorSnapEnd.subscriberCount();
+    engine::DestroyImmediate(minigame->gameObject());
+    EXPECT_EQ(selector->ObjectStartedMovingEvent.subscriberCount(), started - 1);  // at once, not when freed
+    EXPECT_EQ(selector->ObjectTroppedMovingEvent.subscriberCount(), stopped - 1);
+    EXPECT_EQ(selector->AnimatorSnapStart.subscriberCount(), snapStart - 1);
+    EXPECT_EQ(selector->AnimatorSnapEnd.subscriberCount(), snapEnd - 1);
+    TurnTo(numbers[0], 60.0f);
+    EXPECT_TRUE(stages->CanTransitionStage());
+    EXPECT_EQ(Journal(), Lines{});
 }
 
 }  // namespace

@@ -220,6 +220,17 @@ TEST_F(WallDrawerTest, AMarkerWithoutAMovementTimeJumpsAndSaysSo) {
     EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
 }
 
+TEST_F(WallDrawerTest, ADestroyedMinigameNoLongerHearsTheLevers) {
+    const std::size_t a = levers[0].animator->ImmediateTriggerEvent.subscriberCount();
+    const std::size_t b = levers[1].animator->ImmediateTriggerEvent.subscriberCount();
+    engine::DestroyImmediate(minigame->gameObject());
+    EXPECT_EQ(levers[0].animator->ImmediateTriggerEvent.subscriberCount(), a - 1);  // at once, not when freed
+    EXPECT_EQ(levers[1].animator->ImmediateTriggerEvent.subscriberCount(), b - 1);
+    TurnTo(levers[0], 90.0f);
+    EXPECT_NEAR(levers[0].animator->CurrentAngle(), 90.0f, 0.01f);  // nothing cut the drag short
+    EXPECT_TRUE(audio->played.empty());
+}
+
 TEST(WallDrawerMoves, EachMoveHasItsOppositeAndItsTriggerName) {
     const std::pair<Moves, Moves> pairs[] = {{Moves::UP, Moves::DOWN}, {Moves::DOWN, Moves::UP}, {Moves::LEFT, Moves::RIGHT}, {Moves::RIGHT, Moves::LEFT}};
     for (const auto& [move, opposite] : pairs) EXPECT_EQ(CH4_WallDrawerMiniGameAnimator::getOppositeDirection(move), opposite);

@@ -124,4 +124,16 @@ TEST_F(WallLockTest, OutsideTheMinigameTheBarDoesNotFollowAndNoBarsCountsAsOpen)
     EXPECT_EQ(Journal(), Lines{});  // no bar picked: no move, no check
 }
 
+TEST_F(WallLockTest, ADestroyedMinigameNoLongerHearsTheLever) {
+    const std::size_t snapEnd = lever.animator->AnimatorSnapEnd.subscriberCount();
+    const std::size_t stopped = lever.animator->ObjectTroppedMovingEvent.subscriberCount();
+    engine::DestroyImmediate(minigame->gameObject());
+    EXPECT_EQ(lever.animator->AnimatorSnapEnd.subscriberCount(), snapEnd - 1);  // at once, not when freed
+    EXPECT_EQ(lever.animator->ObjectTroppedMovingEvent.subscriberCount(), stopped - 1);
+    lever.animator->AddAngleToCurrentDeltaEvent(20.0f);  // off its rest: it snaps back and stops
+    Frames(30);
+    EXPECT_NEAR(lever.animator->CurrentAngle(), 0.0f, 0.01f);
+    EXPECT_EQ(Journal(), Lines{});
+}
+
 }  // namespace

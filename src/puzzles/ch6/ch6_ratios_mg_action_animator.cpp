@@ -9,6 +9,7 @@
 #include "engine/time.h"
 #include "progress/stages/stage_manager.h"
 #include "puzzles/contract/rest_without_snap.h"
+#include "services/reports/logging.h"
 
 namespace game {
 
@@ -151,7 +152,10 @@ engine::Routine CH6_RatiosMGActionAnimator::CounterRefresh(int sumCol1, int sumC
         const float shown = engine::Mathf::Clamp01(static_cast<float>(sums[k]) / 10.0f);
         target[k] = engine::Quaternion::Euler(engine::Vector3::Lerp(c.atZero, c.atTen, shown));
     }
-    if (CounterTurningDuration > 0.0f) {
+    if (CounterTurningDuration <= 0.0f) {
+        Logging::LogBugReport("CH6_RatiosMGActionAnimator " + gameObject()->name() + ": counter turning time is 0, the counters jump",
+                              LoggingTagsEnum::ERROR, LoggingPriorityEnum::WARNING);
+    } else {
         float elapsed = 0.0f;
         while (elapsed < CounterTurningDuration) {
             elapsed += engine::Time::deltaTime();
