@@ -5,6 +5,7 @@
 #include "content/chapter_audio.h"
 #include "content/inventory_content.h"
 #include "content/graph_builder.h"
+#include "content/hex_towers_content.h"
 #include "content/power_content.h"
 #include "content/mechanism_parts.h"
 #include "content/scene_parts.h"
@@ -168,8 +169,11 @@ ChapterAssets MakeChapterAssets() {
     a.cabinet = std::make_shared<CabinetAssets>(MakeCabinetAssets(a));
     a.tanks = std::make_shared<TanksAssets>(MakeTanksAssets(a));
     a.pipes = std::make_shared<PipesAssets>(MakePipesAssets(a));
-    // The cabinet, the pipe door, the tank door, else the desk.
-    AddHallTap(*a.hallGraph, *a.cabinet, AddPipesHallTap(*a.hallGraph, *a.pipes, AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId)));
+    a.hexTowers = std::make_shared<HexTowersAssets>(MakeHexTowersAssets(a));
+    // The cabinet, the towers' door, the pipe door, the tank door, else the desk.
+    AddHallTap(*a.hallGraph, *a.cabinet,
+               AddHexTowersDoorTest(*a.hallGraph, *a.hexTowers,
+                                    AddPipesHallTap(*a.hallGraph, *a.pipes, AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId))));
     return a;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/cabinet_content.h"
 #include "content/pipes_content.h"
+#include "content/hex_towers_content.h"
 #include "content/chapter_audio.h"
 #include "content/power_content.h"
 #include "content/inventory_content.h"
@@ -124,6 +125,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddInventoryToChapter(a);
     AddCabinetToChapter(a);
     AddPipesToChapter(a);
+    AddHexTowersToChapter(*a.hexTowers);
     AddMechanisms(*a.mechanisms, deskPivot);
     AddTanksToChapter(a);
 }

@@ -1,0 +1,213 @@
+#include "content/hex_towers_content.h"
+
+#include "content/graph_builder.h"
+#include "content/sample_assets.h"
+#include "content/scene_parts.h"
+#include "engine/layer_mask.h"
+#include "engine/physics/box_collider.h"
+#include "engine/transform.h"
+#include "foundation/identifiable_component.h"
+#include "foundation/object_id.h"
+#include "logic/scene/collider_manipulation_logic_node.h"
+#include "logic/scene/game_object_linear_move_logic_node.h"
+#include "logic/scene/raycast_id_object_logic_node.h"
+#include "logic/values/progress_value_node.h"
+#include "logic/values/value_graph.h"
+#include "logic/values/value_node_query_basic_logic_node.h"
+#include "logic/verifiers/custom_signal_event_verifier.h"
+#include "logic/verifiers/input_call_event_verifier.h"
+#include "logic/verifiers/internal_call_event_verifier.h"
+#include "objects/action_object.h"
+#include "player/input/input_plane_marker.h"
+#include "progress/saves/progress_node_manual_set_logic_node.h"
+#include "progress/stages/set_stage_logic_node.h"
+#include "progress/stages/stage.h"
+#include "puzzles/ch2/ch2_hex_towers_mg_action_animator.h"
+#include "puzzles/contract/minigame_operation_logic_node.h"
+
+namespace content {
+
+namespace {
+
+using game::NodeSlotEnum;
+
+// The plan, in units from the stage's centre: towers West, Middle and East 0.6 apart; the k-th piece
+// from the base at kBase + k x kStep, the pin above the pieces.
+constexpr float kTowerStep = 0.6f, kBase = -0.2f, kStep = 0.1f, kPinBase = 0.15f;
+const char* const kTowerNames[3] = {"West", "Middle", "East"};
+
+const engine::Vector3 kDoorPosition{-1.09f, 2.33f, 0.0f};  // high on the left of the hall's view
+
+engine::Vector3 OnStage(float x, float y) { return kHexTowersPivot + engine::Vector3(x, y, 0.0f); }
+
+engine::GameObject* Placed(const std::string& name, engine::Vector3 at) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    return go;
+}
+
+// An object registered under id at wake-up.
+engine::GameObject* Identified(const std::string& name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at) {
+    auto* go = Placed(name, at);
+    go->SetActive(false);
+    go->AddComponent<game::IdentifiableComponent>()->SetCompID(id);
+    go->SetActive(true);
+    return go;
+}
+
+// A tower the finger grabs and drops on, with its input plane facing the camera.
+game::ActionObject* TowerPiece(const std::string& name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at) {
+    engine::GameObject* go = Identified(name, id, at);
+    go->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({0.3f, 0.5f, 0.1f});
+    auto* tower = go->AddComponent<game::ActionObject>();
+    engine::GameObject* plane = Placed(name + " input plane", at);
+    plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
+    tower->SetDefinedInputPlane(plane->AddComponent<game::InputPlaneMarker>());
+    return tower;
+}
+
+engine::Vector3 PiecePlace(int tower, int k) { return OnStage(kTowerStep * static_cast<float>(tower - 1), kBase + kStep * static_cast<float>(k)); }
+
+std::shared_ptr<game::ColliderManipulationLogicNode> SwitchTowersOff(game::LogicGraph& g, const HexTowersAssets& a) {
+    auto off = AddNode<game::ColliderManipulationLogicNode>(g);
+    off->SetOperation(game::ColliderManipulationOperationEnum::Deactivate);
+    for (const auto& id : a.towerIds) off->ListOfIDObjects()->List().push_back(id);
+    return off;
+}
+
+}  // namespace
+
+HexTowersAssets MakeHexTowersAssets(ChapterAssets& chapter) {
+    HexTowersAssets a;
+    a.stage = MakeStage("HexTowers", chapter.stages, false);
+    LinkStages(chapter.hall, a.stage, 0.5f);
+    LinkStages(a.stage, chapter.hall, 0.5f);
+    a.stageId = MakeId("HexTowersStage_7");
+    a.handlerId = MakeId("HexTowersHandler_7");
+    a.minigameId = MakeId("HexTowers_MG_1");
+    a.doorId = MakeId("HexTowersDoor_1");
+    for (int i = 0; i < 3; ++i) a.towerIds[i] = MakeId(std::string("HexTower") + kTowerNames[i] + "_1");
+    a.smallId = MakeId("HexSmall_1");
+    a.bigId = MakeId("HexBig_1");
+    a.smallSolvedId = MakeId("HexSmallSolved_1");
+    a.bigSolvedId = MakeId("HexBigSolved_1");
+    a.solved = engine::MakeAsset<game::ProgressValueNode>("HexTowersSolved");
+    a.solved->SetNodeName("HexTowersSolved");
+    a.solved->SetIsCheckPoint(true);
+    a.solved->SetParentGraph(chapter.progress.get());
+    chapter.progress->ValueNodes().push_back(a.solved);
+
+    // Entering plays the towers until they are solved; leaving ends them; a tap looks back into the hall.
+    a.graph = engine::MakeAsset<game::LogicGraph>("Hex towers graph");
+    auto& g = *a.graph;
+    auto minigame = [&](game::MinigameOperationEnum op) {
+        auto node = AddNode<game::MinigameOperationLogicNode>(g);
+        node->SetMinigameID(a.minigameId);
+        node->SetMinigameOperation(op);
+        return node;
+    };
+    auto enter = AddEntry<game::InternalCallEventVerifier>(g);
+    enter->SetInternalCall(game::InternalCallEnum::StageEnter);
+    auto notSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
+    notSolved->SetQueryNode(a.solved);
+    Connect(enter, notSolved);
+    Connect(notSolved, minigame(game::MinigameOperationEnum::Enter), NodeSlotEnum::S2);
+    auto leave = AddEntry<game::InternalCallEventVerifier>(g);
+    leave->SetInternalCall(game::InternalCallEnum::StageLeave);
+    Connect(leave, minigame(game::MinigameOperationEnum::Exit));
+    auto tap = AddEntry<game::InputCallEventVerifier>(g);
+    tap->SetInputCall(game::InputCallEnum::Click);
+    auto back = AddNode<game::SetStageLogicNode>(g);
+    back->SetNewStageObjectID(chapter.hallId);
+    Connect(tap, back);
+
+    // The end signal records the solved towers, which saves the chapter, and puts the towers out of reach.
+    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
+    done->SetCustomSignal("hex_towers_solved");
+    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
+    record->ValueNodeList()->List().push_back(a.solved);
+    record->SetValueToSet(1.0f);
+    auto off = SwitchTowersOff(g, a);
+    Connect(done, record);
+    Connect(record, off);
+    Connect(off, minigame(game::MinigameOperationEnum::Exit));
+
+    // While the chapter loads, solved towers get both pieces back on the east tower, out of reach.
+    auto& start = *chapter.startGraph;
+    auto started = AddEntry<game::CustomSignalEventVerifier>(start);
+    started->SetCustomSignal("sys_stageManagerStarted");
+    auto wasSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
+    wasSolved->SetQueryNode(a.solved);
+    auto move = [&](const std::shared_ptr<game::ObjectID>& piece, const std::shared_ptr<game::ObjectID>& place) {
+        auto node = AddNode<game::GameObjectLinearMoveLogicNode>(start);
+        node->SetObjectToMove(piece);
+        node->SetMoveToThisObject(place);
+        node->SetIncludeMovement(true);
+        node->SetAtEndSetFinalValues(true);
+        return node;
+    };
+    auto big = move(a.bigId, a.bigSolvedId);
+    auto small = move(a.smallId, a.smallSolvedId);
+    auto restoredOff = SwitchTowersOff(start, a);
+    Connect(started, wasSolved);
+    Connect(wasSolved, big);
+    Connect(big, small);
+    Connect(small, restoredOff);
+    return a;
+}
+
+std::shared_ptr<game::BaseGUILogicNode> AddHexTowersDoorTest(game::LogicGraph& hall, const HexTowersAssets& towers,
+                                                           const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
+    auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
+    onDoor->RaycastedObjectsIDs()->List().push_back(towers.doorId);
+    auto open = AddNode<game::SetStageLogicNode>(hall);
+    open->SetNewStageObjectID(towers.stageId);
+    Connect(onDoor, open);
+    Connect(onDoor, elsewhere, NodeSlotEnum::S2);
+    return onDoor;
+}
+
+void AddHexTowersToChapter(const HexTowersAssets& a) {
+    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kHexTowersPivot);
+    Identified("Hex towers door", a.doorId, kDoorPosition)->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.1f});
+    AddHexTowers(a);
+}
+
+game::CH2_HexTowers_MG_ActionAnimator* AddHexTowers(const HexTowersAssets& a) {
+    // Their places once solved: both on the east tower, the big one at the base.
+    Identified("Hex big solved", a.bigSolvedId, PiecePlace(2, 0));
+    Identified("Hex small solved", a.smallSolvedId, PiecePlace(2, 1));
+    const game::CH2_HexTowers_MG_HexDesc big{Identified("Hex big", a.bigId, PiecePlace(0, 0)), 2};
+    const game::CH2_HexTowers_MG_HexDesc small{Identified("Hex small", a.smallId, PiecePlace(0, 1)), 1};
+
+    auto* mgObject = engine::GameObject::Create("Hex towers minigame");
+    mgObject->SetActive(false);
+    auto* mg = mgObject->AddComponent<game::CH2_HexTowers_MG_ActionAnimator>();
+    mg->SetCompID(a.minigameId);
+    mg->SetMgEndLogicHandlerID(a.handlerId);
+    mg->SetMgEndSignalValue("hex_towers_solved");
+    std::vector<game::CH2_HexTowers_MG_TowerDesc> towers(3);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = std::string("Hex tower ") + kTowerNames[i];
+        game::CH2_HexTowers_MG_TowerDesc& tower = towers[i];
+        tower.TowerActionObject = TowerPiece(name, a.towerIds[i], PiecePlace(i, 1));
+        tower.TowerActionObject->RecieverAnimators().emplace_back(mg);
+        const float x = kTowerStep * static_cast<float>(i - 1);
+        for (int k = 0; k < 3; ++k) {
+            tower.PositionsFromBase.emplace_back(Placed(name + " place " + std::to_string(k), PiecePlace(i, k)));
+            tower.PinPositionsFromBase.emplace_back(
+                Placed(name + " pin " + std::to_string(k), OnStage(x, kPinBase + kStep * static_cast<float>(k))));
+        }
+        tower.PinGameObject = Placed(name + " pin", OnStage(x, kPinBase + 2.0f * kStep));
+    }
+    towers[0].InitPushOnTower = {big, small};
+    towers[2].NumberOfHexesForFinishGame = 2;
+    mg->SetAllTowers(std::move(towers));
+    mgObject->SetActive(true);
+    return mg;
+}
+
+}  // namespace content
