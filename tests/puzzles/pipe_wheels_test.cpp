@@ -210,6 +210,36 @@ TEST_F(PipeWheelsTest, AGrabThatCollectsNoSegmentLocksNothingAndTurnsNoWheel) {
     EXPECT_TRUE(minigame->CurrentSegments().empty());
 }
 
+TEST_F(PipeWheelsTest, AGrabDuringTheSnapOfATurnReachesNeitherWheel) {
+    right->SetOrdinaryTriggers({Range(0.0f, 1.0f)});
+    int releases = 0;
+    engine::Subscription counted = right->OrdinaryTriggerEvent.Subscribe([&releases](game::ActionAnimatorTriggerBase*) { ++releases; });
+    const engine::Vector3 pivot = rightKnob->transform()->parent()->position();
+    pointer.MovePointer(Screen(rightKnob->transform()->position()));
+    pointer.PressButton(0);
+    Frames(1);
+    pointer.MovePointer(Screen(pivot + engine::Vector3(-kKnob, 0.3f, 0)));
+    Frames(15);
+    pointer.ReleaseButton(0);
+    Frames(1);
+    ASSERT_FALSE(minigame->CurrentSegments().empty());  // still snapping: the turn goes on
+    EXPECT_EQ(releases, 1);
+
+    // Grabbed again before the snap ends: ignored, its drag and its release included.
+    pointer.MovePointer(Screen(rightKnob->transform()->position()));
+    pointer.PressButton(0);
+    Frames(1);
+    pointer.MovePointer(Screen(pivot + engine::Vector3(0, -kKnob, 0)));
+    Frames(3);
+    EXPECT_FALSE(right->InInputManagerInfluence());
+    pointer.ReleaseButton(0);
+    Frames(30);
+    EXPECT_EQ(releases, 1);
+    EXPECT_NEAR(right->CurrentAngle(), 90.0f, 0.01f);
+    EXPECT_NEAR(Z(0), 90.0f, 0.05f);
+    EXPECT_TRUE(StageChangesAllowed());
+}
+
 TEST_F(PipeWheelsTest, DestroyedItNoLongerListensToItsWheels) {
     engine::DestroyImmediate(minigame->gameObject());
     right->FireAnimatorSnapEndEvent(false);

@@ -58,6 +58,7 @@ void CH6_Pipe3MGActionAnimator::InitActionAnimation(engine::Vector3 firstPointOn
     if (!wheel || std::none_of(_pipeSegments.begin(), _pipeSegments.end(), controlled)) return;
 
     wheel->InitActionAnimation(firstPointOnInputPlane, from);  // may end a snap of the wheel first
+    _wheelGrab = from;
     StageManager::Instance()->SetCanTransitionStage(false);
     WheelStartingPhase = wheel->CurrentPhase();
     for (std::size_t i = 0; i < _pipeSegments.size(); ++i) {
@@ -75,14 +76,16 @@ void CH6_Pipe3MGActionAnimator::InitActionAnimation(engine::Vector3 firstPointOn
 void CH6_Pipe3MGActionAnimator::UpdateActionAnimation(engine::Vector3 newInputPlanePoint, ActionObject* from) {
     Base_MG_ActionAnimator::UpdateActionAnimation(newInputPlanePoint, from);
     if (_currentSegments.empty()) return;
-    if (ActionAnimatorTriggerMovableAngular* wheel = UsedWheel()) wheel->UpdateActionAnimation(newInputPlanePoint, from);
+    ActionAnimatorTriggerMovableAngular* wheel = UsedWheel();
+    if (wheel && TookTheGrab(from)) wheel->UpdateActionAnimation(newInputPlanePoint, from);
     UpdateWAT();
 }
 
 void CH6_Pipe3MGActionAnimator::FinishingActionAnimation(ActionObject* from) {
     SetAnimatedActionObject(nullptr);
     Base_MG_ActionAnimator::FinishingActionAnimation(from);
-    if (_currentSegments.empty()) return;
+    if (_currentSegments.empty() || !TookTheGrab(from)) return;
+    _wheelGrab = nullptr;
     if (ActionAnimatorTriggerMovableAngular* wheel = UsedWheel()) wheel->FinishingActionAnimation(from);
 }
 

@@ -83,6 +83,8 @@ private:
     ActionAnimatorTriggerMovableAngular* UsedWheel() const {
         return UsingRightWheel ? _rightWhellAnimator.get() : _leftWhellAnimator.get();
     }
+    // The wheel was grabbed by this drag: a grab ignored during a turn's snap passes nothing on.
+    bool TookTheGrab(const ActionObject* from) const { return from && from == _wheelGrab.get(); }
     const std::vector<int>& ControllingIDs(SelectorStatusEnum status) const;
     void UpdateWAT();
     void RightWhellAnimator_AnimatorMovementDelta(float movementDelta);
@@ -106,6 +108,7 @@ private:
     std::vector<int> _selectorLeftControllingIDs;
     ActionAnimatorTriggerMovableSimpleBase::PhaseList _allWheelSnappings;
     std::vector<std::size_t> _currentSegments;
+    engine::Ref<ActionObject> _wheelGrab;  // the piece whose grab went to the used wheel, until its release
     engine::SubscriptionSet _subscriptions;
 };
 
