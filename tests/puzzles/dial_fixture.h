@@ -71,6 +71,16 @@ protected:
         const float a = angle * 3.14159265f / 180.0f;
         return d.pivot + engine::Vector3(-std::sin(a) * Radius, std::cos(a) * Radius, 0.0f);
     }
+    // Presses the knob at the dial's rest and holds the finger at `angle` for `frames` frames, still down.
+    void Hold(const Dial& d, float angle, int frames) {
+        pointer.MovePointer(Screen(OnRim(d, 0.0f)));
+        pointer.PressButton(0);
+        Frames(1);
+        for (int i = 0; i < frames; ++i) {
+            pointer.MovePointer(Screen(OnRim(d, angle)));
+            Frames(1);
+        }
+    }
     // Turns the dial by finger along its rim from where it stands to `angle`, lets it snap.
     void TurnTo(const Dial& d, float angle) {
         const float from = d.animator->CurrentAngle();

@@ -118,13 +118,7 @@ TEST_F(RatiosTest, TheRightPositionsSolveItAndTheCountersFollowEverySnap) {
 }
 
 TEST_F(RatiosTest, ATurnForbidsStageChangesAndItsSnapHidesEverySelectorUntilItEnds) {
-    pointer.MovePointer(Screen(OnRim(numbers[0], 0.0f)));
-    pointer.PressButton(0);
-    Frames(1);
-    for (int i = 0; i < 6; ++i) {
-        pointer.MovePointer(Screen(OnRim(numbers[0], 40.0f)));
-        Frames(1);
-    }
+    Hold(numbers[0], 40.0f, 6);
     EXPECT_FALSE(stages->CanTransitionStage());
     EXPECT_EQ(CollidersOn(), std::vector<bool>(6, true));
     pointer.ReleaseButton(0);

@@ -168,13 +168,7 @@ TEST_F(WallDrawerTest, LeverEventsDuringAMarkerMovementAreIgnoredAndOnlyPlacedHa
     EXPECT_TRUE(levers[1].knob->ActionObjectCollider()->enabled());  // B's handle is not in place: left as set
     EXPECT_FALSE(stages->CanTransitionStage());
 
-    pointer.MovePointer(Screen(OnRim(levers[1], 0.0f)));
-    pointer.PressButton(0);
-    Frames(1);
-    for (int i = 0; i < 6; ++i) {
-        pointer.MovePointer(Screen(OnRim(levers[1], 90.0f)));
-        Frames(1);
-    }
+    Hold(levers[1], 90.0f, 6);
     EXPECT_TRUE(levers[1].animator->InInputManagerInfluence());  // not cut: its event was not handled
     pointer.ReleaseButton(0);
     Frames(60);

@@ -84,13 +84,7 @@ TEST_F(WallLockTest, ABarAtItsLimitKeepsTheLeverStillAndFree) {
 }
 
 TEST_F(WallLockTest, ALeverLetGoHalfWaySnapsBackAndTheBarKeepsItsStep) {
-    pointer.MovePointer(Screen(OnRim(lever, 0.0f)));
-    pointer.PressButton(0);
-    Frames(1);
-    for (int i = 0; i < 8; ++i) {
-        pointer.MovePointer(Screen(OnRim(lever, 30.0f)));
-        Frames(1);
-    }
+    Hold(lever, 30.0f, 8);
     EXPECT_NEAR(bars[0]->localPosition().x, 0.1f * lever.animator->CurrentPhase(), 1e-4f);  // follows the lever
     EXPECT_GT(bars[0]->localPosition().x, 0.02f);
     pointer.ReleaseButton(0);
@@ -99,6 +93,17 @@ TEST_F(WallLockTest, ALeverLetGoHalfWaySnapsBackAndTheBarKeepsItsStep) {
     EXPECT_EQ(BarStep(0), 0);
     ExpectBarAt(0, 0.0f);
     EXPECT_EQ(minigame->CurrentVerticalLock(), nullptr);
+}
+
+TEST_F(WallLockTest, ABarListEmptiedDuringAMoveEndsTheMoveWithoutABar) {
+    Hold(lever, 60.0f, 4);
+    ASSERT_NE(minigame->CurrentVerticalLock(), nullptr);
+    minigame->AllVerticalLocks.clear();
+    EXPECT_EQ(minigame->CurrentVerticalLock(), nullptr);
+    pointer.ReleaseButton(0);
+    Frames(30);
+    EXPECT_FALSE(lever.animator->InInputManagerInfluence());
+    EXPECT_EQ(Journal(), (Lines{"start wall_open", "finish wall_open"}));  // no bars counts as open
 }
 
 TEST_F(WallLockTest, ALeverThatRestsWithoutSnappingEndsTheMoveSoTheNextThrowWorks) {

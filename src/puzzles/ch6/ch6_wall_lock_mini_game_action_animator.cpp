@@ -91,7 +91,7 @@ void CH6_WallLockMiniGameActionAnimator::EndMoveIfLeverRestsWithoutSnap() {
 
 void CH6_WallLockMiniGameActionAnimator::EndBarMove() {
     VerticalLock* bar = CurrentVerticalLock();
-    if (LeverIsUp() != _currentLeverStartedFromUp) bar->CurrentPositionVal += _currentLeverStartedFromUp ? 1 : -1;
+    if (bar && LeverIsUp() != _currentLeverStartedFromUp) bar->CurrentPositionVal += _currentLeverStartedFromUp ? 1 : -1;
     _currentVerticalLock = -1;
     CheckEndMG();
 }

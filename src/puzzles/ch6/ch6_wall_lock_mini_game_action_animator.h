@@ -38,9 +38,10 @@ public:
     std::shared_ptr<PhaseInfo> LeverUpSnap;
     engine::Ref<ActionAnimatorTriggerMovableAngular> DoorWheelAnimator;
 
-    // The bar the lever is moving, or null.
+    // The bar the lever is moving, or null (also when the bar list has lost it since).
     VerticalLock* CurrentVerticalLock() {
-        return _currentVerticalLock < 0 ? nullptr : &AllVerticalLocks[static_cast<std::size_t>(_currentVerticalLock)];
+        const auto index = static_cast<std::size_t>(_currentVerticalLock);
+        return _currentVerticalLock < 0 || index >= AllVerticalLocks.size() ? nullptr : &AllVerticalLocks[index];
     }
     bool CurrentLeverStartedFromUp() const { return _currentLeverStartedFromUp; }
 
