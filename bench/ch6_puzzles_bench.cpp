@@ -1,6 +1,6 @@
 // Steady frames of the chapter-6 puzzles: the pipe's handle held while it turns its segment back and
-// forth through the input managers, the lens entered while its slide moves, and the microscope's view
-// with twenty spinning elements. Measures time and heap allocations; asserts nothing.
+// forth through the input managers, a wheel of the wheel pipe held while it turns its group, the lens
+// entered while its slide moves, and the microscope's view with twenty spinning elements. Measures time and heap allocations; asserts nothing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,6 +21,11 @@
 #include "puzzles/ch6/ch6_microscope_mg_action_animator.h"
 #include "puzzles/ch6/ch6_perspecto_mg_action_animator.h"
 #include "puzzles/ch6/ch6_pipe1_mg_action_animator.h"
+#include "puzzles/ch6/ch6_pipe3_mg_action_animator.h"
+#include "objects/animator_movable_angular_data.h"
+#include "foundation/normalized_xy_curve.h"
+#include "player/input/input_plane_marker.h"
+#include "engine/physics/box_collider.h"
 
 namespace {
 
@@ -38,6 +43,96 @@ void MeasureFrames(benchmark::State& state, engine::Runtime& rt, Move move) {
     }
     state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
 }
+
+engine::GameObject* Place(const char* name, engine::Vector3 at) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    return go;
+}
+
+// The wheel pipe's right wheel held and turned to and fro, with eight segments in its group.
+void BM_PipeWheelTurnHeldFrame(benchmark::State& state) {
+    engine::LayerMask::SetLayerName(8, "InputPlane");
+    engine::LayerMask::SetLayerName(9, "ActionObjects");
+    {
+        engine::Runtime rt;
+        rt.SetExecutionOrder<game::InputManagerAdvanced>(-100);
+        auto* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        engine::GameObject::Create("Input")->AddComponent<game::InputManagerAdvanced>();
+        engine::GameObject::Create("Actions")->AddComponent<game::InputActionManager>();
+        const engine::Vector3 pivot{0, 0, 5};
+        auto* wheelPivot = Place("Wheel", pivot);
+        auto* knobObject = Place("Wheel knob", pivot + engine::Vector3(0, 0.5f, 0));
+        knobObject->transform()->SetParent(wheelPivot->transform(), true);
+        knobObject->SetLayer(9);
+        auto* box = knobObject->AddComponent<engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize({0.2f, 0.2f, 0.2f});
+        auto* knob = knobObject->AddComponent<game::ActionObject>();
+        auto* plane = Place("Wheel plane", knobObject->transform()->position());
+        plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
+        knob->SetDefinedInputPlane(plane->AddComponent<game::InputPlaneMarker>());
+        auto tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("Wheel tuning");
+        tuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+        tuning->SetMinimalMovement(0.01f);
+        auto* wheelObject = engine::GameObject::Create("Wheel animator");
+        wheelObject->SetActive(false);
+        auto* wheel = wheelObject->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
+        wheel->SetAnimationPivot(wheelPivot->transform());
+        wheel->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
+        wheel->SetAnimatedActionObject(knob);
+        wheel->SetAnimatorData_MovableAngular(tuning);
+        wheel->SetAnimatorData_MovableSimple(tuning);
+        wheel->SetLooped(true);
+        wheel->SetEndAngle(360.0f);
+        wheelObject->SetActive(true);
+        std::vector<game::CH6_Pipe3MGActionAnimator::PipeSegment> segments(8);
+        std::vector<int> ids;
+        for (int i = 0; i < 8; ++i) {
+            segments[i].ID = i;
+            segments[i].SegmentGameObject = Place("Wheel segment", {0, 0, 0});
+            segments[i].RightWheelInvert = i % 2 == 1;
+            ids.push_back(i);
+        }
+        auto* mgObject = engine::GameObject::Create("Wheel pipe");
+        mgObject->SetActive(false);
+        auto* pipe = mgObject->AddComponent<game::CH6_Pipe3MGActionAnimator>();
+        pipe->SetRightWhellActionObject(knob);
+        pipe->SetRightWhellAnimator(wheel);
+        pipe->SetPipeSegments(std::move(segments));
+        pipe->SetSelectorRightControllingIDs(std::move(ids));
+        mgObject->SetActive(true);
+        knob->RecieverAnimators().emplace_back(pipe);
+        rt.Step(kFrame);
+        pipe->MinigameEnter();
+
+        auto screen = [camera, pivot](float degrees) {
+            const float r = degrees * engine::Mathf::Deg2Rad;
+            const engine::Vector3 s = camera->WorldToScreenPoint(pivot + engine::Vector3(-std::sin(r), std::cos(r), 0) * 0.5f);
+            return engine::Vector2{s.x, s.y};
+        };
+        auto& in = engine::Input::scripted();
+        in.BeginTouch(0, screen(0.0f));
+        rt.Step(kFrame);
+        float angle = 0.0f, step = 2.0f;
+        for (int i = 0; i < 5; ++i) {  // warm-up: the first moves make the wheel's direction helper
+            in.MoveTouch(0, screen(angle += step));
+            rt.Step(kFrame);
+        }
+        MeasureFrames(state, rt, [&](std::int64_t) {
+            if (angle > 170.0f || angle < 10.0f) step = -step;
+            in.MoveTouch(0, screen(angle += step));
+        });
+        state.counters["segments_turning"] = static_cast<double>(pipe->CurrentSegments().size());
+        state.counters["wheel_angle"] = wheel->CurrentAngle();
+        in.EndTouch(0, screen(angle));
+        rt.Step(kFrame);
+    }
+    engine::LayerMask::ResetNames();
+}
+BENCHMARK(BM_PipeWheelTurnHeldFrame);
 
 void BM_PipeHandleTurnHeldFrame(benchmark::State& state) {
     engine::LayerMask::SetLayerName(8, "InputPlane");
@@ -85,11 +180,6 @@ void BM_PipeHandleTurnHeldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PipeHandleTurnHeldFrame);
 
-engine::GameObject* Place(const char* name, engine::Vector3 at) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition(at);
-    return go;
-}
 
 void BM_LensEnteredFrame(benchmark::State& state) {
     engine::Runtime rt;
