@@ -10,6 +10,7 @@
 #include "content/mechanism_parts.h"
 #include "content/scene_parts.h"
 #include "content/scenes.h"
+#include "content/boiler_content.h"
 #include "content/tanks_content.h"
 #include "engine/data_asset.h"
 #include "foundation/object_id.h"
@@ -170,10 +171,13 @@ ChapterAssets MakeChapterAssets() {
     a.tanks = std::make_shared<TanksAssets>(MakeTanksAssets(a));
     a.pipes = std::make_shared<PipesAssets>(MakePipesAssets(a));
     a.hexTowers = std::make_shared<HexTowersAssets>(MakeHexTowersAssets(a));
-    // The cabinet, the towers' door, the pipe door, the tank door, else the desk.
+    a.boiler = std::make_shared<BoilerAssets>(MakeBoilerAssets(a));
+    // The cabinet, the towers' door, the pipe door, the boiler door, the tank door, else the desk.
     AddHallTap(*a.hallGraph, *a.cabinet,
                AddHexTowersDoorTest(*a.hallGraph, *a.hexTowers,
-                                    AddPipesHallTap(*a.hallGraph, *a.pipes, AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId))));
+                                    AddPipesHallTap(*a.hallGraph, *a.pipes,
+                                                    AddBoilerDoorTap(*a.hallGraph, *a.boiler,
+                                                                     AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId)))));
     return a;
 }
 

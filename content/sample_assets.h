@@ -57,6 +57,7 @@ struct ChapterAssets {
     std::shared_ptr<InventoryAssets> inventory;  // the key, the box and the hint
     std::shared_ptr<CabinetAssets> cabinet;      // the disc puzzle in the hall's cabinet
     std::shared_ptr<struct MechanismAssets> mechanisms;
+    std::shared_ptr<struct BoilerAssets> boiler;  // the boiler behind the hall's boiler door
     std::shared_ptr<struct TanksAssets> tanks;  // the fluid tanks behind the hall's tank door
     std::shared_ptr<struct PipesAssets> pipes;  // the pipe puzzle behind the hall's pipe door
     std::shared_ptr<struct HexTowersAssets> hexTowers;  // the towers behind the hall's high door

@@ -11,6 +11,7 @@
 #include "content/menu_screens.h"
 #include "content/scene_parts.h"
 #include "content/scenes.h"
+#include "content/boiler_content.h"
 #include "content/tanks_content.h"
 #include "engine/layer_mask.h"
 #include "engine/objects.h"
@@ -128,6 +129,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddHexTowersToChapter(*a.hexTowers);
     AddMechanisms(*a.mechanisms, deskPivot);
     AddTanksToChapter(a);
+    AddBoilerToChapter(a);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/tanks_content.h"
 
 #include "content/graph_builder.h"
+#include "content/puzzle_parts.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/animation/animator.h"
@@ -45,60 +46,16 @@ const engine::Vector3 kUpSelector{-1.2f, 0.6f, 0.0f}, kDownSelector{-1.2f, -0.6f
 // In the hall's view, on the far left, a little below its centre (screen 300, 300).
 const engine::Vector3 kDoorPosition{-2.12f, 0.73f, 0.0f};
 
-std::shared_ptr<game::PhaseInfo> Range(const char* name, float phase, float plus, float minus) {
-    auto p = engine::MakeAsset<game::PhaseInfo>(name);
-    p->SetPhase(phase);
-    p->SetRangePlus(plus);
-    p->SetRangeMinus(minus);
-    return p;
-}
-
-// A part turning about the view axis at `at` (from the pivot) through `endAngle` degrees, counter-
-// clockwise as seen, by a knob on top of its rim; the knob's receivers are the part and the minigame.
+// A part turning about the view axis at `at` (from the pivot), by a knob on top of its rim.
 game::ActionAnimatorTriggerMovableAngular* Dial(const char* name, engine::Vector3 at, float endAngle,
                                                 game::ActionAnimatorTriggerMovableAngular::PhaseList snaps,
                                                 const std::shared_ptr<game::AnimatorMovableAngularData>& tuning) {
-    auto* pivot = engine::GameObject::Create(name);
-    pivot->transform()->SetPosition(kTanksPivot + at);
-    pivot->SetActive(false);
-    auto* dial = pivot->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
-
-    const engine::Vector3 knobAt = kTanksPivot + at + engine::Vector3(0.0f, kRim, 0.0f);
-    auto* knob = engine::GameObject::Create(std::string(name) + " knob");
-    knob->transform()->SetPosition(knobAt);
-    knob->transform()->SetParent(pivot->transform(), true);
-    knob->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
-    auto* box = knob->AddComponent<engine::BoxCollider>();
-    box->SetIsTrigger(true);
-    box->SetSize({kKnob, kKnob, kKnob});
-    auto* piece = knob->AddComponent<game::ActionObject>();
-    auto* plane = engine::GameObject::Create(std::string(name) + " input plane");
-    plane->transform()->SetPosition(knobAt);
-    plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
-    piece->SetDefinedInputPlane(plane->AddComponent<game::InputPlaneMarker>());
-
-    dial->SetAnimationPivot(pivot->transform());
-    dial->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
-    dial->SetAnimatedActionObject(piece);
-    dial->SetAnimatorData_MovableAngular(tuning);
-    dial->SetAnimatorData_MovableSimple(tuning);
-    dial->SetEndAngle(endAngle);
-    dial->SetSnaps(std::move(snaps));
-    pivot->SetActive(true);
-    piece->RecieverAnimators().emplace_back(dial);
-    return dial;
+    return AddKnobDial(name, kTanksPivot + at, kRim, kKnob, endAngle, std::move(snaps), tuning);
 }
 
 // A fluid column: its state "Indicator" is scrubbed by the minigame, never played.
 engine::Animator* Column(const char* name, float x) {
-    auto controller = engine::MakeAsset<engine::AnimatorController>("Tank column");
-    engine::AnimatorControllerLayer layer;
-    layer.states = {{"Indicator", 1.0f}};
-    controller->layers.push_back(layer);
-    auto* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition(kTanksPivot + engine::Vector3(x, 0.0f, 0.5f));
-    auto* column = go->AddComponent<engine::Animator>();
-    column->SetRuntimeAnimatorController(controller);
+    engine::Animator* column = AddStateMachine(name, kTanksPivot + engine::Vector3(x, 0.0f, 0.5f), {"Indicator"});
     column->SetSpeed(0.0f);
     return column;
 }
@@ -186,12 +143,7 @@ std::shared_ptr<game::BaseGUILogicNode> AddTanksDoorTap(game::LogicGraph& hall, 
 void AddTanksToChapter(const ChapterAssets& chapter) {
     const TanksAssets& a = *chapter.tanks;
     AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kTanksPivot);
-    auto* door = engine::GameObject::Create("Tank door");
-    door->transform()->SetPosition(kDoorPosition);
-    door->SetActive(false);
-    door->AddComponent<game::IdentifiableComponent>()->SetCompID(a.doorId);
-    door->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.4f, 0.1f});
-    door->SetActive(true);
+    AddHallDoor("Tank door", a.doorId, kDoorPosition);
     AddTanks(a);
 }
 
@@ -203,14 +155,14 @@ game::CH6_TimeshiftFluidMGActionAnimator* AddTanks(const TanksAssets& a) {
     tuning->SetMinimalSnappingMovement(0.001f);
     // The selectors rest on the left (0), middle (45) and right (90 degrees) tank.
     auto selectorSnaps = [](const char* name) {
-        return game::ActionAnimatorTriggerMovableAngular::PhaseList{Range(name, 0.0f, 0.25f, 0.0f), Range(name, 0.5f, 0.25f, 0.25f),
-                                                                   Range(name, 1.0f, 0.0f, 0.25f)};
+        return game::ActionAnimatorTriggerMovableAngular::PhaseList{PhaseRange(name, 0.0f, 0.25f, 0.0f), PhaseRange(name, 0.5f, 0.25f, 0.25f),
+                                                                   PhaseRange(name, 1.0f, 0.0f, 0.25f)};
     };
     auto* up = Dial("Tank upper selector", kUpSelector, 90.0f, selectorSnaps("Tank upper selector rest"), tuning);
     auto* down = Dial("Tank lower selector", kDownSelector, 90.0f, selectorSnaps("Tank lower selector rest"), tuning);
     // The valve springs back home from anywhere and pours when pulled to its end.
-    auto* valve = Dial("Tank valve", kValve, 60.0f, {Range("Tank valve home", 0.0f, 1.0f, 0.0f)}, tuning);
-    valve->SetImmediateTriggers({Range("Tank valve open", 1.0f, 0.0f, 0.05f)});
+    auto* valve = Dial("Tank valve", kValve, 60.0f, {PhaseRange("Tank valve home", 0.0f, 1.0f, 0.0f)}, tuning);
+    valve->SetImmediateTriggers({PhaseRange("Tank valve open", 1.0f, 0.0f, 0.05f)});
 
     auto* mgObject = engine::GameObject::Create("Tanks minigame");
     mgObject->SetActive(false);
@@ -224,9 +176,9 @@ game::CH6_TimeshiftFluidMGActionAnimator* AddTanks(const TanksAssets& a) {
     mg->DownSelectorAnimator = down;
     mg->ValveLever = valve->AnimatedActionObject();
     mg->ValveLeverAnimator = valve;
-    mg->LeftSnap = Range("Tank left", 0.0f, 0.1f, 0.0f);
-    mg->MidSnap = Range("Tank middle", 0.5f, 0.1f, 0.1f);
-    mg->RightSnap = Range("Tank right", 1.0f, 0.0f, 0.1f);
+    mg->LeftSnap = PhaseRange("Tank left", 0.0f, 0.1f, 0.0f);
+    mg->MidSnap = PhaseRange("Tank middle", 0.5f, 0.1f, 0.1f);
+    mg->RightSnap = PhaseRange("Tank right", 1.0f, 0.0f, 0.1f);
     // 7 and 6 of 10 at the start; 3, 0 and 10 solve it: the left into the middle, the middle into the right.
     struct Tank {
         game::CH6_TimeshiftFluidMGActionAnimator::TankTube* tube;

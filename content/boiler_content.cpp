@@ -1,0 +1,196 @@
+#include "content/boiler_content.h"
+
+#include <string>
+
+#include "content/graph_builder.h"
+#include "content/puzzle_parts.h"
+#include "content/sample_assets.h"
+#include "content/scene_parts.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "foundation/normalized_xy_curve.h"
+#include "foundation/object_id.h"
+#include "frontend/audio/audio_manager.h"
+#include "logic/reflection/reflection_logic_node.h"
+#include "logic/scene/raycast_id_object_logic_node.h"
+#include "logic/values/progress_value_node.h"
+#include "logic/values/value_graph.h"
+#include "logic/values/value_node_query_basic_logic_node.h"
+#include "logic/verifiers/custom_signal_event_verifier.h"
+#include "logic/verifiers/input_call_event_verifier.h"
+#include "logic/verifiers/internal_call_event_verifier.h"
+#include "objects/action_animator_trigger_movable_angular.h"
+#include "objects/action_object.h"
+#include "objects/animator_movable_angular_data.h"
+#include "progress/saves/progress_node_manual_set_logic_node.h"
+#include "progress/stages/set_stage_logic_node.h"
+#include "progress/stages/stage.h"
+#include "puzzles/ch6/ch6_boiler_mg_action_animator.h"
+#include "puzzles/contract/minigame_operation_logic_node.h"
+
+namespace content {
+
+namespace {
+
+using game::NodeSlotEnum;
+
+// The plan, in units from the stage's pivot: the pump on the left, the three tubes' levers in a row on
+// the right, each turned by a knob on its rim.
+constexpr float kRim = 0.3f, kKnob = 0.1f;
+const engine::Vector3 kPump{-1.2f, -0.5f, 0.0f};
+constexpr float kLeverX[] = {0.4f, 0.9f, 1.4f};
+
+// In the hall's view, on the right, a little below its centre (screen 1620, 300).
+const engine::Vector3 kDoorPosition{2.12f, 0.73f, 0.0f};
+
+// One call of a method of the minigame by name, as the designers' graphs make it.
+std::shared_ptr<game::ReflectionLogicNode> CallBoiler(game::LogicGraph& graph, const BoilerAssets& a, const char* method) {
+    auto call = AddNode<game::ReflectionLogicNode>(graph);
+    call->SetObjectID(a.minigameId);
+    call->SetComponentIndex(1);  // Transform, the minigame
+    call->SetMethodsList(std::make_shared<game::ReflectionLogicNode::TextList>(game::ReflectionLogicNode::TextList{method}));
+    call->SetMethodIndex(0);
+    return call;
+}
+
+}  // namespace
+
+BoilerAssets MakeBoilerAssets(ChapterAssets& chapter) {
+    BoilerAssets a;
+    a.stage = MakeStage("Boiler", chapter.stages, false);
+    LinkStages(chapter.hall, a.stage, 0.5f);
+    LinkStages(a.stage, chapter.hall, 0.5f);
+    a.stageId = MakeId("BoilerStage_8");
+    a.handlerId = MakeId("BoilerHandler_8");
+    a.minigameId = MakeId("Boiler_MG_1");
+    a.doorId = MakeId("BoilerDoor_1");
+    a.solved = engine::MakeAsset<game::ProgressValueNode>("BoilerSolved");
+    a.solved->SetNodeName("BoilerSolved");
+    a.solved->SetIsCheckPoint(true);
+    a.solved->SetParentGraph(chapter.progress.get());
+    chapter.progress->ValueNodes().push_back(a.solved);
+
+    // Entering plays the boiler until it is solved; leaving ends it; a tap looks back into the hall.
+    a.graph = engine::MakeAsset<game::LogicGraph>("Boiler graph");
+    auto& g = *a.graph;
+    auto minigame = [&](game::MinigameOperationEnum op) {
+        auto node = AddNode<game::MinigameOperationLogicNode>(g);
+        node->SetMinigameID(a.minigameId);
+        node->SetMinigameOperation(op);
+        return node;
+    };
+    auto enter = AddEntry<game::InternalCallEventVerifier>(g);
+    enter->SetInternalCall(game::InternalCallEnum::StageEnter);
+    auto notSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
+    notSolved->SetQueryNode(a.solved);
+    Connect(enter, notSolved);
+    Connect(notSolved, minigame(game::MinigameOperationEnum::Enter), NodeSlotEnum::S2);
+    auto leave = AddEntry<game::InternalCallEventVerifier>(g);
+    leave->SetInternalCall(game::InternalCallEnum::StageLeave);
+    Connect(leave, minigame(game::MinigameOperationEnum::Exit));
+    auto tap = AddEntry<game::InputCallEventVerifier>(g);
+    tap->SetInputCall(game::InputCallEnum::Click);
+    auto back = AddNode<game::SetStageLogicNode>(g);
+    back->SetNewStageObjectID(chapter.hallId);
+    Connect(tap, back);
+
+    // The boiler's opening signal switches its pump on.
+    auto opened = AddEntry<game::CustomSignalEventVerifier>(g);
+    opened->SetCustomSignal("BoilerInit");
+    auto pumpOn = CallBoiler(g, a, "REFLNODE_InitPumpOperational(bool)");
+    pumpOn->ParamsBool().SetItem("value", true);
+    Connect(opened, pumpOn);
+
+    // The end signal records the solved boiler, which saves the chapter, and ends the puzzle.
+    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
+    done->SetCustomSignal("boiler_solved");
+    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
+    record->ValueNodeList()->List().push_back(a.solved);
+    record->SetValueToSet(1.0f);
+    Connect(done, record);
+    Connect(record, minigame(game::MinigameOperationEnum::Exit));
+
+    // While the chapter loads, a solved boiler is shown burning again, by the minigame's method for it.
+    auto& start = *chapter.startGraph;
+    auto started = AddEntry<game::CustomSignalEventVerifier>(start);
+    started->SetCustomSignal("sys_stageManagerStarted");
+    auto wasSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
+    wasSolved->SetQueryNode(a.solved);
+    Connect(started, wasSolved);
+    Connect(wasSolved, CallBoiler(start, a, "REFLNODE_ShowVisualyEndMinigame()"));
+    return a;
+}
+
+std::shared_ptr<game::BaseGUILogicNode> AddBoilerDoorTap(game::LogicGraph& hall, const BoilerAssets& boiler,
+                                                         const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
+    auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
+    onDoor->RaycastedObjectsIDs()->List().push_back(boiler.doorId);
+    auto open = AddNode<game::SetStageLogicNode>(hall);
+    open->SetNewStageObjectID(boiler.stageId);
+    Connect(onDoor, open);
+    Connect(onDoor, elsewhere, NodeSlotEnum::S2);
+    return onDoor;
+}
+
+void AddBoilerToChapter(const ChapterAssets& chapter) {
+    const BoilerAssets& a = *chapter.boiler;
+    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kBoilerPivot);
+    AddHallDoor("Boiler door", a.doorId, kDoorPosition);
+    AddBoiler(a);
+}
+
+game::CH6_BoilerMGActionAnimator* AddBoiler(const BoilerAssets& a) {
+    auto tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("Boiler lever tuning");
+    tuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+    tuning->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+    tuning->SetMinimalMovement(0.01f);
+    tuning->SetMinimalSnappingMovement(0.001f);
+    // The pump and the levers spring back home from anywhere.
+    auto* pump = AddKnobDial("Boiler pump", kBoilerPivot + kPump, kRim, kKnob, 90.0f, {PhaseRange("Boiler pump home", 0.0f, 1.0f, 0.0f)},
+                             tuning);
+
+    auto* mgObject = engine::GameObject::Create("Boiler minigame");
+    mgObject->SetActive(false);
+    auto* mg = mgObject->AddComponent<game::CH6_BoilerMGActionAnimator>();
+    mg->SetCompID(a.minigameId);
+    mg->SetMgEndLogicHandlerID(a.handlerId);
+    mg->SetLogicHandlerIDForCustomSignals(a.handlerId);
+    mg->SetMgEndSignalValue("boiler_solved");
+    mg->SetPumpActionObject(pump->AnimatedActionObject());
+    mg->SetPumpAnimator(pump);
+    mg->CelyJedenFukVAngle = 30.0f;  // a stroke of 90 degrees fills all three tubes
+    mg->FinishedSequenceNumber = 2;
+    mg->GasFireAnimClip = engine::MakeAsset<engine::AnimationClip>("Boiler gas fire", "GasFire", 1.0f);
+    auto* needle = engine::GameObject::Create("Boiler needle")->transform();
+    needle->SetPosition(kBoilerPivot + engine::Vector3(-1.2f, 0.6f, 0.0f));
+    mg->PressureNeedleObject = needle;
+    mg->PressureNeedleHigest = {0.0f, 0.0f, -90.0f};
+    mg->GateRing = AddStateMachine("Boiler gate ring", kBoilerPivot + engine::Vector3(0.9f, -0.6f, 0.5f), {"Turning"});
+    std::vector<game::CH6_BoilerMGActionAnimator::GasTube> tubes;
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = "Boiler lever " + std::to_string(i);
+        auto* lever = AddKnobDial(n.c_str(), kBoilerPivot + engine::Vector3(kLeverX[i], 0.0f, 0.0f), kRim, kKnob, 60.0f,
+                                  {PhaseRange("Boiler lever home", 0.0f, 1.0f, 0.0f)}, tuning);
+        lever->SetImmediateTriggers({PhaseRange("Boiler lever pulled", 1.0f, 0.0f, 0.05f)});
+        game::CH6_BoilerMGActionAnimator::GasTube tube;
+        const std::string column = "Boiler gas column " + std::to_string(i);
+        tube.GasTubeAnimator = AddStateMachine(column.c_str(), kBoilerPivot + engine::Vector3(kLeverX[i], 0.6f, 0.5f),
+                                               {"GasPumping", "GasFire", "Cooldown"});
+        tube.GasTubeAnimator->SetSpeed(0.0f);  // the column shows its fill, never plays on
+        tube.CorrectSequenceNumber = i;
+        tube.IgniterActionObject = lever->AnimatedActionObject();
+        tube.IgniterAnimator = lever;
+        tube.CustomSignalOnCorrectSequence = "boiler_tube_" + std::to_string(i);
+        tubes.push_back(tube);
+    }
+    mg->SetGasTubes(std::move(tubes));
+    mgObject->SetActive(true);
+    for (const std::string& sound : {mg->TubeIgniteAudioItem, mg->SparkAudioItem})
+        game::AudioManager::Instance()->AddAudioItem(false, std::make_shared<engine::AudioClip>(sound, 0.5f));
+    pump->AnimatedActionObject()->RecieverAnimators().emplace_back(mg);
+    return mg;
+}
+
+}  // namespace content

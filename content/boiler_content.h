@@ -1,0 +1,48 @@
+#pragma once
+// The sample chapter's boiler: a pump and three gas tubes on a stage of their own, entered by a tap on
+// the boiler door in the hall. One stroke of the pump fills the tubes; their levers pulled left to
+// right light them in order and solve the boiler. The solved boiler is a checkpoint, and while the
+// chapter loads a graph shows a solved boiler burning again and the stage no longer enters the puzzle.
+
+#include <memory>
+
+#include "engine/math/vector3.h"
+
+namespace game {
+class BaseGUILogicNode;
+class CH6_BoilerMGActionAnimator;
+class LogicGraph;
+class ObjectID;
+class ProgressValueNode;
+class Stage;
+}  // namespace game
+
+namespace content {
+
+struct ChapterAssets;
+
+struct BoilerAssets {
+    std::shared_ptr<game::Stage> stage;
+    std::shared_ptr<game::ObjectID> stageId, handlerId, minigameId, doorId;
+    std::shared_ptr<game::LogicGraph> graph;
+    std::shared_ptr<game::ProgressValueNode> solved;
+};
+
+// Where the boiler's stage looks: out of sight of the other stages.
+inline constexpr engine::Vector3 kBoilerPivot{-40.0f, 1.0f, 40.0f};
+
+// Makes the stage and its graph, links it with the hall and adds the restore to the start graph.
+BoilerAssets MakeBoilerAssets(ChapterAssets& chapter);
+
+// The hall's test of a tap on the boiler door: the door opens the boiler's stage, anything else goes
+// on to `elsewhere`. Returns the test, to be chained after the previous door's miss.
+std::shared_ptr<game::BaseGUILogicNode> AddBoilerDoorTap(game::LogicGraph& hall, const BoilerAssets& boiler,
+                                                         const std::shared_ptr<game::BaseGUILogicNode>& elsewhere);
+
+// The door in the hall, the stage and the puzzle.
+void AddBoilerToChapter(const ChapterAssets& chapter);
+
+// The puzzle alone: pump, levers, gas columns, needle and the minigame, registered under the ids of a.
+game::CH6_BoilerMGActionAnimator* AddBoiler(const BoilerAssets& a);
+
+}  // namespace content

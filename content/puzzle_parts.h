@@ -1,0 +1,39 @@
+#pragma once
+// Pieces the sample's puzzle stages are made of: phase ranges, dials turned by a knob on their rim,
+// state machines, and the doors in the hall that lead to the puzzles.
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "engine/math/vector3.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+class ActionAnimatorTriggerMovableAngular;
+class AnimatorMovableAngularData;
+class ObjectID;
+class PhaseInfo;
+}  // namespace game
+
+namespace content {
+
+std::shared_ptr<game::PhaseInfo> PhaseRange(const char* name, float phase, float plus, float minus);
+
+// A part turning about the view axis at `pivot` through `endAngle` degrees, counter-clockwise as
+// seen, by a knob of size `knob` on top of its rim; the knob's first receiver is the part.
+game::ActionAnimatorTriggerMovableAngular* AddKnobDial(const char* name, engine::Vector3 pivot, float rim, float knob, float endAngle,
+                                                       std::vector<std::shared_ptr<game::PhaseInfo>> snaps,
+                                                       const std::shared_ptr<game::AnimatorMovableAngularData>& tuning);
+
+// A state machine on its own object at `at`, with one layer of the named states.
+engine::Animator* AddStateMachine(const char* name, engine::Vector3 at, std::initializer_list<const char*> states);
+
+// A door in the hall, registered under id, that a tap finds by ray.
+engine::GameObject* AddHallDoor(const char* name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at);
+
+}  // namespace content

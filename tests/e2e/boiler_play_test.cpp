@@ -1,0 +1,79 @@
+// The sample's boiler played through: entered from the hall, the pump stroked once and the three
+// levers pulled in their order, the end signal recorded and saved; then resumed, with the boiler shown
+// burning by the chapter's start graph. The resume's scene is read after its last frame.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/input_script.h"
+#include "content/content.h"
+#include "engine/animation/animator.h"
+#include "engine/file_system.h"
+#include "engine/game_object.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/resources.h"
+#include "engine/runtime.h"
+#include "play_fixture.h"
+#include "puzzles/ch6/ch6_boiler_mg_action_animator.h"
+
+namespace e2e_test {
+namespace {
+
+class BoilerPlay : public PlayFixture {};
+
+TEST_F(BoilerPlay, TubesLitInTheirOrderSolveTheBoilerAndTheResumeShowsItBurning) {
+    const fs::path data = root / "data";
+    const PlayRun run = Play(Script("boiler.txt"), data);
+    ASSERT_EQ(run.code, 0) << run.trace;
+    std::size_t at = 0;
+    ASSERT_GE(run.FrameOf("tap 1620 300, hits Boiler door", 0, &at), 0) << run.trace;
+    ASSERT_GE(run.FrameOf("signal \"BoilerInit\" to Stage Boiler", at, &at), 0) << run.trace;
+    ASSERT_GE(run.FrameOf("hits Boiler pump knob", at, &at), 0) << run.trace;
+    // Each lever lights its tube in turn, as the tube's signal and the ignition sound tell.
+    for (int tube = 0; tube < 3; ++tube) {
+        const std::string signal = "signal \"boiler_tube_" + std::to_string(tube) + "\" to Stage Boiler";
+        const int lit = run.FrameOf(signal, at, &at);
+        ASSERT_GT(lit, 0) << signal << "\n" << run.trace;
+        EXPECT_EQ(run.FrameOf("immediate trigger Boiler lever " + std::to_string(tube), at), lit);
+        EXPECT_GE(run.FrameOf("audio started \"boiler_tube_ignite_S\"", at - 2), 0);
+    }
+    const int solved = run.FrameOf("signal \"boiler_solved\" to Stage Boiler", at, &at);
+    EXPECT_EQ(solved, run.FrameOf("signal \"boiler_tube_2\""));
+    EXPECT_EQ(run.FrameOf("value BoilerSolved = 1", at), solved);
+    EXPECT_EQ(run.FrameOf("saved Profiles/0/INTRO_PROGRESS", at), solved);
+    EXPECT_EQ(run.FrameOf("checkpoint", at), solved);
+    EXPECT_FALSE(run.Has("resetPipes")) << "no tube was lit out of turn";
+    EXPECT_FALSE(run.Has("stage left Boiler")) << "no press on the boiler's knobs counts as a tap";
+
+    // The resume, played here so that its scene can be read after the last frame.
+    engine::FileSystem::SetDataFolder(data);
+    engine::Resources::SetResourceFolder(GAME_CONTENT_DIR "/resources");
+    const float frameTime = 1.0f / 60.0f;
+    std::string error;
+    auto script = app::InputScript::Parse(Script("resume.txt"), frameTime, error);
+    ASSERT_TRUE(script) << error;
+    engine::Runtime runtime;
+    engine::Random::Global().SetSeed(1);
+    content::RegisterAll(runtime);
+    ASSERT_TRUE(runtime.LoadSceneNow(content::FirstScene()));
+    for (int i = 0; i < script->FrameCount() + 60; ++i) {
+        script->Apply(i, engine::Input::scripted());
+        runtime.Step(frameTime);
+    }
+    engine::GameObject* boiler = engine::GameObject::Find("Boiler minigame");
+    ASSERT_TRUE(boiler);
+    auto* mg = boiler->GetComponent<game::CH6_BoilerMGActionAnimator>();
+    ASSERT_TRUE(mg);
+    for (const auto& tube : mg->GasTubes()) {
+        EXPECT_FLOAT_EQ(tube.CurrentState, 1.0f);
+        EXPECT_TRUE(tube.GasBurning);
+    }
+    EXPECT_FLOAT_EQ(mg->CurrentGateRingSpeed(), mg->MaxGateRingSpeed);
+    EXPECT_FLOAT_EQ(engine::GameObject::Find("Boiler gate ring")->GetComponent<engine::Animator>()->speed(), mg->MaxGateRingSpeed);
+    EXPECT_NEAR(engine::GameObject::Find("Boiler needle")->transform()->localEulerAngles().z, 270.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace e2e_test
