@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/objects.h"
+#include "engine/transform.h"
 #include "stage_fixture.h"
 
 namespace {
@@ -72,6 +74,20 @@ TEST_F(StageControlDataTest, OfTwoStagesWithOneNameTheFirstControlIsFound) {
     StartUp();
     EXPECT_EQ(stages()->findStageControlByName("Hall"), first.control);
     EXPECT_EQ(stages()->CurrentStageControl(), first.control);
+}
+
+TEST_F(StageControlDataTest, ACopiedControlLooksAtTheCopiesOfItsTemplatesObjects) {
+    auto* model = engine::GameObject::Create("Model");
+    auto* pivot = engine::GameObject::Create("Pivot", model->transform())->transform();
+    auto* outside = engine::GameObject::Create("Outside")->transform();
+    auto* control = model->AddComponent<game::StageControl>();
+    control->SetSingleObject(pivot);
+    control->SetSourceObject(outside);
+    engine::GameObject* copy = engine::Instantiate(*model);
+    auto* copied = copy->GetComponent<game::StageControl>();
+    EXPECT_EQ(copied->SingleObject(), copy->transform()->Find("Pivot"));
+    EXPECT_EQ(copied->SourceObject(), outside) << "an object outside the template stays";
+    EXPECT_EQ(control->SingleObject(), pivot);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/clone_map.h"
 #include "engine/component.h"
 #include "engine/object.h"
 
@@ -24,6 +25,8 @@ public:
     void showText();
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<HintButtonHolder>(*this); }
+    // A copy's parts are the copies of the template's.
+    void RemapReferences(const engine::CloneMap& copies) override { copies.Remap(_text); }
 
 private:
     int levelHint = 0;

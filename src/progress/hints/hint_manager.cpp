@@ -1,7 +1,6 @@
 #include "progress/hints/hint_manager.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/game_object.h"
@@ -44,39 +43,6 @@ void SetClickable(engine::GameObject* button, bool clickable) {
     if (auto* b = button->GetComponent<engine::Button>()) b->interactable = clickable;
 }
 
-// The object of a copy that stands where t stands in the original, or null when t lies outside it.
-engine::Transform* CounterpartIn(engine::Transform* copy, const engine::Transform* original, engine::Transform* t) {
-    std::vector<const engine::Transform*> path;
-    for (const engine::Transform* at = t; at != original; at = at->parent()) {
-        if (!at) return nullptr;
-        path.push_back(at);
-    }
-    engine::Transform* found = copy;
-    for (auto it = path.rbegin(); it != path.rend() && found; ++it) {
-        engine::Transform* next = nullptr;
-        for (int i = 0; i < found->childCount() && !next; ++i)
-            if (found->GetChild(i)->gameObject()->name() == (*it)->gameObject()->name()) next = found->GetChild(i);
-        found = next;
-    }
-    return found;
-}
-
-template <typename T>
-T* CounterpartIn(engine::GameObject* copy, const engine::GameObject* original, T* part) {
-    if (!part) return nullptr;
-    engine::Transform* t = CounterpartIn(copy->transform(), original->transform(), part->transform());
-    return t ? t->GetComponent<T>() : nullptr;
-}
-
-// Engine copies keep the references of the original; a level button's parts are its own.
-void BindPartsOfCopy(engine::GameObject* copy, const engine::GameObject* original) {
-    if (auto* holder = copy->GetComponent<HintButtonHolder>()) holder->SetText(CounterpartIn(copy, original, holder->text()));
-    if (auto* glass = copy->GetComponent<RotatingHourGlass>()) {
-        for (engine::Ref<engine::Transform>* part : {&glass->sandTop, &glass->sandMiddle, &glass->sandBottom, &glass->helpArrow})
-            *part = CounterpartIn(copy, original, part->get());
-    }
-}
-
 RotatingHourGlass* HourGlassOf(engine::GameObject* button) { return button->GetComponent<RotatingHourGlass>(); }
 BaseAnimationUI* OwnPanelOf(engine::GameObject* button) { return button->GetComponent<BaseAnimationUI>(); }
 
@@ -109,7 +75,6 @@ void HintManager::createButtons() {
     for (int i = 0; i < maxHints; ++i) {
         engine::GameObject* button = engine::Instantiate(*templateButton, container, false);
         button->transform()->SetLocalScale(engine::Vector3::One());
-        BindPartsOfCopy(button, templateButton);
         // A copy's own panel follows the copy's state machine, not the template's.
         if (BaseAnimationUI* own = OwnPanelOf(button)) own->SetPanelAnimator(button->GetComponent<engine::Animator>());
         if (i > 0) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/clone_map.h"
 #include "engine/component.h"
 #include "engine/math/animation_curve.h"
 #include "engine/object.h"
@@ -32,6 +33,13 @@ public:
     void UpdateHourGlass();
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<RotatingHourGlass>(*this); }
+    // A copy's parts are the copies of the template's.
+    void RemapReferences(const engine::CloneMap& copies) override {
+        copies.Remap(sandTop);
+        copies.Remap(sandMiddle);
+        copies.Remap(sandBottom);
+        copies.Remap(helpArrow);
+    }
 
     engine::Ref<engine::Transform> sandTop;
     engine::Ref<engine::Transform> sandMiddle;

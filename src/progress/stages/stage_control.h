@@ -39,6 +39,8 @@ public:
     void SetIsInventoryItemStage(bool value) { _isInventoryItemStage = value; }
 
     std::unique_ptr<engine::Component> Clone() const override;
+    // Objects and curves of the copied template are the copy's own.
+    void RemapReferences(const engine::CloneMap& copies) override;
 
 protected:
     void Start() override;
