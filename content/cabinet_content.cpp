@@ -1,6 +1,7 @@
 #include "content/cabinet_content.h"
 
 #include "content/graph_builder.h"
+#include "content/minigame_stage.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/layer_mask.h"
@@ -12,11 +13,9 @@
 #include "logic/scene/game_object_linear_move_logic_node.h"
 #include "logic/scene/raycast_id_object_logic_node.h"
 #include "logic/values/progress_value_node.h"
-#include "logic/values/value_graph.h"
 #include "logic/values/value_node_query_basic_logic_node.h"
 #include "logic/verifiers/custom_signal_event_verifier.h"
 #include "logic/verifiers/input_call_event_verifier.h"
-#include "logic/verifiers/internal_call_event_verifier.h"
 #include "objects/action_animator_multi_linear.h"
 #include "objects/action_animator_trigger_movable_angular.h"
 #include "objects/action_animator_trigger_movable_linear.h"
@@ -25,11 +24,9 @@
 #include "objects/logic_nodes/init_simple_action_animator_logic_node.h"
 #include "objects/phase_info.h"
 #include "player/input/input_plane_marker.h"
-#include "progress/saves/progress_node_manual_set_logic_node.h"
 #include "progress/stages/set_stage_logic_node.h"
 #include "progress/stages/stage.h"
 #include "puzzles/ch2/ch2_cabinet_disc_mg_action_animator.h"
-#include "puzzles/contract/minigame_operation_logic_node.h"
 
 namespace content {
 
@@ -102,9 +99,6 @@ game::ActionAnimatorTriggerMovableLinear* Line(const char* name, float fromX, fl
 
 CabinetAssets MakeCabinetAssets(ChapterAssets& chapter) {
     CabinetAssets a;
-    a.stage = MakeStage("Cabinet", chapter.stages, false);
-    LinkStages(chapter.hall, a.stage, 0.5f);
-    LinkStages(a.stage, chapter.hall, 0.5f);
     a.stageId = MakeId("CabinetStage_6");
     a.handlerId = MakeId("CabinetHandler_6");
     a.minigameId = MakeId("CabinetDisc_MG_1");
@@ -112,44 +106,10 @@ CabinetAssets MakeCabinetAssets(ChapterAssets& chapter) {
     a.tileId = MakeId("CabinetTile_1");
     a.tileSolvedId = MakeId("CabinetTileSolved_1");
     a.discId = MakeId("CabinetDisc_1");
-    a.solved = engine::MakeAsset<game::ProgressValueNode>("CabinetSolved");
-    a.solved->SetNodeName("CabinetSolved");
-    a.solved->SetIsCheckPoint(true);
-    a.solved->SetParentGraph(chapter.progress.get());
-    chapter.progress->ValueNodes().push_back(a.solved);
-
-    // Entering plays the puzzle until it is solved; leaving ends it; a tap looks back into the hall.
-    a.graph = engine::MakeAsset<game::LogicGraph>("Cabinet graph");
-    auto& g = *a.graph;
-    auto minigame = [&](game::MinigameOperationEnum op) {
-        auto node = AddNode<game::MinigameOperationLogicNode>(g);
-        node->SetMinigameID(a.minigameId);
-        node->SetMinigameOperation(op);
-        return node;
-    };
-    auto enter = AddEntry<game::InternalCallEventVerifier>(g);
-    enter->SetInternalCall(game::InternalCallEnum::StageEnter);
-    auto notSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
-    notSolved->SetQueryNode(a.solved);
-    Connect(enter, notSolved);
-    Connect(notSolved, minigame(game::MinigameOperationEnum::Enter), NodeSlotEnum::S2);
-    auto leave = AddEntry<game::InternalCallEventVerifier>(g);
-    leave->SetInternalCall(game::InternalCallEnum::StageLeave);
-    Connect(leave, minigame(game::MinigameOperationEnum::Exit));
-    auto tap = AddEntry<game::InputCallEventVerifier>(g);
-    tap->SetInputCall(game::InputCallEnum::Click);
-    auto back = AddNode<game::SetStageLogicNode>(g);
-    back->SetNewStageObjectID(chapter.hallId);
-    Connect(tap, back);
-
-    // The end signal records the solved cabinet, which saves the chapter, and ends the puzzle.
-    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
-    done->SetCustomSignal("cabinet_solved");
-    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
-    record->ValueNodeList()->List().push_back(a.solved);
-    record->SetValueToSet(1.0f);
-    Connect(done, record);
-    Connect(record, minigame(game::MinigameOperationEnum::Exit));
+    MinigameStage stage = MakeMinigameStage(chapter, {"Cabinet", "CabinetSolved", "cabinet_solved", a.minigameId});
+    a.stage = stage.stage;
+    a.graph = stage.graph;
+    a.solved = stage.solved;
 
     // While the chapter loads, a solved cabinet gets its tile on the far line and its disc turned.
     auto& start = *chapter.startGraph;

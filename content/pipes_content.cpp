@@ -1,6 +1,7 @@
 #include "content/pipes_content.h"
 
 #include "content/graph_builder.h"
+#include "content/minigame_stage.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/layer_mask.h"
@@ -12,11 +13,8 @@
 #include "logic/scene/game_object_linear_move_logic_node.h"
 #include "logic/scene/raycast_id_object_logic_node.h"
 #include "logic/values/progress_value_node.h"
-#include "logic/values/value_graph.h"
 #include "logic/values/value_node_query_basic_logic_node.h"
 #include "logic/verifiers/custom_signal_event_verifier.h"
-#include "logic/verifiers/input_call_event_verifier.h"
-#include "logic/verifiers/internal_call_event_verifier.h"
 #include "objects/action_animator_trigger_movable_angular.h"
 #include "objects/action_animator_trigger_movable_linear.h"
 #include "objects/action_object.h"
@@ -24,11 +22,9 @@
 #include "objects/logic_nodes/init_simple_action_animator_logic_node.h"
 #include "objects/phase_info.h"
 #include "player/input/input_plane_marker.h"
-#include "progress/saves/progress_node_manual_set_logic_node.h"
 #include "progress/stages/set_stage_logic_node.h"
 #include "progress/stages/stage.h"
 #include "puzzles/ch6/ch6_pipe1_mg_action_animator.h"
-#include "puzzles/contract/minigame_operation_logic_node.h"
 
 namespace content {
 
@@ -77,9 +73,6 @@ engine::GameObject* Registered(const char* name, const std::shared_ptr<game::Obj
 
 PipesAssets MakePipesAssets(ChapterAssets& chapter) {
     PipesAssets a;
-    a.stage = MakeStage("Pipes", chapter.stages, false);
-    LinkStages(chapter.hall, a.stage, 0.5f);
-    LinkStages(a.stage, chapter.hall, 0.5f);
     a.stageId = MakeId("PipesStage_7");
     a.handlerId = MakeId("PipesHandler_7");
     a.minigameId = MakeId("Pipe1_MG_1");
@@ -88,44 +81,10 @@ PipesAssets MakePipesAssets(ChapterAssets& chapter) {
     a.handleSolvedId = MakeId("PipeHandleSolved_1");
     a.upperId = MakeId("PipeSegmentUpper_1");
     a.lowerId = MakeId("PipeSegmentLower_1");
-    a.solved = engine::MakeAsset<game::ProgressValueNode>("PipesSolved");
-    a.solved->SetNodeName("PipesSolved");
-    a.solved->SetIsCheckPoint(true);
-    a.solved->SetParentGraph(chapter.progress.get());
-    chapter.progress->ValueNodes().push_back(a.solved);
-
-    // Entering plays the puzzle until it is solved; leaving ends it; a tap looks back into the hall.
-    a.graph = engine::MakeAsset<game::LogicGraph>("Pipes graph");
-    auto& g = *a.graph;
-    auto minigame = [&](game::MinigameOperationEnum op) {
-        auto node = AddNode<game::MinigameOperationLogicNode>(g);
-        node->SetMinigameID(a.minigameId);
-        node->SetMinigameOperation(op);
-        return node;
-    };
-    auto enter = AddEntry<game::InternalCallEventVerifier>(g);
-    enter->SetInternalCall(game::InternalCallEnum::StageEnter);
-    auto notSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
-    notSolved->SetQueryNode(a.solved);
-    Connect(enter, notSolved);
-    Connect(notSolved, minigame(game::MinigameOperationEnum::Enter), NodeSlotEnum::S2);
-    auto leave = AddEntry<game::InternalCallEventVerifier>(g);
-    leave->SetInternalCall(game::InternalCallEnum::StageLeave);
-    Connect(leave, minigame(game::MinigameOperationEnum::Exit));
-    auto tap = AddEntry<game::InputCallEventVerifier>(g);
-    tap->SetInputCall(game::InputCallEnum::Click);
-    auto back = AddNode<game::SetStageLogicNode>(g);
-    back->SetNewStageObjectID(chapter.hallId);
-    Connect(tap, back);
-
-    // The end signal records the solved pipe, which saves the chapter, and ends the puzzle.
-    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
-    done->SetCustomSignal("pipes_solved");
-    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
-    record->ValueNodeList()->List().push_back(a.solved);
-    record->SetValueToSet(1.0f);
-    Connect(done, record);
-    Connect(record, minigame(game::MinigameOperationEnum::Exit));
+    MinigameStage stage = MakeMinigameStage(chapter, {"Pipes", "PipesSolved", "pipes_solved", a.minigameId});
+    a.stage = stage.stage;
+    a.graph = stage.graph;
+    a.solved = stage.solved;
 
     // While the chapter loads, a solved pipe gets its segments turned and its handle on the lower one.
     auto& start = *chapter.startGraph;
