@@ -5,7 +5,7 @@
 
 #include "engine/reflection/class_binder.h"
 #include "engine/transform.h"
-#include "frontend/audio/audio_manager.h"
+#include "puzzles/contract/carried_piece.h"
 #include "puzzles/contract/timed_run.h"
 
 namespace game {
@@ -20,8 +20,6 @@ float LengthOf(const std::shared_ptr<engine::AnimationClip>& clip) { return clip
 
 constexpr int kNeighbours[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};  // row, column
 }  // namespace
-
-void CH5_ChestMiniGameBase::PlaySound(const char* name) { AudioManager::Instance()->PlayAudioSound(name); }
 
 void CH5_ChestMiniGameBase::Awake() {
     Base_MG_ActionAnimator::Awake();
@@ -102,7 +100,7 @@ engine::Routine CH5_ChestMiniGameBase::moveMainTileToObject(engine::Ref<CH5_Tile
     engine::GameObject* marker = mainTile.get();
     const engine::Vector3 start = marker ? marker->transform()->position() : engine::Vector3();
     _tileIsMoving = true;
-    PlaySound(MOVEMENT_TAIL);
+    PlayNamedSound(MOVEMENT_TAIL);
     engine::Routine motion = RunTimed(
         MovementDuration, _phaseCurve,
         [this, start, target](float eased) {
@@ -118,7 +116,7 @@ engine::Routine CH5_ChestMiniGameBase::moveMainTileToObject(engine::Ref<CH5_Tile
     }
     StartRoutine(playMagnetEffect(column, row));
     if (next->tileState == CH5_TileStateEnum::UNIQUE) {
-        PlaySound(SPECIAL_TAIL);
+        PlayNamedSound(SPECIAL_TAIL);
         next->changeMaterial(baseMaterial);
     }
     prepareRotateTile(next, column, row);
@@ -147,7 +145,7 @@ engine::Routine CH5_ChestMiniGameBase::rotateCurrentTile(engine::Ref<CH5_TileBas
     engine::Ref<CH5_TileBase> left = _currentTile;
     const engine::Quaternion from = left ? left->transform()->localRotation() : engine::Quaternion::Identity();
     const engine::Quaternion to = engine::Quaternion::Euler(180.0f, 0.0f, 0.0f);
-    PlaySound(ROTATE_TAIL);
+    PlayNamedSound(ROTATE_TAIL);
     engine::Routine motion = RunTimed(
         MovementDurationRotation, _phaseCurveRotation,
         [left, from, to](float eased) {
@@ -164,7 +162,7 @@ engine::Routine CH5_ChestMiniGameBase::playMagnetEffect(int column, int row) {
     for (const auto& step : kNeighbours) {
         CH5_TileBase* tile = TileAt(row + step[0], column + step[1]);
         if (!tile || tile->tileState != CH5_TileStateEnum::CLOSED) continue;
-        PlaySound(MAGNETIC_TAIL);
+        PlayNamedSound(MAGNETIC_TAIL);
         tile->playRotateAnimation();
     }
     co_await engine::WaitForSeconds(LengthOf(animationClip180));
@@ -196,7 +194,7 @@ void CH5_ChestMiniGameBase::sendBlocked() { SendMinigameCustomSignal(gameObject(
 
 engine::Routine CH5_ChestMiniGameBase::playFinishAnimation() {
     const int rings = RingCount(_currentColumn);
-    PlaySound(FINISH_TAIL);
+    PlayNamedSound(FINISH_TAIL);
     for (int k = 1; k <= rings; ++k) {
         for (int row = _currentRow - k; row <= _currentRow + k; ++row)
             for (int column = _currentColumn - k; column <= _currentColumn + k; ++column) {

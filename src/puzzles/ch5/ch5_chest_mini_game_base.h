@@ -93,7 +93,6 @@ private:
     engine::Routine rotateCurrentTile(engine::Ref<CH5_TileBase> nextTile, int column, int row);
     engine::Routine playMagnetEffect(int column, int row);
     engine::Routine playFinishAnimation();
-    static void PlaySound(const char* name);
 
     bool _tileIsMoving = false;
     engine::Ref<CH5_TileBase> _currentTile;

@@ -8,8 +8,8 @@
 #include "engine/reflection/class_binder.h"
 #include "engine/time.h"
 #include "engine/transform.h"
-#include "frontend/audio/audio_manager.h"
 #include "player/input/input_action_manager.h"
+#include "puzzles/contract/carried_piece.h"
 #include "puzzles/contract/timed_run.h"
 #include "services/reports/logging.h"
 
@@ -35,8 +35,6 @@ void TurnAboutLocalX(const engine::Ref<engine::GameObject>& object, float degree
         t->SetLocalRotation(t->localRotation() * engine::Quaternion::Euler(degrees, 0.0f, 0.0f));
 }
 }  // namespace
-
-void CH5_HourGlassMiniGame::PlaySound(const char* name) { AudioManager::Instance()->PlayAudioSound(name); }
 
 void CH5_HourGlassMiniGame::Awake() {
     Base_MG_ActionAnimator::Awake();
@@ -209,7 +207,7 @@ void CH5_HourGlassMiniGame::clearAllLastPhases() {
 
 engine::Routine CH5_HourGlassMiniGame::startHourGlasses() {
     deactivateRun();
-    PlaySound(ROTATE_HOURGLASS);
+    PlayNamedSound(ROTATE_HOURGLASS);
     engine::Routine motion = RunTimed(
         DurationRotation, phaseCurveRotation, [this](float eased) { rotatesObject(eased); },
         "CH5_HourGlassMiniGame " + gameObject()->name() + " turn-over");
@@ -358,7 +356,7 @@ engine::Routine CH5_HourGlassMiniGame::startMovingMechA2Lock(std::shared_ptr<Pha
                         co_await engine::WaitForEndOfFrame();
                     }
                 } else {
-                    PlaySound(HIT_DESK);
+                    PlayNamedSound(HIT_DESK);
                 }
             }
         }

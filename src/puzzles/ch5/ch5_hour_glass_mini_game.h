@@ -175,7 +175,6 @@ private:
     void PlaceBlock(const CH5_HourGlassMiniMechBlockPositions& block, float phase) const;
     void MoveGearLock(float checkPhase);
     void TurnWheels();
-    static void PlaySound(const char* name);
 
     CrankRunLock _run;
     CrankRunLock::Colliders _lockedColliders;
