@@ -142,13 +142,19 @@ void AddHallTap(game::LogicGraph& hall, const CabinetAssets& cabinet, const std:
 void AddHallTap(game::LogicGraph& hall, const CabinetAssets& cabinet, const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
     auto tap = AddEntry<game::InputCallEventVerifier>(hall);
     tap->SetInputCall(game::InputCallEnum::Click);
+    Connect(tap, AddDoorTap(hall, cabinet.doorId, cabinet.stageId, elsewhere));
+}
+
+std::shared_ptr<game::BaseGUILogicNode> AddDoorTap(game::LogicGraph& hall, const std::shared_ptr<game::ObjectID>& door,
+                                                   const std::shared_ptr<game::ObjectID>& stage,
+                                                   const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
     auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
-    onDoor->RaycastedObjectsIDs()->List().push_back(cabinet.doorId);
+    onDoor->RaycastedObjectsIDs()->List().push_back(door);
     auto open = AddNode<game::SetStageLogicNode>(hall);
-    open->SetNewStageObjectID(cabinet.stageId);
-    Connect(tap, onDoor);
+    open->SetNewStageObjectID(stage);
     Connect(onDoor, open);
     Connect(onDoor, elsewhere, NodeSlotEnum::S2);
+    return onDoor;
 }
 
 void AddCabinetToChapter(const ChapterAssets& chapter) {

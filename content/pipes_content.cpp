@@ -1,5 +1,6 @@
 #include "content/pipes_content.h"
 
+#include "content/cabinet_content.h"
 #include "content/graph_builder.h"
 #include "content/minigame_stage.h"
 #include "content/sample_assets.h"
@@ -115,13 +116,7 @@ PipesAssets MakePipesAssets(ChapterAssets& chapter) {
 
 std::shared_ptr<game::BaseGUILogicNode> AddPipesHallTap(game::LogicGraph& hall, const PipesAssets& pipes,
                                                         const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
-    auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
-    onDoor->RaycastedObjectsIDs()->List().push_back(pipes.doorId);
-    auto open = AddNode<game::SetStageLogicNode>(hall);
-    open->SetNewStageObjectID(pipes.stageId);
-    Connect(onDoor, open);
-    Connect(onDoor, elsewhere, NodeSlotEnum::S2);
-    return onDoor;
+    return AddDoorTap(hall, pipes.doorId, pipes.stageId, elsewhere);
 }
 
 void AddPipesToChapter(const ChapterAssets& chapter) {

@@ -3,6 +3,7 @@
 #include "content/cabinet_content.h"
 #include "content/pipes_content.h"
 #include "content/chapter_audio.h"
+#include "content/chest_content.h"
 #include "content/inventory_content.h"
 #include "content/graph_builder.h"
 #include "content/hex_towers_content.h"
@@ -172,12 +173,14 @@ ChapterAssets MakeChapterAssets() {
     a.pipes = std::make_shared<PipesAssets>(MakePipesAssets(a));
     a.hexTowers = std::make_shared<HexTowersAssets>(MakeHexTowersAssets(a));
     a.boiler = std::make_shared<BoilerAssets>(MakeBoilerAssets(a));
-    // The cabinet, the towers' door, the pipe door, the boiler door, the tank door, else the desk.
+    a.chest = std::make_shared<ChestAssets>(MakeChestAssets(a));
+    // The cabinet, the towers' door, the pipe door, the boiler door, the chest door, the tank door, else the desk.
     AddHallTap(*a.hallGraph, *a.cabinet,
                AddHexTowersDoorTest(*a.hallGraph, *a.hexTowers,
                                     AddPipesHallTap(*a.hallGraph, *a.pipes,
                                                     AddBoilerDoorTap(*a.hallGraph, *a.boiler,
-                                                                     AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId)))));
+                                                                     AddDoorTap(*a.hallGraph, a.chest->doorId, a.chest->stageId,
+                                                                                AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId))))));
     return a;
 }
 

@@ -3,6 +3,7 @@
 #include "content/cabinet_content.h"
 #include "content/pipes_content.h"
 #include "content/hex_towers_content.h"
+#include "content/chest_content.h"
 #include "content/chapter_audio.h"
 #include "content/power_content.h"
 #include "content/inventory_content.h"
@@ -127,6 +128,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddCabinetToChapter(a);
     AddPipesToChapter(a);
     AddHexTowersToChapter(*a.hexTowers);
+    AddChestToChapter(a);
     AddMechanisms(*a.mechanisms, deskPivot);
     AddTanksToChapter(a);
     AddBoilerToChapter(a);

@@ -1,5 +1,6 @@
 #include "content/tanks_content.h"
 
+#include "content/cabinet_content.h"
 #include "content/graph_builder.h"
 #include "content/puzzle_parts.h"
 #include "content/sample_assets.h"
@@ -129,15 +130,9 @@ TanksAssets MakeTanksAssets(ChapterAssets& chapter) {
 
 std::shared_ptr<game::BaseGUILogicNode> AddTanksDoorTap(game::LogicGraph& hall, const TanksAssets& tanks,
                                                         const std::shared_ptr<game::ObjectID>& elsewhere) {
-    auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
-    onDoor->RaycastedObjectsIDs()->List().push_back(tanks.doorId);
-    auto open = AddNode<game::SetStageLogicNode>(hall);
-    open->SetNewStageObjectID(tanks.stageId);
     auto other = AddNode<game::SetStageLogicNode>(hall);
     other->SetNewStageObjectID(elsewhere);
-    Connect(onDoor, open);
-    Connect(onDoor, other, NodeSlotEnum::S2);
-    return onDoor;
+    return AddDoorTap(hall, tanks.doorId, tanks.stageId, other);
 }
 
 void AddTanksToChapter(const ChapterAssets& chapter) {

@@ -1,0 +1,217 @@
+#include "content/chest_content.h"
+
+#include <string>
+
+#include "content/graph_builder.h"
+#include "content/sample_assets.h"
+#include "content/scene_parts.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/layer_mask.h"
+#include "engine/physics/box_collider.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/renderer.h"
+#include "engine/transform.h"
+#include "foundation/identifiable_component.h"
+#include "foundation/object_id.h"
+#include "logic/reflection/reflection_logic_node.h"
+#include "logic/scene/collider_manipulation_logic_node.h"
+#include "logic/scene/raycast_id_object_logic_node.h"
+#include "logic/values/progress_value_node.h"
+#include "logic/values/value_graph.h"
+#include "logic/values/value_node_query_basic_logic_node.h"
+#include "logic/verifiers/custom_signal_event_verifier.h"
+#include "logic/verifiers/input_call_event_verifier.h"
+#include "logic/verifiers/internal_call_event_verifier.h"
+#include "objects/action_object.h"
+#include "player/input/input_plane_marker.h"
+#include "progress/saves/progress_node_manual_set_logic_node.h"
+#include "progress/stages/set_stage_logic_node.h"
+#include "progress/stages/stage.h"
+#include "puzzles/ch5/ch5_chest_mini_game_base.h"
+#include "puzzles/contract/minigame_operation_logic_node.h"
+
+namespace content {
+
+namespace {
+
+using game::NodeSlotEnum;
+
+// The lid: two rows of ten tiles 0.12 apart around the pivot. 'S' the start, 'o' open, 'U' special,
+// '#' closed. The way through: right, right, down, up.
+constexpr const char* kLid[2] = {"SoU#######", "##o#######"};
+constexpr float kTile = 0.12f, kArrow = 0.1f;
+const engine::Vector3 kDoorPosition{-2.12f, 1.5f, 0.0f};  // in the hall's view, left of its centre
+const char* const kArrowNames[4] = {"Chest arrow up", "Chest arrow down", "Chest arrow right", "Chest arrow left"};
+const engine::Vector3 kArrowAt[4] = {{0.9f, 0.25f, 0.0f}, {0.9f, -0.25f, 0.0f}, {1.15f, 0.0f, 0.0f}, {0.65f, 0.0f, 0.0f}};
+
+engine::Vector3 OnLid(float x, float y) { return kChestPivot + engine::Vector3(x, y, 0.0f); }
+engine::Vector3 TileAt(int row, int column) {
+    return OnLid((static_cast<float>(column) - 4.5f) * kTile, (0.5f - static_cast<float>(row)) * kTile);
+}
+
+// A button whose collider stays off until the chest is entered; registered under id.
+game::ActionObject* Arrow(const char* name, engine::Vector3 at, const std::shared_ptr<game::ObjectID>& id) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
+    go->SetActive(false);
+    go->AddComponent<game::IdentifiableComponent>()->SetCompID(id);
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({kArrow, kArrow, kArrow});
+    box->SetEnabled(false);
+    auto* arrow = go->AddComponent<game::ActionObject>();
+    go->SetActive(true);
+    auto* plane = engine::GameObject::Create(std::string(name) + " input plane");
+    plane->transform()->SetPosition(at);
+    plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
+    arrow->SetDefinedInputPlane(plane->AddComponent<game::InputPlaneMarker>());
+    return arrow;
+}
+
+std::shared_ptr<game::ColliderManipulationLogicNode> Arrows(game::LogicGraph& g, const ChestAssets& a,
+                                                           game::ColliderManipulationOperationEnum operation) {
+    auto node = AddNode<game::ColliderManipulationLogicNode>(g);
+    node->SetOperation(operation);
+    for (const auto& id : a.arrowIds) node->ListOfIDObjects()->List().push_back(id);
+    return node;
+}
+
+}  // namespace
+
+ChestAssets MakeChestAssets(ChapterAssets& chapter) {
+    ChestAssets a;
+    a.stage = MakeStage("Chest", chapter.stages, false);
+    LinkStages(chapter.hall, a.stage, 0.5f);
+    LinkStages(a.stage, chapter.hall, 0.5f);
+    a.stageId = MakeId("ChestStage_7");
+    a.handlerId = MakeId("ChestHandler_7");
+    a.minigameId = MakeId("TilePathChest_MG_1");
+    a.doorId = MakeId("ChestDoor_1");
+    const char* arrowIds[4] = {"ChestArrowUp_1", "ChestArrowDown_1", "ChestArrowRight_1", "ChestArrowLeft_1"};
+    for (int i = 0; i < 4; ++i) a.arrowIds[i] = MakeId(arrowIds[i]);
+    a.solved = engine::MakeAsset<game::ProgressValueNode>("ChestSolved");
+    a.solved->SetNodeName("ChestSolved");
+    a.solved->SetIsCheckPoint(true);
+    a.solved->SetParentGraph(chapter.progress.get());
+    chapter.progress->ValueNodes().push_back(a.solved);
+
+    // Entering plays the lid until it is solved; leaving ends it; a tap beside the arrows looks back
+    // (a quick press on an arrow is a tap too).
+    a.graph = engine::MakeAsset<game::LogicGraph>("Chest graph");
+    auto& g = *a.graph;
+    auto minigame = [&](game::MinigameOperationEnum op) {
+        auto node = AddNode<game::MinigameOperationLogicNode>(g);
+        node->SetMinigameID(a.minigameId);
+        node->SetMinigameOperation(op);
+        return node;
+    };
+    using Collider = game::ColliderManipulationOperationEnum;
+    auto enter = AddEntry<game::InternalCallEventVerifier>(g);
+    enter->SetInternalCall(game::InternalCallEnum::StageEnter);
+    auto notSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
+    notSolved->SetQueryNode(a.solved);
+    auto play = minigame(game::MinigameOperationEnum::Enter);
+    Connect(enter, notSolved);
+    Connect(notSolved, play, NodeSlotEnum::S2);
+    Connect(play, Arrows(g, a, Collider::Activate));
+    auto leave = AddEntry<game::InternalCallEventVerifier>(g);
+    leave->SetInternalCall(game::InternalCallEnum::StageLeave);
+    auto stop = minigame(game::MinigameOperationEnum::Exit);
+    Connect(leave, stop);
+    Connect(stop, Arrows(g, a, Collider::Deactivate));
+    auto tap = AddEntry<game::InputCallEventVerifier>(g);
+    tap->SetInputCall(game::InputCallEnum::Click);
+    auto onArrow = AddNode<game::RaycastIDObjectLogicNode>(g);
+    for (const auto& id : a.arrowIds) onArrow->RaycastedObjectsIDs()->List().push_back(id);
+    auto back = AddNode<game::SetStageLogicNode>(g);
+    back->SetNewStageObjectID(chapter.hallId);
+    Connect(tap, onArrow);
+    Connect(onArrow, back, NodeSlotEnum::S2);
+
+    // A stuck marker (the chest's own name as signal) puts the lid back, by the chest's method.
+    auto stuck = AddEntry<game::CustomSignalEventVerifier>(g);
+    stuck->SetCustomSignal("Chest lid");
+    auto reset = AddNode<game::ReflectionLogicNode>(g);
+    reset->SetObjectID(a.minigameId);
+    reset->SetComponentIndex(1);  // Transform, CH5_ChestMiniGameBase
+    reset->SetMethodsList(std::make_shared<game::ReflectionLogicNode::TextList>(game::ReflectionLogicNode::TextList{"REFLNODE_resetMiniGame()"}));
+    reset->SetMethodIndex(0);
+    Connect(stuck, reset);
+
+    // The end signal records the solved chest, which saves the chapter, and ends the puzzle.
+    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
+    done->SetCustomSignal("chest_solved");
+    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
+    record->ValueNodeList()->List().push_back(a.solved);
+    record->SetValueToSet(1.0f);
+    auto end = minigame(game::MinigameOperationEnum::Exit);
+    Connect(done, record);
+    Connect(record, end);
+    Connect(end, Arrows(g, a, Collider::Deactivate));
+    return a;
+}
+
+void AddChestToChapter(const ChapterAssets& chapter) {
+    const ChestAssets& a = *chapter.chest;
+    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kChestPivot);
+    auto* door = engine::GameObject::Create("Chest door");
+    door->transform()->SetPosition(kDoorPosition);
+    door->SetActive(false);
+    door->AddComponent<game::IdentifiableComponent>()->SetCompID(a.doorId);
+    door->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.4f, 0.1f});
+    door->SetActive(true);
+    AddTilePathChest(a);
+}
+
+game::CH5_ChestMiniGameBase* AddTilePathChest(const ChestAssets& a) {
+    auto base = engine::MakeAsset<engine::Material>("Chest tile");
+    auto special = engine::MakeAsset<engine::Material>("Chest tile special");
+    auto* root = engine::GameObject::Create("Chest tiles");
+    game::CH5_TileBase* start = nullptr;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < game::CH5_ChestMiniGameBase::LIMIT_COLUMNS; ++column) {
+            const char c = kLid[row][column];
+            auto* go = engine::GameObject::Create("Chest tile " + std::to_string(row) + "," + std::to_string(column));
+            go->transform()->SetParent(root->transform(), false);
+            go->transform()->SetPosition(TileAt(row, column));
+            if (c == '#') go->transform()->SetLocalRotation(engine::Quaternion::Euler(180, 0, 0));
+            go->AddComponent<engine::Renderer>()->SetSharedMaterial(c == 'U' ? special : base);
+            go->SetActive(false);
+            auto* tile = go->AddComponent<game::CH5_TileBase>();
+            tile->tileState = c == '#' ? game::CH5_TileStateEnum::CLOSED
+                                       : c == 'U' ? game::CH5_TileStateEnum::UNIQUE : game::CH5_TileStateEnum::OPENED;
+            go->SetActive(true);
+            if (c == 'S') start = tile;
+        }
+    auto* marker = engine::GameObject::Create("Chest marker");
+    marker->transform()->SetPosition(TileAt(0, 0));
+
+    game::ActionObject* arrows[4];
+    for (int i = 0; i < 4; ++i) arrows[i] = Arrow(kArrowNames[i], kChestPivot + kArrowAt[i], a.arrowIds[i]);
+    auto* go = engine::GameObject::Create("Chest lid");
+    go->SetActive(false);
+    auto* chest = go->AddComponent<game::CH5_ChestMiniGameBase>();
+    chest->SetCompID(a.minigameId);
+    chest->SetMgEndLogicHandlerID(a.handlerId);
+    chest->SetLogicHandlerIDForCustomSignals(a.handlerId);
+    chest->SetMgEndSignalValue("chest_solved");
+    chest->startTile = start;
+    chest->mainTile = marker;
+    chest->rootTiles = root;
+    chest->UP_ARROW = arrows[0];
+    chest->DOWN_ARROW = arrows[1];
+    chest->RIGHT_ARROW = arrows[2];
+    chest->LEFT_ARROW = arrows[3];
+    chest->animationClip0 = std::make_shared<engine::AnimationClip>("Chest tile shake closed", 0.2f);
+    chest->animationClip180 = std::make_shared<engine::AnimationClip>("Chest tile shake open", 0.2f);
+    chest->finishAnimation0 = std::make_shared<engine::AnimationClip>("Chest tile shine closed", 0.3f);
+    chest->finishAnimation180 = std::make_shared<engine::AnimationClip>("Chest tile shine open", 0.3f);
+    chest->baseMaterial = base;
+    chest->specialMaterial = special;
+    go->SetActive(true);
+    for (game::ActionObject* arrow : arrows) arrow->RecieverAnimators().emplace_back(chest);
+    return chest;
+}
+
+}  // namespace content
