@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 
 #include "engine/reflection/reflection_registry.h"
@@ -134,19 +133,16 @@ TEST_F(AstroTest, TheRestoreSetsThePhaseOfTheAngleFromEitherEnd) {
 }
 
 TEST_F(AstroTest, GraphsReachTheMethodsAndPropertiesByName) {
-    auto& registry = engine::ReflectionRegistry::Instance();
-    const engine::ReflectedType* type = registry.ClassOf(*minigame);
-    ASSERT_NE(type, nullptr);
-    const std::array<const engine::ReflectedType*, 2> floatBool{&registry.TypeOf<float>(), &registry.TypeOf<bool>()};
-    const engine::ReflectedMethod* load = type->FindMethod("REFLNODE_loadMiniGameState", floatBool);
-    ASSERT_NE(load, nullptr);
-    std::string error;
-    ASSERT_TRUE(load->Invoke(*minigame, std::array<engine::Variant, 2>{engine::Variant(270.0f), engine::Variant(false)}, error)) << error;
+    CallByName(*minigame, "REFLNODE_loadMiniGameState", {"angle", "fromTheEnd"}, 270.0f, false);
     EXPECT_NEAR(disc->CurrentPhase(), 0.75f, 1e-5f);
     EXPECT_NEAR(SlowZ(), 270.0f, 0.05f) << "the selectors follow the restore's turn";
-    const std::array<const engine::ReflectedType*, 1> boolean{&registry.TypeOf<bool>()};
-    EXPECT_NE(type->FindMethod("REFLNODE_shuffleMiniGame", boolean), nullptr);
-    EXPECT_NE(type->FindMethod("REFLNODE_turnOffEvents", {}), nullptr);
+    CallByName(*minigame, "REFLNODE_turnOffEvents", {});
+    disc->AddAngleToCurrentDeltaEvent(30.0f);
+    EXPECT_NEAR(SlowZ(), 270.0f, 0.05f);
+    CallByName(*minigame, "REFLNODE_shuffleMiniGame", {"checkEndMiniGame"}, true);
+    EXPECT_TRUE(minigame->miniGameRunning());
+    const engine::ReflectedType* type = engine::ReflectionRegistry::Instance().ClassOf(*minigame);
+    ASSERT_NE(type, nullptr);
     EXPECT_NE(type->FindProperty("REFLPROP_DefaultAngle"), nullptr);
     EXPECT_NE(type->FindProperty("REFLPROP_StartingShuffleAngle"), nullptr);
 }
@@ -221,7 +217,7 @@ TEST_F(SecondPhaseTest, ThePullSolvesOnceAfterTheSlowestDiscOnlyOnceTheCrankIsOn
     PullCrank();
     EXPECT_FALSE(minigame->miniGameRunning()) << "the crank does nothing before it is switched on";
 
-    minigame->REFLNODE_turnOnEvents();
+    CallByName(*minigame, "REFLNODE_turnOnEvents", {});
     Frames(10);
     PullCrank();
     EXPECT_TRUE(minigame->miniGameRunning());
@@ -242,7 +238,7 @@ TEST_F(SecondPhaseTest, ThePullSolvesOnceAfterTheSlowestDiscOnlyOnceTheCrankIsOn
 
 TEST_F(SecondPhaseTest, ADiscOutOfItsRangeLeavesThePuzzleUnsolvedAndUnlocked) {
     discs[1]->AddAngleToCurrentDeltaEvent(45.0f);
-    minigame->REFLNODE_shuffleMiniGame();
+    CallByName(*minigame, "REFLNODE_shuffleMiniGame", {});
     EXPECT_FALSE(minigame->gameIsFinished());
     Seconds(3.2f);
     EXPECT_EQ(Journal(), Lines{});
@@ -260,7 +256,7 @@ TEST_F(SecondPhaseTest, TheInstantShuffleAndTheRestoreSetTheDiscsAtOnce) {
         EXPECT_FLOAT_EQ(CH5_AstroMiniGameSecondPhaseBase::ReducedShuffleAngle(c.angle), c.reduced) << c.angle;
 
     minigame->selectorsList[0].startingAngleToShuffle = 547.0f;
-    minigame->REFLNODE_addInstantShuffle();
+    CallByName(*minigame, "REFLNODE_addInstantShuffle", {});
     EXPECT_NEAR(discs[0]->CurrentAngle(), 187.0f, 0.01f);
     EXPECT_NEAR(discs[0]->CurrentPhase(), 187.0f / 360.0f, 1e-5f);
     EXPECT_NEAR(discs[1]->CurrentAngle(), 270.0f, 0.01f);
@@ -270,7 +266,7 @@ TEST_F(SecondPhaseTest, TheInstantShuffleAndTheRestoreSetTheDiscsAtOnce) {
         d->SpecialInit();
     }
     minigame->selectorsList[2].startingAngleAnimator = 90.0f;
-    minigame->REFLNODE_loadMiniGameState();
+    CallByName(*minigame, "REFLNODE_loadMiniGameState", {});
     EXPECT_NEAR(discs[0]->CurrentPhase(), 0.75f, 1e-5f);
     EXPECT_NEAR(discs[2]->CurrentPhase(), 0.25f, 1e-5f);
     EXPECT_EQ(Journal(), Lines{});

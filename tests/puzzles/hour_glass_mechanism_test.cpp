@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "engine/animation/animator_controller.h"
-#include "engine/reflection/reflection_registry.h"
 #include "objects/animator_movable_linear_data.h"
 #include "puzzles/ch5/ch5_hour_glass_mini_game.h"
 #include "tests/puzzles/crank_fixture.h"
@@ -253,12 +252,7 @@ TEST_F(HourGlassTest, AnHourglassOffEveryPositionMakesABadRunThatTheBlackBarText
     EXPECT_TRUE(sounds->played.empty());
     EXPECT_FALSE(minigame->firstRunDone());
 
-    auto& registry = engine::ReflectionRegistry::Instance();
-    const std::array<const engine::ReflectedType*, 1> boolean{&registry.TypeOf<bool>()};
-    const engine::ReflectedMethod* bbt = registry.ClassOf(*minigame)->FindMethod("REFLNODE_enabledShowingBBT", boolean);
-    ASSERT_NE(bbt, nullptr);
-    std::string error;
-    ASSERT_TRUE(bbt->Invoke(*minigame, std::array<engine::Variant, 1>{engine::Variant(true)}, error)) << error;
+    CallByName(*minigame, "REFLNODE_enabledShowingBBT", {"enabled"}, true);
     ClearJournal();
     Frames(10);
     PullCrank();

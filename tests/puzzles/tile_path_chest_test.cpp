@@ -172,7 +172,7 @@ TEST_F(TilePathChestTest, AStuckMarkerSendsTheChestsNameAndTheResetRestoresTheLi
     Build({"SU", "o"});
     Press(right);  // stuck on the special tile, with a tile open below the start
     EXPECT_EQ(Journal(), (Lines{"start CLICKED_RIGHT", "finish CLICKED_RIGHT", "start chest", "finish chest"}));
-    chest->REFLNODE_resetMiniGame();
+    CallByName(*chest, "REFLNODE_resetMiniGame", {});
     ExpectMarkerAt(0, 0);
     EXPECT_EQ(Tile(0, 0)->tileState, CH5_TileStateEnum::OPENED);
     EXPECT_FALSE(Flipped(0, 0));
@@ -185,7 +185,7 @@ TEST_F(TilePathChestTest, AStuckMarkerSendsTheChestsNameAndTheResetRestoresTheLi
     ExpectMarkerAt(1, 0);
     EXPECT_EQ(Journal(), (Lines{"start CLICKED_DOWN", "finish CLICKED_DOWN", "start chest", "finish chest"}));
     ClearJournal();
-    chest->REFLNODE_resetMiniGameButton();
+    CallByName(*chest, "REFLNODE_resetMiniGameButton", {});
     EXPECT_EQ(Journal(), (Lines{"start chest", "finish chest"}));
 }
 
