@@ -144,6 +144,22 @@ TEST_F(HexTowersTest, AGrabOnAnEmptyTowerPicksNothingAndItsReleaseOnlyChecksTheE
     ExpectAt(At(1).PinGameObject.get(), {0, 0.5f, 10});
 }
 
+TEST_F(HexTowersTest, AnotherTowersGrabWhileAPieceIsHeldLosesNothing) {
+    Press(TowerAt(0));
+    ASSERT_EQ(minigame->CurrentHex()->HexSize, 1);
+    game::ActionObject* middle = At(1).TowerActionObject.get();
+    minigame->InitActionAnimation(TowerAt(1), middle);  // a second finger on the middle tower
+    minigame->FinishingActionAnimation(middle);
+    EXPECT_EQ(minigame->CurrentHex()->HexSize, 1);
+    EXPECT_EQ(minigame->CurrentHexFromTower(), &At(0));
+    Glide(TowerAt(0), TowerAt(2), 10);
+    Lift();
+    EXPECT_EQ(Sizes(0), std::vector<int>{2});
+    EXPECT_EQ(Sizes(1), std::vector<int>{});
+    EXPECT_EQ(Sizes(2), std::vector<int>{1});
+    EXPECT_EQ(sounds->played, (Lines{"hanoi_pick_S", "hanoi_place_S"}));
+}
+
 TEST_F(HexTowersTest, WithoutATargetCountTheTowersNeverFinish) {
     At(2).NumberOfHexesForFinishGame = -1;
     Move(0, 1);
