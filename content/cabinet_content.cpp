@@ -11,10 +11,6 @@
 #include "foundation/normalized_xy_curve.h"
 #include "foundation/object_id.h"
 #include "logic/scene/game_object_linear_move_logic_node.h"
-#include "logic/scene/raycast_id_object_logic_node.h"
-#include "logic/values/progress_value_node.h"
-#include "logic/values/value_node_query_basic_logic_node.h"
-#include "logic/verifiers/custom_signal_event_verifier.h"
 #include "logic/verifiers/input_call_event_verifier.h"
 #include "objects/action_animator_multi_linear.h"
 #include "objects/action_animator_trigger_movable_angular.h"
@@ -25,14 +21,12 @@
 #include "objects/phase_info.h"
 #include "player/input/input_plane_marker.h"
 #include "progress/stages/set_stage_logic_node.h"
-#include "progress/stages/stage.h"
 #include "puzzles/ch2/ch2_cabinet_disc_mg_action_animator.h"
 
 namespace content {
 
 namespace {
 
-using game::NodeSlotEnum;
 
 // The puzzle's plan, in units from the disc's centre: the outer lines E and W lead into the slot
 // lines SE and SW of the disc, which turns by half a turn from "east" to "west".
@@ -113,10 +107,7 @@ CabinetAssets MakeCabinetAssets(ChapterAssets& chapter) {
 
     // While the chapter loads, a solved cabinet gets its tile on the far line and its disc turned.
     auto& start = *chapter.startGraph;
-    auto started = AddEntry<game::CustomSignalEventVerifier>(start);
-    started->SetCustomSignal("sys_stageManagerStarted");
-    auto wasSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
-    wasSolved->SetQueryNode(a.solved);
+    auto wasSolved = AddSolvedAtLoad(chapter, a.solved);
     auto tile = AddNode<game::GameObjectLinearMoveLogicNode>(start);
     tile->SetObjectToMove(a.tileId);
     tile->SetMoveToThisObject(a.tileSolvedId);
@@ -127,7 +118,6 @@ CabinetAssets MakeCabinetAssets(ChapterAssets& chapter) {
     disc->SetSimpleActionAnimatorID(a.discId);
     disc->SetNewPhase(1.0f);
     disc->SetMoveActionObject(true);
-    Connect(started, wasSolved);
     Connect(wasSolved, tile);
     Connect(tile, disc);
     return a;
@@ -143,18 +133,6 @@ void AddHallTap(game::LogicGraph& hall, const CabinetAssets& cabinet, const std:
     auto tap = AddEntry<game::InputCallEventVerifier>(hall);
     tap->SetInputCall(game::InputCallEnum::Click);
     Connect(tap, AddDoorTap(hall, cabinet.doorId, cabinet.stageId, elsewhere));
-}
-
-std::shared_ptr<game::BaseGUILogicNode> AddDoorTap(game::LogicGraph& hall, const std::shared_ptr<game::ObjectID>& door,
-                                                   const std::shared_ptr<game::ObjectID>& stage,
-                                                   const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
-    auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
-    onDoor->RaycastedObjectsIDs()->List().push_back(door);
-    auto open = AddNode<game::SetStageLogicNode>(hall);
-    open->SetNewStageObjectID(stage);
-    Connect(onDoor, open);
-    Connect(onDoor, elsewhere, NodeSlotEnum::S2);
-    return onDoor;
 }
 
 void AddCabinetToChapter(const ChapterAssets& chapter) {

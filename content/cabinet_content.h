@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "content/minigame_stage.h"
 #include "engine/math/vector3.h"
 
 namespace game {
@@ -37,11 +38,6 @@ CabinetAssets MakeCabinetAssets(ChapterAssets& chapter);
 void AddHallTap(game::LogicGraph& hall, const CabinetAssets& cabinet, const std::shared_ptr<game::ObjectID>& elsewhere);
 // The same, going on at node `elsewhere` (the next door's check) when the tap misses the cabinet.
 void AddHallTap(game::LogicGraph& hall, const CabinetAssets& cabinet, const std::shared_ptr<game::BaseGUILogicNode>& elsewhere);
-// The hall's test of a tap on a door: on it the door's stage opens, anything else goes on at
-// `elsewhere`. Returns the test, to be chained after the previous door's miss.
-std::shared_ptr<game::BaseGUILogicNode> AddDoorTap(game::LogicGraph& hall, const std::shared_ptr<game::ObjectID>& door,
-                                                   const std::shared_ptr<game::ObjectID>& stage,
-                                                   const std::shared_ptr<game::BaseGUILogicNode>& elsewhere);
 
 // The cabinet in the hall, its stage, and the puzzle.
 void AddCabinetToChapter(const ChapterAssets& chapter);

@@ -3,6 +3,7 @@
 #include "content/graph_builder.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
+#include "logic/scene/raycast_id_object_logic_node.h"
 #include "logic/values/progress_value_node.h"
 #include "logic/values/value_graph.h"
 #include "logic/values/value_node_query_basic_logic_node.h"
@@ -58,6 +59,37 @@ MinigameStage MakeMinigameStage(ChapterAssets& chapter, const MinigameStagePlan&
     Connect(done, record);
     Connect(record, minigame(game::MinigameOperationEnum::Exit));
     return s;
+}
+
+std::shared_ptr<game::BaseGUILogicNode> AddSolvedAtLoad(ChapterAssets& chapter,
+                                                        const std::shared_ptr<game::ProgressValueNode>& solved) {
+    auto& start = *chapter.startGraph;
+    auto started = AddEntry<game::CustomSignalEventVerifier>(start);
+    started->SetCustomSignal("sys_stageManagerStarted");
+    auto wasSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
+    wasSolved->SetQueryNode(solved);
+    Connect(started, wasSolved);
+    return wasSolved;
+}
+
+std::shared_ptr<game::BaseGUILogicNode> AddDoorTap(game::LogicGraph& hall, const std::shared_ptr<game::ObjectID>& door,
+                                                   const std::shared_ptr<game::ObjectID>& stage,
+                                                   const std::shared_ptr<game::BaseGUILogicNode>& miss) {
+    auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
+    onDoor->RaycastedObjectsIDs()->List().push_back(door);
+    auto open = AddNode<game::SetStageLogicNode>(hall);
+    open->SetNewStageObjectID(stage);
+    Connect(onDoor, open);
+    Connect(onDoor, miss, game::NodeSlotEnum::S2);
+    return onDoor;
+}
+
+std::shared_ptr<game::BaseGUILogicNode> AddDoorTap(game::LogicGraph& hall, const std::shared_ptr<game::ObjectID>& door,
+                                                   const std::shared_ptr<game::ObjectID>& stage,
+                                                   const std::shared_ptr<game::ObjectID>& miss) {
+    auto other = AddNode<game::SetStageLogicNode>(hall);
+    other->SetNewStageObjectID(miss);
+    return AddDoorTap(hall, door, stage, other);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace game {
+class BaseGUILogicNode;
 class LogicGraph;
 class ObjectID;
 class ProgressValueNode;
@@ -32,5 +33,19 @@ struct MinigameStagePlan {
 };
 
 MinigameStage MakeMinigameStage(ChapterAssets& chapter, const MinigameStagePlan& plan);
+
+// In the chapter's start graph: once the stage manager has started, the test whether the puzzle was
+// solved. The restore of the solved look goes after its first output.
+std::shared_ptr<game::BaseGUILogicNode> AddSolvedAtLoad(ChapterAssets& chapter,
+                                                        const std::shared_ptr<game::ProgressValueNode>& solved);
+
+// The hall's test of a tap on a minigame's door: the door opens the minigame's stage, a miss goes on
+// at `miss` (the next door's test) or to the stage `miss`. Returns the test, for the previous miss.
+std::shared_ptr<game::BaseGUILogicNode> AddDoorTap(game::LogicGraph& hall, const std::shared_ptr<game::ObjectID>& door,
+                                                   const std::shared_ptr<game::ObjectID>& stage,
+                                                   const std::shared_ptr<game::BaseGUILogicNode>& miss);
+std::shared_ptr<game::BaseGUILogicNode> AddDoorTap(game::LogicGraph& hall, const std::shared_ptr<game::ObjectID>& door,
+                                                   const std::shared_ptr<game::ObjectID>& stage,
+                                                   const std::shared_ptr<game::ObjectID>& miss);
 
 }  // namespace content

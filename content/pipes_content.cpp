@@ -12,10 +12,6 @@
 #include "foundation/normalized_xy_curve.h"
 #include "foundation/object_id.h"
 #include "logic/scene/game_object_linear_move_logic_node.h"
-#include "logic/scene/raycast_id_object_logic_node.h"
-#include "logic/values/progress_value_node.h"
-#include "logic/values/value_node_query_basic_logic_node.h"
-#include "logic/verifiers/custom_signal_event_verifier.h"
 #include "objects/action_animator_trigger_movable_angular.h"
 #include "objects/action_animator_trigger_movable_linear.h"
 #include "objects/action_object.h"
@@ -23,15 +19,12 @@
 #include "objects/logic_nodes/init_simple_action_animator_logic_node.h"
 #include "objects/phase_info.h"
 #include "player/input/input_plane_marker.h"
-#include "progress/stages/set_stage_logic_node.h"
-#include "progress/stages/stage.h"
 #include "puzzles/ch6/ch6_pipe1_mg_action_animator.h"
 
 namespace content {
 
 namespace {
 
-using game::NodeSlotEnum;
 using Side = game::CH6_Pipe1MGActionAnimator::PipePosition;
 
 // The plan, from the stage's pivot: the upper segment's axis runs through (0, 0.3), the lower one's
@@ -89,10 +82,7 @@ PipesAssets MakePipesAssets(ChapterAssets& chapter) {
 
     // While the chapter loads, a solved pipe gets its segments turned and its handle on the lower one.
     auto& start = *chapter.startGraph;
-    auto started = AddEntry<game::CustomSignalEventVerifier>(start);
-    started->SetCustomSignal("sys_stageManagerStarted");
-    auto wasSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
-    wasSolved->SetQueryNode(a.solved);
+    auto wasSolved = AddSolvedAtLoad(chapter, a.solved);
     auto turn = [&](const std::shared_ptr<game::ObjectID>& id, float phase) {
         auto node = AddNode<game::InitSimpleActionAnimatorLogicNode>(start);
         node->SetSimpleActionAnimatorID(id);
@@ -107,7 +97,6 @@ PipesAssets MakePipesAssets(ChapterAssets& chapter) {
     handle->SetMoveToThisObject(a.handleSolvedId);
     handle->SetIncludeMovement(true);
     handle->SetAtEndSetFinalValues(true);
-    Connect(started, wasSolved);
     Connect(wasSolved, upper);
     Connect(upper, lower);
     Connect(lower, handle);

@@ -1,7 +1,7 @@
 #include "content/tanks_content.h"
 
-#include "content/cabinet_content.h"
 #include "content/graph_builder.h"
+#include "content/minigame_stage.h"
 #include "content/puzzle_parts.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
@@ -15,29 +15,17 @@
 #include "foundation/object_id.h"
 #include "frontend/audio/audio_manager.h"
 #include "logic/reflection/reflection_logic_node.h"
-#include "logic/scene/raycast_id_object_logic_node.h"
-#include "logic/values/progress_value_node.h"
-#include "logic/values/value_graph.h"
-#include "logic/values/value_node_query_basic_logic_node.h"
-#include "logic/verifiers/custom_signal_event_verifier.h"
-#include "logic/verifiers/input_call_event_verifier.h"
-#include "logic/verifiers/internal_call_event_verifier.h"
 #include "objects/action_animator_trigger_movable_angular.h"
 #include "objects/action_object.h"
 #include "objects/animator_movable_angular_data.h"
 #include "objects/phase_info.h"
 #include "player/input/input_plane_marker.h"
-#include "progress/saves/progress_node_manual_set_logic_node.h"
-#include "progress/stages/set_stage_logic_node.h"
-#include "progress/stages/stage.h"
 #include "puzzles/ch6/ch6_timeshift_fluid_mg_action_animator.h"
-#include "puzzles/contract/minigame_operation_logic_node.h"
 
 namespace content {
 
 namespace {
 
-using game::NodeSlotEnum;
 
 // The plan, in units from the stage's pivot: the upper (destination) and lower (source) selectors on
 // the left, the valve lever on the right, each turned by a knob on its rim.
@@ -65,74 +53,29 @@ engine::Animator* Column(const char* name, float x) {
 
 TanksAssets MakeTanksAssets(ChapterAssets& chapter) {
     TanksAssets a;
-    a.stage = MakeStage("Tanks", chapter.stages, false);
-    LinkStages(chapter.hall, a.stage, 0.5f);
-    LinkStages(a.stage, chapter.hall, 0.5f);
     a.stageId = MakeId("TanksStage_7");
     a.handlerId = MakeId("TanksHandler_7");
     a.minigameId = MakeId("Tanks_MG_1");
     a.doorId = MakeId("TanksDoor_1");
-    a.solved = engine::MakeAsset<game::ProgressValueNode>("TanksSolved");
-    a.solved->SetNodeName("TanksSolved");
-    a.solved->SetIsCheckPoint(true);
-    a.solved->SetParentGraph(chapter.progress.get());
-    chapter.progress->ValueNodes().push_back(a.solved);
-
-    // Entering plays the tanks until they are solved; leaving ends them; a tap looks back into the hall.
-    a.graph = engine::MakeAsset<game::LogicGraph>("Tanks graph");
-    auto& g = *a.graph;
-    auto minigame = [&](game::MinigameOperationEnum op) {
-        auto node = AddNode<game::MinigameOperationLogicNode>(g);
-        node->SetMinigameID(a.minigameId);
-        node->SetMinigameOperation(op);
-        return node;
-    };
-    auto enter = AddEntry<game::InternalCallEventVerifier>(g);
-    enter->SetInternalCall(game::InternalCallEnum::StageEnter);
-    auto notSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
-    notSolved->SetQueryNode(a.solved);
-    Connect(enter, notSolved);
-    Connect(notSolved, minigame(game::MinigameOperationEnum::Enter), NodeSlotEnum::S2);
-    auto leave = AddEntry<game::InternalCallEventVerifier>(g);
-    leave->SetInternalCall(game::InternalCallEnum::StageLeave);
-    Connect(leave, minigame(game::MinigameOperationEnum::Exit));
-    auto tap = AddEntry<game::InputCallEventVerifier>(g);
-    tap->SetInputCall(game::InputCallEnum::Click);
-    auto back = AddNode<game::SetStageLogicNode>(g);
-    back->SetNewStageObjectID(chapter.hallId);
-    Connect(tap, back);
-
-    // The end signal records the solved tanks, which saves the chapter, and ends the puzzle.
-    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
-    done->SetCustomSignal("tanks_solved");
-    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
-    record->ValueNodeList()->List().push_back(a.solved);
-    record->SetValueToSet(1.0f);
-    Connect(done, record);
-    Connect(record, minigame(game::MinigameOperationEnum::Exit));
+    MinigameStage stage = MakeMinigameStage(chapter, {"Tanks", "TanksSolved", "tanks_solved", a.minigameId});
+    a.stage = stage.stage;
+    a.graph = stage.graph;
+    a.solved = stage.solved;
 
     // While the chapter loads, solved tanks are shown solved again, by the minigame's method for it.
-    auto& start = *chapter.startGraph;
-    auto started = AddEntry<game::CustomSignalEventVerifier>(start);
-    started->SetCustomSignal("sys_stageManagerStarted");
-    auto wasSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
-    wasSolved->SetQueryNode(a.solved);
-    auto show = AddNode<game::ReflectionLogicNode>(start);
+    auto show = AddNode<game::ReflectionLogicNode>(*chapter.startGraph);
     show->SetObjectID(a.minigameId);
     show->SetComponentIndex(1);  // Transform, the minigame
     show->SetMethodsList(std::make_shared<game::ReflectionLogicNode::TextList>(
         game::ReflectionLogicNode::TextList{"REFLNODE_ShowVisualyEndMinigame()"}));
     show->SetMethodIndex(0);
-    Connect(started, wasSolved);
-    Connect(wasSolved, show);
+    Connect(AddSolvedAtLoad(chapter, a.solved), show);
     return a;
 }
 
 std::shared_ptr<game::BaseGUILogicNode> AddTanksDoorTap(game::LogicGraph& hall, const TanksAssets& tanks,
                                                         const std::shared_ptr<game::ObjectID>& elsewhere) {
-    auto other = AddNode<game::SetStageLogicNode>(hall);
-    other->SetNewStageObjectID(elsewhere);
-    return AddDoorTap(hall, tanks.doorId, tanks.stageId, other);
+    return AddDoorTap(hall, tanks.doorId, tanks.stageId, elsewhere);
 }
 
 void AddTanksToChapter(const ChapterAssets& chapter) {
