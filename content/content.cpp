@@ -22,6 +22,8 @@ void RegisterAll(engine::Runtime& runtime) {
     engine::LayerMask::SetLayerName(9, "ActionObjects");
     engine::LayerMask::SetLayerName(10, "BlockingColliders");
     engine::LayerMask::SetLayerName(11, "InvItemPlace");
+    engine::LayerMask::SetLayerName(12, "InvObj3DDragObject");
+    engine::LayerMask::SetLayerName(13, "BBT");
     SetExecutionOrders(runtime);
     // Large phone screens render up to a quarter less of each side.
     auto pixelSaving = engine::MakeAsset<game::PixelSavingSetting>("AndroidPixelSavingSetting");

@@ -13,6 +13,7 @@
 #include "content/scenes.h"
 #include "content/boiler_content.h"
 #include "content/tanks_content.h"
+#include "content/test_tube_content.h"
 #include "engine/data_asset.h"
 #include "foundation/object_id.h"
 #include "frontend/startup/load_engine_level_logic_node.h"
@@ -174,13 +175,16 @@ ChapterAssets MakeChapterAssets() {
     a.hexTowers = std::make_shared<HexTowersAssets>(MakeHexTowersAssets(a));
     a.boiler = std::make_shared<BoilerAssets>(MakeBoilerAssets(a));
     a.chest = std::make_shared<ChestAssets>(MakeChestAssets(a));
-    // The cabinet, the towers' door, the pipe door, the boiler door, the chest door, the tank door, else the desk.
+    a.testTube = std::make_shared<TestTubeAssets>(MakeTestTubeAssets(a));
+    // The cabinet, the towers' door, the pipe door, the boiler door, the chest door, the laboratory door,
+    // the tank door, else the desk.
     AddHallTap(*a.hallGraph, *a.cabinet,
                AddHexTowersDoorTest(*a.hallGraph, *a.hexTowers,
                                     AddPipesHallTap(*a.hallGraph, *a.pipes,
                                                     AddBoilerDoorTap(*a.hallGraph, *a.boiler,
                                                                      AddDoorTap(*a.hallGraph, a.chest->doorId, a.chest->stageId,
-                                                                                AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId))))));
+                                                                                AddDoorTap(*a.hallGraph, a.testTube->doorId, a.testTube->stageId,
+                                                                                           AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId)))))));
     return a;
 }
 

@@ -63,6 +63,7 @@ struct ChapterAssets {
     std::shared_ptr<struct TanksAssets> tanks;  // the fluid tanks behind the hall's tank door
     std::shared_ptr<struct PipesAssets> pipes;  // the pipe puzzle behind the hall's pipe door
     std::shared_ptr<struct HexTowersAssets> hexTowers;  // the towers behind the hall's high door
+    std::shared_ptr<struct TestTubeAssets> testTube;  // the test tube behind the hall's laboratory door
 };
 
 MenuAssets MakeMenuAssets();

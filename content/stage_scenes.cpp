@@ -14,6 +14,7 @@
 #include "content/scenes.h"
 #include "content/boiler_content.h"
 #include "content/tanks_content.h"
+#include "content/test_tube_content.h"
 #include "engine/layer_mask.h"
 #include "engine/objects.h"
 #include "engine/physics/box_collider.h"
@@ -132,6 +133,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddMechanisms(*a.mechanisms, deskPivot);
     AddTanksToChapter(a);
     AddBoilerToChapter(a);
+    AddTestTubeToChapter(a);
 }
 
 }  // namespace content
