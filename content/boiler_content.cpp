@@ -1,5 +1,6 @@
 #include "content/boiler_content.h"
 
+#include <iterator>
 #include <string>
 
 #include "content/graph_builder.h"
@@ -9,6 +10,8 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "foundation/identifiable_component.h"
 #include "engine/transform.h"
 #include "foundation/normalized_xy_curve.h"
 #include "foundation/object_id.h"
@@ -29,6 +32,7 @@
 #include "progress/stages/stage.h"
 #include "puzzles/ch6/ch6_boiler_mg_action_animator.h"
 #include "puzzles/contract/minigame_operation_logic_node.h"
+#include "puzzles/props/controller_keys.h"
 
 namespace content {
 
@@ -41,17 +45,28 @@ using game::NodeSlotEnum;
 constexpr float kRim = 0.3f, kKnob = 0.1f;
 const engine::Vector3 kPump{-1.2f, -0.5f, 0.0f};
 constexpr float kLeverX[] = {0.4f, 0.9f, 1.4f};
+// The viola's keys in a row above the boiler; the middle one is long.
+constexpr float kKeyX[] = {-0.35f, 0.0f, 0.35f}, kKeyY = 1.1f;
 
 // In the hall's view, on the right, a little below its centre (screen 1620, 300).
 const engine::Vector3 kDoorPosition{2.12f, 0.73f, 0.0f};
 
-// One call of a method of the minigame by name, as the designers' graphs make it.
-std::shared_ptr<game::ReflectionLogicNode> CallBoiler(game::LogicGraph& graph, const BoilerAssets& a, const char* method) {
+// One call of a method by name, as the designers' graphs make it, on the component at `index`.
+std::shared_ptr<game::ReflectionLogicNode> Call(game::LogicGraph& graph, const std::shared_ptr<game::ObjectID>& id, int index,
+                                                const char* method) {
     auto call = AddNode<game::ReflectionLogicNode>(graph);
-    call->SetObjectID(a.minigameId);
-    call->SetComponentIndex(1);  // Transform, the minigame
+    call->SetObjectID(id);
+    call->SetComponentIndex(index);
     call->SetMethodsList(std::make_shared<game::ReflectionLogicNode::TextList>(game::ReflectionLogicNode::TextList{method}));
     call->SetMethodIndex(0);
+    return call;
+}
+std::shared_ptr<game::ReflectionLogicNode> CallBoiler(game::LogicGraph& graph, const BoilerAssets& a, const char* method) {
+    return Call(graph, a.minigameId, 1, method);  // Transform, the minigame
+}
+std::shared_ptr<game::ReflectionLogicNode> SwitchViola(game::LogicGraph& graph, const BoilerAssets& a, bool on) {
+    auto call = Call(graph, a.violaId, 2, "REFLNODE_inControlKeysStage(bool)");  // Transform, its id, the keys
+    call->ParamsBool().SetItem("enabled", on);
     return call;
 }
 
@@ -66,13 +81,22 @@ BoilerAssets MakeBoilerAssets(ChapterAssets& chapter) {
     a.handlerId = MakeId("BoilerHandler_8");
     a.minigameId = MakeId("Boiler_MG_1");
     a.doorId = MakeId("BoilerDoor_1");
+    a.violaId = MakeId("BoilerViola_1");
+    for (const char* key : {"BoilerViolaKey_1", "BoilerViolaKey_2", "BoilerViolaKey_3"}) a.keyIds.push_back(MakeId(key));
     a.solved = engine::MakeAsset<game::ProgressValueNode>("BoilerSolved");
     a.solved->SetNodeName("BoilerSolved");
     a.solved->SetIsCheckPoint(true);
     a.solved->SetParentGraph(chapter.progress.get());
     chapter.progress->ValueNodes().push_back(a.solved);
+    a.pedalReady = engine::MakeAsset<game::ProgressValueNode>("BoilerPedalReady");
+    a.pedalReady->SetNodeName("BoilerPedalReady");
+    a.pedalReady->SetIsCheckPoint(true);
+    a.pedalReady->SetParentGraph(chapter.progress.get());
+    chapter.progress->ValueNodes().push_back(a.pedalReady);
 
-    // Entering plays the boiler until it is solved; leaving ends it; a tap looks back into the hall.
+    // Entering plays the boiler until it is solved; leaving ends it; a tap beside the viola's keys looks
+    // back into the hall. The keys take presses once the boiler is solved, while the stage is entered:
+    // before that a press on the pump or a lever would tilt it as a key.
     a.graph = engine::MakeAsset<game::LogicGraph>("Boiler graph");
     auto& g = *a.graph;
     auto minigame = [&](game::MinigameOperationEnum op) {
@@ -90,11 +114,26 @@ BoilerAssets MakeBoilerAssets(ChapterAssets& chapter) {
     auto leave = AddEntry<game::InternalCallEventVerifier>(g);
     leave->SetInternalCall(game::InternalCallEnum::StageLeave);
     Connect(leave, minigame(game::MinigameOperationEnum::Exit));
+    Connect(notSolved, SwitchViola(g, a, true));  // a solved boiler leaves the viola to play
+    auto keysOff = AddEntry<game::InternalCallEventVerifier>(g);
+    keysOff->SetInternalCall(game::InternalCallEnum::StageLeave);
+    Connect(keysOff, SwitchViola(g, a, false));
     auto tap = AddEntry<game::InputCallEventVerifier>(g);
     tap->SetInputCall(game::InputCallEnum::Click);
+    auto onKey = AddNode<game::RaycastIDObjectLogicNode>(g);
+    for (const auto& key : a.keyIds) onKey->RaycastedObjectsIDs()->List().push_back(key);
     auto back = AddNode<game::SetStageLogicNode>(g);
     back->SetNewStageObjectID(chapter.hallId);
-    Connect(tap, back);
+    Connect(tap, onKey);
+    Connect(onKey, back, NodeSlotEnum::S2);
+
+    // The viola tells the graph to check its pedal after every push: here any push makes it ready.
+    auto pedal = AddEntry<game::CustomSignalEventVerifier>(g);
+    pedal->SetCustomSignal("CheckPedalReady");
+    auto ready = AddNode<game::ProgressNodeManualSetLogicNode>(g);
+    ready->ValueNodeList()->List().push_back(a.pedalReady);
+    ready->SetValueToSet(1.0f);
+    Connect(pedal, ready);
 
     // The boiler's opening signal switches its pump on.
     auto opened = AddEntry<game::CustomSignalEventVerifier>(g);
@@ -111,6 +150,7 @@ BoilerAssets MakeBoilerAssets(ChapterAssets& chapter) {
     record->SetValueToSet(1.0f);
     Connect(done, record);
     Connect(record, minigame(game::MinigameOperationEnum::Exit));
+    Connect(record, SwitchViola(g, a, true));
 
     // While the chapter loads, a solved boiler is shown burning again, by the minigame's method for it.
     auto& start = *chapter.startGraph;
@@ -139,6 +179,34 @@ void AddBoilerToChapter(const ChapterAssets& chapter) {
     AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kBoilerPivot);
     AddHallDoor("Boiler door", a.doorId, kDoorPosition);
     AddBoiler(a);
+    AddViola(a);
+}
+
+game::ControllerKeys* AddViola(const BoilerAssets& a) {
+    auto* violaObject = engine::GameObject::Create("Boiler viola");
+    violaObject->SetActive(false);
+    violaObject->AddComponent<game::IdentifiableComponent>()->SetCompID(a.violaId);
+    auto* viola = violaObject->AddComponent<game::ControllerKeys>();
+    viola->SetDurationRotation(0.15f);
+    game::ControllerKeys::ColliderList longKeys, shortKeys;
+    for (std::size_t i = 0; i < a.keyIds.size() && i < std::size(kKeyX); ++i) {
+        const engine::Vector3 at = kBoilerPivot + engine::Vector3(kKeyX[i], kKeyY, 0.0f);
+        auto* key = engine::GameObject::Create("Boiler viola key " + std::to_string(i))->transform();
+        key->SetPosition(at);
+        auto* face = engine::GameObject::Create("Boiler viola key face " + std::to_string(i));
+        face->transform()->SetPosition(at);
+        face->transform()->SetParent(key, true);
+        face->SetActive(false);
+        face->AddComponent<game::IdentifiableComponent>()->SetCompID(a.keyIds[i]);
+        auto* box = face->AddComponent<engine::BoxCollider>();
+        box->SetSize({0.12f, i == 1 ? 0.4f : 0.25f, 0.1f});
+        face->SetActive(true);
+        (i == 1 ? longKeys : shortKeys).emplace_back(box);
+    }
+    viola->SetLongKeys(std::move(longKeys));
+    viola->SetShortKeys(std::move(shortKeys));
+    violaObject->SetActive(true);
+    return viola;
 }
 
 game::CH6_BoilerMGActionAnimator* AddBoiler(const BoilerAssets& a) {

@@ -3,14 +3,18 @@
 // the boiler door in the hall. One stroke of the pump fills the tubes; their levers pulled left to
 // right light them in order and solve the boiler. The solved boiler is a checkpoint, and while the
 // chapter loads a graph shows a solved boiler burning again and the stage no longer enters the puzzle.
+// Above the boiler hangs a viola whose three keys take presses once the boiler is solved; the first
+// push that ends tells the graph the pedal is ready, which is a checkpoint too.
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/vector3.h"
 
 namespace game {
 class BaseGUILogicNode;
 class CH6_BoilerMGActionAnimator;
+class ControllerKeys;
 class LogicGraph;
 class ObjectID;
 class ProgressValueNode;
@@ -23,9 +27,10 @@ struct ChapterAssets;
 
 struct BoilerAssets {
     std::shared_ptr<game::Stage> stage;
-    std::shared_ptr<game::ObjectID> stageId, handlerId, minigameId, doorId;
+    std::shared_ptr<game::ObjectID> stageId, handlerId, minigameId, doorId, violaId;
+    std::vector<std::shared_ptr<game::ObjectID>> keyIds;
     std::shared_ptr<game::LogicGraph> graph;
-    std::shared_ptr<game::ProgressValueNode> solved;
+    std::shared_ptr<game::ProgressValueNode> solved, pedalReady;
 };
 
 // Where the boiler's stage looks: out of sight of the other stages.
@@ -39,10 +44,13 @@ BoilerAssets MakeBoilerAssets(ChapterAssets& chapter);
 std::shared_ptr<game::BaseGUILogicNode> AddBoilerDoorTap(game::LogicGraph& hall, const BoilerAssets& boiler,
                                                          const std::shared_ptr<game::BaseGUILogicNode>& elsewhere);
 
-// The door in the hall, the stage and the puzzle.
+// The door in the hall, the stage, the puzzle and the viola.
 void AddBoilerToChapter(const ChapterAssets& chapter);
 
 // The puzzle alone: pump, levers, gas columns, needle and the minigame, registered under the ids of a.
 game::CH6_BoilerMGActionAnimator* AddBoiler(const BoilerAssets& a);
+
+// The viola alone: its keys and the component that pushes them, registered under the ids of a.
+game::ControllerKeys* AddViola(const BoilerAssets& a);
 
 }  // namespace content

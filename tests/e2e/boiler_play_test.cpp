@@ -1,6 +1,7 @@
 // The sample's boiler played through: entered from the hall, the pump stroked once and the three
-// levers pulled in their order, the end signal recorded and saved; then resumed, with the boiler shown
-// burning by the chapter's start graph. The resume's scene is read after its last frame.
+// levers pulled in their order, the end signal recorded and saved, and the viola above it pushed;
+// then resumed, with the boiler shown burning by the chapter's start graph. The resume's scene is
+// read after its last frame.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "engine/runtime.h"
 #include "play_fixture.h"
 #include "puzzles/ch6/ch6_boiler_mg_action_animator.h"
+#include "puzzles/props/controller_keys.h"
 
 namespace e2e_test {
 namespace {
@@ -45,6 +47,20 @@ TEST_F(BoilerPlay, TubesLitInTheirOrderSolveTheBoilerAndTheResumeShowsItBurning)
     EXPECT_EQ(run.FrameOf("saved Profiles/0/INTRO_PROGRESS", at), solved);
     EXPECT_EQ(run.FrameOf("checkpoint", at), solved);
     EXPECT_FALSE(run.Has("resetPipes")) << "no tube was lit out of turn";
+    EXPECT_GT(run.FrameOf("signal \"StartPushKey\""), solved) << "the viola waits for the solved boiler";
+
+    // The viola's keys, pushed after the solve: each push reports its start and end and asks for the
+    // pedal, which the graph records once.
+    const int pushed = run.FrameOf("tap 960 883, hits Boiler viola key face 1", at, &at);
+    ASSERT_GT(pushed, 0) << run.trace;
+    EXPECT_EQ(run.FrameOf("signal \"StartPushKey\" to Stage Boiler", at, &at), pushed);
+    const int ended = run.FrameOf("signal \"EndPushKey\" to Stage Boiler", at, &at);
+    EXPECT_GT(ended, pushed);
+    EXPECT_EQ(run.FrameOf("signal \"CheckPedalReady\" to Stage Boiler", at, &at), ended);
+    EXPECT_EQ(run.FrameOf("value BoilerPedalReady = 1", at), ended);
+    EXPECT_EQ(run.FrameOf("checkpoint", at), ended);
+    EXPECT_GT(run.FrameOf("hits Boiler viola key face 2", at, &at), ended);
+    EXPECT_GE(run.FrameOf("signal \"CheckPedalReady\" to Stage Boiler", at), 0);
     EXPECT_FALSE(run.Has("stage left Boiler")) << "no press on the boiler's knobs counts as a tap";
 
     // The resume, played here so that its scene can be read after the last frame.
@@ -73,6 +89,8 @@ TEST_F(BoilerPlay, TubesLitInTheirOrderSolveTheBoilerAndTheResumeShowsItBurning)
     EXPECT_FLOAT_EQ(mg->CurrentGateRingSpeed(), mg->MaxGateRingSpeed);
     EXPECT_FLOAT_EQ(engine::GameObject::Find("Boiler gate ring")->GetComponent<engine::Animator>()->speed(), mg->MaxGateRingSpeed);
     EXPECT_NEAR(engine::GameObject::Find("Boiler needle")->transform()->localEulerAngles().z, 270.0f, 0.01f);
+    EXPECT_FALSE(engine::GameObject::Find("Boiler viola")->GetComponent<game::ControllerKeys>()->isInControlStageKeys())
+        << "the resume does not start on the boiler's stage";
 }
 
 }  // namespace
