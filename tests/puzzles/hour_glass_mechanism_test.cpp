@@ -260,6 +260,46 @@ TEST_F(HourGlassTest, AnHourglassOffEveryPositionMakesABadRunThatTheBlackBarText
     EXPECT_LT(engine::Quaternion::Angle(frame->transform()->localRotation(), engine::Quaternion::Identity()), 0.01f);
 }
 
+TEST_F(HourGlassTest, AnHourglassHeldByASecondFingerIsJudgedWhereThePullLetsItGo) {
+    auto at = [this](engine::Vector3 world) {
+        const engine::Vector3 s = Screen(world);
+        return engine::Vector2{s.x, s.y};
+    };
+    // One finger carries the LEFT hourglass off every position and keeps holding it there.
+    const engine::Vector3 from = glasses[1]->transform()->position();
+    pointer.BeginTouch(1, at(from));
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        pointer.MoveTouch(1, at(from + (RailAt(0.25f) - from) * (static_cast<float>(i) / 10.0f)));
+        Frames(1);
+    }
+    Frames(10);
+    ASSERT_TRUE(glasses[1]->InInputManagerInfluence());
+    EXPECT_EQ(network->mulLinearObjects[1].LastPhase(), 0.125f) << "its place is stored only when it is let go";
+
+    // Another finger pulls the crank (a handle that may be taken beside a held piece): the pull ends
+    // the hold first, then judges.
+    handle->SetMultiFingerControl(true);
+    const engine::Vector3 pivot = crank->AnimationPivot()->position();
+    const engine::Vector3 path[] = {pivot + engine::Vector3(0, 0.8f, 0), pivot + engine::Vector3(-0.6f, 0.55f, 0),
+                                    pivot + engine::Vector3(-0.8f, 0.05f, 0)};
+    pointer.BeginTouch(0, at(path[0]));
+    Frames(1);
+    for (int frame = 1; frame <= 26 && !pulled; ++frame) {
+        const int leg = std::min((frame - 1) / 8, 1);
+        pointer.MoveTouch(0, at(path[leg] + (path[leg + 1] - path[leg]) * std::min(static_cast<float>(frame - 8 * leg) / 8.0f, 1.0f)));
+        Frames(1);
+    }
+    ASSERT_TRUE(pulled);
+    EXPECT_FALSE(glasses[1]->InInputManagerInfluence());
+    EXPECT_NEAR(network->mulLinearObjects[1].LastPhase(), 0.25f, 0.01f);
+    EXPECT_EQ(Journal(), (Lines{"start HourGlassBadRun", "finish HourGlassBadRun"}));
+    EXPECT_FALSE(minigame->isRunning());
+    pointer.EndTouch(0, at(path[2]));
+    pointer.EndTouch(1, at(RailAt(0.25f)));
+    Frames(2);
+}
+
 TEST_F(HourGlassTest, APullDuringARunStartsNothing) {
     PullCrank();
     crank->FireEventImmediateTriggerEvent();
