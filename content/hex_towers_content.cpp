@@ -1,6 +1,7 @@
 #include "content/hex_towers_content.h"
 
 #include "content/graph_builder.h"
+#include "content/minigame_stage.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/layer_mask.h"
@@ -10,18 +11,8 @@
 #include "foundation/object_id.h"
 #include "logic/scene/collider_manipulation_logic_node.h"
 #include "logic/scene/game_object_linear_move_logic_node.h"
-#include "logic/scene/raycast_id_object_logic_node.h"
-#include "logic/values/progress_value_node.h"
-#include "logic/values/value_graph.h"
-#include "logic/values/value_node_query_basic_logic_node.h"
-#include "logic/verifiers/custom_signal_event_verifier.h"
-#include "logic/verifiers/input_call_event_verifier.h"
-#include "logic/verifiers/internal_call_event_verifier.h"
 #include "objects/action_object.h"
 #include "player/input/input_plane_marker.h"
-#include "progress/saves/progress_node_manual_set_logic_node.h"
-#include "progress/stages/set_stage_logic_node.h"
-#include "progress/stages/stage.h"
 #include "puzzles/ch2/ch2_hex_towers_mg_action_animator.h"
 #include "puzzles/contract/minigame_operation_logic_node.h"
 
@@ -29,7 +20,6 @@ namespace content {
 
 namespace {
 
-using game::NodeSlotEnum;
 
 // The plan, in units from the stage's centre: towers West, Middle and East 0.6 apart; the k-th piece
 // from the base at kBase + k x kStep, the pin above the pieces.
@@ -82,9 +72,6 @@ std::shared_ptr<game::ColliderManipulationLogicNode> SwitchTowersOff(game::Logic
 
 HexTowersAssets MakeHexTowersAssets(ChapterAssets& chapter) {
     HexTowersAssets a;
-    a.stage = MakeStage("HexTowers", chapter.stages, false);
-    LinkStages(chapter.hall, a.stage, 0.5f);
-    LinkStages(a.stage, chapter.hall, 0.5f);
     a.stageId = MakeId("HexTowersStage_7");
     a.handlerId = MakeId("HexTowersHandler_7");
     a.minigameId = MakeId("HexTowers_MG_1");
@@ -94,53 +81,21 @@ HexTowersAssets MakeHexTowersAssets(ChapterAssets& chapter) {
     a.bigId = MakeId("HexBig_1");
     a.smallSolvedId = MakeId("HexSmallSolved_1");
     a.bigSolvedId = MakeId("HexBigSolved_1");
-    a.solved = engine::MakeAsset<game::ProgressValueNode>("HexTowersSolved");
-    a.solved->SetNodeName("HexTowersSolved");
-    a.solved->SetIsCheckPoint(true);
-    a.solved->SetParentGraph(chapter.progress.get());
-    chapter.progress->ValueNodes().push_back(a.solved);
-
-    // Entering plays the towers until they are solved; leaving ends them; a tap looks back into the hall.
-    a.graph = engine::MakeAsset<game::LogicGraph>("Hex towers graph");
-    auto& g = *a.graph;
-    auto minigame = [&](game::MinigameOperationEnum op) {
-        auto node = AddNode<game::MinigameOperationLogicNode>(g);
-        node->SetMinigameID(a.minigameId);
-        node->SetMinigameOperation(op);
-        return node;
-    };
-    auto enter = AddEntry<game::InternalCallEventVerifier>(g);
-    enter->SetInternalCall(game::InternalCallEnum::StageEnter);
-    auto notSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
-    notSolved->SetQueryNode(a.solved);
-    Connect(enter, notSolved);
-    Connect(notSolved, minigame(game::MinigameOperationEnum::Enter), NodeSlotEnum::S2);
-    auto leave = AddEntry<game::InternalCallEventVerifier>(g);
-    leave->SetInternalCall(game::InternalCallEnum::StageLeave);
-    Connect(leave, minigame(game::MinigameOperationEnum::Exit));
-    auto tap = AddEntry<game::InputCallEventVerifier>(g);
-    tap->SetInputCall(game::InputCallEnum::Click);
-    auto back = AddNode<game::SetStageLogicNode>(g);
-    back->SetNewStageObjectID(chapter.hallId);
-    Connect(tap, back);
+    MinigameStage stage = MakeMinigameStage(chapter, {"HexTowers", "HexTowersSolved", "", a.minigameId});
+    a.stage = stage.stage;
+    a.graph = stage.graph;
+    a.solved = stage.solved;
 
     // The end signal records the solved towers, which saves the chapter, and puts the towers out of reach.
-    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
-    done->SetCustomSignal("hex_towers_solved");
-    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
-    record->ValueNodeList()->List().push_back(a.solved);
-    record->SetValueToSet(1.0f);
+    auto& g = *a.graph;
+    auto record = AddSolvedRecord(g, "hex_towers_solved", a.solved);
     auto off = SwitchTowersOff(g, a);
-    Connect(done, record);
     Connect(record, off);
-    Connect(off, minigame(game::MinigameOperationEnum::Exit));
+    Connect(off, MinigameOperation(g, a.minigameId, game::MinigameOperationEnum::Exit));
 
     // While the chapter loads, solved towers get both pieces back on the east tower, out of reach.
     auto& start = *chapter.startGraph;
-    auto started = AddEntry<game::CustomSignalEventVerifier>(start);
-    started->SetCustomSignal("sys_stageManagerStarted");
-    auto wasSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
-    wasSolved->SetQueryNode(a.solved);
+    auto wasSolved = AddSolvedAtLoad(chapter, a.solved);
     auto move = [&](const std::shared_ptr<game::ObjectID>& piece, const std::shared_ptr<game::ObjectID>& place) {
         auto node = AddNode<game::GameObjectLinearMoveLogicNode>(start);
         node->SetObjectToMove(piece);
@@ -152,7 +107,6 @@ HexTowersAssets MakeHexTowersAssets(ChapterAssets& chapter) {
     auto big = move(a.bigId, a.bigSolvedId);
     auto small = move(a.smallId, a.smallSolvedId);
     auto restoredOff = SwitchTowersOff(start, a);
-    Connect(started, wasSolved);
     Connect(wasSolved, big);
     Connect(big, small);
     Connect(small, restoredOff);
@@ -161,13 +115,7 @@ HexTowersAssets MakeHexTowersAssets(ChapterAssets& chapter) {
 
 std::shared_ptr<game::BaseGUILogicNode> AddHexTowersDoorTest(game::LogicGraph& hall, const HexTowersAssets& towers,
                                                            const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
-    auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
-    onDoor->RaycastedObjectsIDs()->List().push_back(towers.doorId);
-    auto open = AddNode<game::SetStageLogicNode>(hall);
-    open->SetNewStageObjectID(towers.stageId);
-    Connect(onDoor, open);
-    Connect(onDoor, elsewhere, NodeSlotEnum::S2);
-    return onDoor;
+    return AddDoorTap(hall, towers.doorId, towers.stageId, elsewhere);
 }
 
 void AddHexTowersToChapter(const HexTowersAssets& a) {

@@ -30,12 +30,7 @@ MinigameStage MakeMinigameStage(ChapterAssets& chapter, const MinigameStagePlan&
 
     s.graph = engine::MakeAsset<game::LogicGraph>(plan.name + " graph");
     auto& g = *s.graph;
-    auto minigame = [&](game::MinigameOperationEnum op) {
-        auto node = AddNode<game::MinigameOperationLogicNode>(g);
-        node->SetMinigameID(plan.minigameId);
-        node->SetMinigameOperation(op);
-        return node;
-    };
+    auto minigame = [&](game::MinigameOperationEnum op) { return MinigameOperation(g, plan.minigameId, op); };
     auto enter = AddEntry<game::InternalCallEventVerifier>(g);
     enter->SetInternalCall(game::InternalCallEnum::StageEnter);
     auto notSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
@@ -51,14 +46,28 @@ MinigameStage MakeMinigameStage(ChapterAssets& chapter, const MinigameStagePlan&
     back->SetNewStageObjectID(chapter.hallId);
     Connect(tap, back);
 
-    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
-    done->SetCustomSignal(plan.endSignal);
-    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
-    record->ValueNodeList()->List().push_back(s.solved);
+    if (!plan.endSignal.empty())
+        Connect(AddSolvedRecord(g, plan.endSignal, s.solved), minigame(game::MinigameOperationEnum::Exit));
+    return s;
+}
+
+std::shared_ptr<game::BaseGUILogicNode> MinigameOperation(game::LogicGraph& graph, const std::shared_ptr<game::ObjectID>& minigame,
+                                                          game::MinigameOperationEnum op) {
+    auto node = AddNode<game::MinigameOperationLogicNode>(graph);
+    node->SetMinigameID(minigame);
+    node->SetMinigameOperation(op);
+    return node;
+}
+
+std::shared_ptr<game::BaseGUILogicNode> AddSolvedRecord(game::LogicGraph& graph, const std::string& endSignal,
+                                                        const std::shared_ptr<game::ProgressValueNode>& solved) {
+    auto done = AddEntry<game::CustomSignalEventVerifier>(graph);
+    done->SetCustomSignal(endSignal);
+    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(graph);
+    record->ValueNodeList()->List().push_back(solved);
     record->SetValueToSet(1.0f);
     Connect(done, record);
-    Connect(record, minigame(game::MinigameOperationEnum::Exit));
-    return s;
+    return record;
 }
 
 std::shared_ptr<game::BaseGUILogicNode> AddSolvedAtLoad(ChapterAssets& chapter,

@@ -13,6 +13,7 @@ class LogicGraph;
 class ObjectID;
 class ProgressValueNode;
 class Stage;
+enum class MinigameOperationEnum;
 }  // namespace game
 
 namespace content {
@@ -28,11 +29,18 @@ struct MinigameStage {
 struct MinigameStagePlan {
     std::string name;         // the stage's name, "<name> graph" its graph's
     std::string solvedValue;  // the progress value set to 1 when solved
-    std::string endSignal;    // the minigame's end signal
+    std::string endSignal;    // the minigame's end signal; empty leaves the end to the caller
     std::shared_ptr<game::ObjectID> minigameId;
 };
 
 MinigameStage MakeMinigameStage(ChapterAssets& chapter, const MinigameStagePlan& plan);
+
+// A node of the stage's graph that runs op on the minigame.
+std::shared_ptr<game::BaseGUILogicNode> MinigameOperation(game::LogicGraph& graph, const std::shared_ptr<game::ObjectID>& minigame,
+                                                          game::MinigameOperationEnum op);
+// The end signal records the solved puzzle. Returns the node that records it, for the caller to go on.
+std::shared_ptr<game::BaseGUILogicNode> AddSolvedRecord(game::LogicGraph& graph, const std::string& endSignal,
+                                                        const std::shared_ptr<game::ProgressValueNode>& solved);
 
 // In the chapter's start graph: once the stage manager has started, the test whether the puzzle was
 // solved. The restore of the solved look goes after its first output.
