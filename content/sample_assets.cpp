@@ -4,6 +4,7 @@
 #include "content/pipes_content.h"
 #include "content/chapter_audio.h"
 #include "content/chest_content.h"
+#include "content/door_lock_content.h"
 #include "content/inventory_content.h"
 #include "content/graph_builder.h"
 #include "content/hex_towers_content.h"
@@ -176,15 +177,17 @@ ChapterAssets MakeChapterAssets() {
     a.boiler = std::make_shared<BoilerAssets>(MakeBoilerAssets(a));
     a.chest = std::make_shared<ChestAssets>(MakeChestAssets(a));
     a.testTube = std::make_shared<TestTubeAssets>(MakeTestTubeAssets(a));
+    a.doorLock = std::make_shared<DoorLockAssets>(MakeDoorLockAssets(a));
     // The cabinet, the towers' door, the pipe door, the boiler door, the chest door, the laboratory door,
-    // the tank door, else the desk.
+    // the lock door, the tank door, else the desk.
     AddHallTap(*a.hallGraph, *a.cabinet,
                AddHexTowersDoorTest(*a.hallGraph, *a.hexTowers,
                                     AddPipesHallTap(*a.hallGraph, *a.pipes,
                                                     AddBoilerDoorTap(*a.hallGraph, *a.boiler,
                                                                      AddDoorTap(*a.hallGraph, a.chest->doorId, a.chest->stageId,
                                                                                 AddDoorTap(*a.hallGraph, a.testTube->doorId, a.testTube->stageId,
-                                                                                           AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId)))))));
+                                                                                           AddDoorTap(*a.hallGraph, a.doorLock->doorId, a.doorLock->stageId,
+                                                                                                      AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId))))))));
     return a;
 }
 

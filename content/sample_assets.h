@@ -64,6 +64,7 @@ struct ChapterAssets {
     std::shared_ptr<struct PipesAssets> pipes;  // the pipe puzzle behind the hall's pipe door
     std::shared_ptr<struct HexTowersAssets> hexTowers;  // the towers behind the hall's high door
     std::shared_ptr<struct TestTubeAssets> testTube;  // the test tube behind the hall's laboratory door
+    std::shared_ptr<struct DoorLockAssets> doorLock;  // the door circle lock behind the hall's lock door
 };
 
 MenuAssets MakeMenuAssets();

@@ -6,6 +6,7 @@
 #include "content/chest_content.h"
 #include "content/chapter_audio.h"
 #include "content/power_content.h"
+#include "content/door_lock_content.h"
 #include "content/inventory_content.h"
 #include "content/mechanism_parts.h"
 #include "content/sample_assets.h"
@@ -134,6 +135,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddTanksToChapter(a);
     AddBoilerToChapter(a);
     AddTestTubeToChapter(a);
+    AddDoorLockToChapter(a);
 }
 
 }  // namespace content

@@ -7,11 +7,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/headless_player.h"
+#include "app/input_script.h"
+#include "content/content.h"
+#include "engine/file_system.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/resources.h"
+#include "engine/runtime.h"
 #include "platform/utf16.h"
 
 namespace e2e_test {
@@ -59,7 +67,10 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root);
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override {
+        resumed.reset();  // its scene goes before its folder
+        fs::remove_all(root);
+    }
 
     PlayRun Play(const std::string& script, const fs::path& dataDir) {
         app::PlayerOptions options;
@@ -75,7 +86,28 @@ protected:
         return run;
     }
 
+    // Plays the resume script in this process from the saves in dataDir, so that the scene can be
+    // read after its last frame (it stays loaded until the next resume or the end of the test).
+    void Resume(const fs::path& dataDir) {
+        engine::FileSystem::SetDataFolder(dataDir);
+        engine::Resources::SetResourceFolder(GAME_CONTENT_DIR "/resources");
+        const float frameTime = 1.0f / 60.0f;
+        std::string error;
+        auto script = app::InputScript::Parse(Script("resume.txt"), frameTime, error);
+        ASSERT_TRUE(script) << error;
+        resumed.reset();
+        resumed = std::make_unique<engine::Runtime>();
+        engine::Random::Global().SetSeed(1);
+        content::RegisterAll(*resumed);
+        ASSERT_TRUE(resumed->LoadSceneNow(content::FirstScene()));
+        for (int i = 0; i < script->FrameCount() + 60; ++i) {
+            script->Apply(i, engine::Input::scripted());
+            resumed->Step(frameTime);
+        }
+    }
+
     fs::path root;
+    std::unique_ptr<engine::Runtime> resumed;
 };
 
 }  // namespace e2e_test
