@@ -235,7 +235,7 @@ void CH6_BoilerMGActionAnimator::IgniterAnimator_ImmediateTriggerEvent(ActionAni
     if (found == _gasTubes.end()) return;
     const std::size_t index = static_cast<std::size_t>(found - _gasTubes.begin());
     InputActionManager::Instance()->CancelCurrentAll();
-    // The list may not change under a signal's graph, so the tube is read again by index.
+    // Ending the drag and the signals below run other code inside this call: the tube is read by index.
     if (index >= _gasTubes.size()) return;
     GasTube& tube = _gasTubes[index];
     if (tube.CurrentState >= IgniterZoneMin && !tube.GasBurning) {
