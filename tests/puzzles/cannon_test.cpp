@@ -6,6 +6,7 @@
 #include "engine/rendering/renderer.h"
 #include "progress/stages/stage_manager.h"
 #include "puzzles/ch4/ch4_cannons_mini_game_action_animator.h"
+#include "support/log_capture.h"
 #include "tests/puzzles/touch_fixture.h"
 
 namespace {
@@ -104,6 +105,16 @@ TEST_F(CannonTest, GunpowderAndThenTheBallSlideIntoTheCannon) {
     CallByName(*cannon, "REFLNODE_EmptyCanon", {});
     EXPECT_FALSE(cannon->GunPowderLoaded());
     EXPECT_FALSE(cannon->CannonBallLoaded());
+}
+
+TEST_F(CannonTest, ALoadingDurationOfZeroLoadsAtOnceAndIsReported) {
+    testing_support::LogCapture log;
+    cannon->LoadingDuration = 0.0f;
+    Carry(powder, kMouth);
+    EXPECT_TRUE(cannon->GunPowderLoaded());
+    EXPECT_TRUE(stages->CanTransitionStage());
+    ExpectBack(powder, kPowderHome);
+    EXPECT_EQ(log.Count("loading duration is 0"), 1);
 }
 
 TEST_F(CannonTest, WrongDropsSendTheirSignalAndPutThePiecesBack) {

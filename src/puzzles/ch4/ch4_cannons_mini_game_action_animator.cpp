@@ -8,6 +8,7 @@
 #include "progress/stages/stage_manager.h"
 #include "puzzles/contract/carried_piece.h"
 #include "puzzles/contract/pointer_drop.h"
+#include "services/reports/logging.h"
 
 namespace game {
 
@@ -124,6 +125,11 @@ engine::Routine CH4_CannonsMiniGameActionAnimator::LoadingObjectToCannon(engine:
     SetColliderEnabled(CannonRotator, false);
     float elapsed = 0.0f;
     // A duration of 0 or less loads at once: the loop never divides by it.
+    if (!(LoadingDuration > 0.0f)) {
+        Logging::LogBugReport("CH4_CannonsMiniGameActionAnimator " + gameObject()->name() +
+                                  ": loading duration is 0, the piece is loaded at once",
+                              LoggingTagsEnum::ERROR, LoggingPriorityEnum::WARNING);
+    }
     while (elapsed < LoadingDuration) {
         elapsed += engine::Time::deltaTime();
         const float t = elapsed / LoadingDuration;
