@@ -6,6 +6,7 @@
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/layer_mask.h"
 #include "engine/physics/box_collider.h"
 #include "engine/rendering/material.h"
@@ -13,6 +14,7 @@
 #include "engine/transform.h"
 #include "foundation/identifiable_component.h"
 #include "foundation/object_id.h"
+#include "frontend/audio/audio_manager.h"
 #include "logic/reflection/reflection_logic_node.h"
 #include "logic/scene/collider_manipulation_logic_node.h"
 #include "logic/scene/raycast_id_object_logic_node.h"
@@ -211,6 +213,10 @@ game::CH5_ChestMiniGameBase* AddTilePathChest(const ChestAssets& a) {
     chest->specialMaterial = special;
     go->SetActive(true);
     for (game::ActionObject* arrow : arrows) arrow->RecieverAnimators().emplace_back(chest);
+    // The chest's sounds join the chapter's catalogue.
+    using Chest = game::CH5_ChestMiniGameBase;
+    for (const char* sound : {Chest::MOVEMENT_TAIL, Chest::ROTATE_TAIL, Chest::MAGNETIC_TAIL, Chest::SPECIAL_TAIL, Chest::FINISH_TAIL})
+        game::AudioManager::Instance()->AddAudioItem(false, std::make_shared<engine::AudioClip>(sound, 0.5f));
     return chest;
 }
 

@@ -24,6 +24,9 @@ TEST_F(ChestPlay, TheArrowsCoverTheLidAndTheResumeFindsTheChestSolved) {
     const int solved = run.FrameOf("signal \"chest_solved\" to Stage Chest", at, &at);
     ASSERT_GE(solved, 0) << run.trace;
     EXPECT_GT(solved - up, 2 * 60) << "after the seven finish rings";
+    const int rings = run.FrameOf("audio started \"chest_tile_mg_finish_S\"");
+    EXPECT_GT(rings, up);
+    EXPECT_LT(rings, solved);
     EXPECT_EQ(run.FrameOf("value ChestSolved = 1", at), solved);
     EXPECT_EQ(run.FrameOf("saved Profiles/0/INTRO_PROGRESS", at), solved);
     EXPECT_EQ(run.FrameOf("checkpoint", at), solved);
