@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "content/cabinet_content.h"
 #include "content/graph_builder.h"
 #include "content/puzzle_parts.h"
 #include "content/sample_assets.h"
@@ -165,13 +166,7 @@ BoilerAssets MakeBoilerAssets(ChapterAssets& chapter) {
 
 std::shared_ptr<game::BaseGUILogicNode> AddBoilerDoorTap(game::LogicGraph& hall, const BoilerAssets& boiler,
                                                          const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
-    auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
-    onDoor->RaycastedObjectsIDs()->List().push_back(boiler.doorId);
-    auto open = AddNode<game::SetStageLogicNode>(hall);
-    open->SetNewStageObjectID(boiler.stageId);
-    Connect(onDoor, open);
-    Connect(onDoor, elsewhere, NodeSlotEnum::S2);
-    return onDoor;
+    return AddDoorTap(hall, boiler.doorId, boiler.stageId, elsewhere);
 }
 
 void AddBoilerToChapter(const ChapterAssets& chapter) {

@@ -1,5 +1,6 @@
 #include "content/hex_towers_content.h"
 
+#include "content/cabinet_content.h"
 #include "content/graph_builder.h"
 #include "content/minigame_stage.h"
 #include "content/sample_assets.h"
