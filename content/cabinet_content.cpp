@@ -1,6 +1,7 @@
 #include "content/cabinet_content.h"
 
 #include "content/graph_builder.h"
+#include "content/puzzle_parts.h"
 #include "content/minigame_stage.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
@@ -34,43 +35,7 @@ constexpr float kOuter = 0.9f, kMouth = 0.3f, kInner = 0.06f, kKnob = 0.24f, kPi
 
 const engine::Vector3 kDoorPosition{-1.2f, 0.8f, 0.0f};  // in the hall's view, left of and below its centre
 
-std::shared_ptr<game::PhaseInfo> Range(const char* name, float phase, float plus, float minus) {
-    auto p = engine::MakeAsset<game::PhaseInfo>(name);
-    p->SetPhase(phase);
-    p->SetRangePlus(plus);
-    p->SetRangeMinus(minus);
-    return p;
-}
-
 engine::Vector3 OnDisc(float x, float y) { return kCabinetPivot + engine::Vector3(x, y, 0.0f); }
-
-// An object registered under id at wake-up.
-engine::GameObject* Identified(const char* name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition(at);
-    go->SetActive(false);
-    go->AddComponent<game::IdentifiableComponent>()->SetCompID(id);
-    go->SetActive(true);
-    return go;
-}
-
-// A touchable piece whose collider stays off until the minigame is entered.
-game::ActionObject* Piece(const char* name, engine::Vector3 at, engine::Transform* parent) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition(at);
-    go->transform()->SetParent(parent, true);
-    go->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->SetIsTrigger(true);
-    box->SetSize({kPiece, kPiece, kPiece});
-    box->SetEnabled(false);
-    auto* piece = go->AddComponent<game::ActionObject>();
-    auto* plane = engine::GameObject::Create(std::string(name) + "InputPlane");
-    plane->transform()->SetPosition(at);
-    plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
-    piece->SetDefinedInputPlane(plane->AddComponent<game::InputPlaneMarker>());
-    return piece;
-}
 
 game::ActionAnimatorTriggerMovableLinear* Line(const char* name, float fromX, float toX,
                                                const std::shared_ptr<game::AnimatorMovableSimpleData>& tuning) {
@@ -138,13 +103,13 @@ void AddHallTap(game::LogicGraph& hall, const CabinetAssets& cabinet, const std:
 void AddCabinetToChapter(const ChapterAssets& chapter) {
     const CabinetAssets& a = *chapter.cabinet;
     AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kCabinetPivot);
-    Identified("Cabinet door", a.doorId, kDoorPosition)->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.4f, 0.1f});
+    AddHallDoor("Cabinet door", a.doorId, kDoorPosition);
     AddCabinetDisc(a);
 }
 
 game::CH2_CabinetDisc_MG_ActionAnimator* AddCabinetDisc(const CabinetAssets& a) {
     // The tile's place once solved: on the far line, half a turn round.
-    Identified("Cabinet tile solved", a.tileSolvedId, OnDisc(-(kOuter + kMouth) / 2.0f, 0.0f))
+    AddIdentified("Cabinet tile solved", a.tileSolvedId, OnDisc(-(kOuter + kMouth) / 2.0f, 0.0f))
         ->transform()
         ->SetRotation(engine::Quaternion::Euler(0, 0, 180));
 
@@ -153,7 +118,7 @@ game::CH2_CabinetDisc_MG_ActionAnimator* AddCabinetDisc(const CabinetAssets& a) 
     discObject->transform()->SetPosition(kCabinetPivot);
     discObject->SetActive(false);
     auto* disc = discObject->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
-    game::ActionObject* knob = Piece("Cabinet knob", OnDisc(0.0f, kKnob), discObject->transform());
+    game::ActionObject* knob = AddTouchablePiece("Cabinet knob", OnDisc(0.0f, kKnob), kPiece, discObject->transform());
     disc->SetCompID(a.discId);
     disc->SetAnimationPivot(discObject->transform());
     disc->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
@@ -166,7 +131,7 @@ game::CH2_CabinetDisc_MG_ActionAnimator* AddCabinetDisc(const CabinetAssets& a) 
     disc->SetAnimatorData_MovableAngular(discTuning);
     disc->SetAnimatorData_MovableSimple(discTuning);
     disc->SetEndAngle(180.0f);
-    disc->SetSnaps({Range("Cabinet disc east", 0.0f, 0.5f, 0.0f), Range("Cabinet disc west", 1.0f, 0.0f, 0.5f)});
+    disc->SetSnaps({PhaseRange("Cabinet disc east", 0.0f, 0.5f, 0.0f), PhaseRange("Cabinet disc west", 1.0f, 0.0f, 0.5f)});
     discObject->SetActive(true);
 
     auto lineTuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("Cabinet line tuning");
@@ -176,9 +141,9 @@ game::CH2_CabinetDisc_MG_ActionAnimator* AddCabinetDisc(const CabinetAssets& a) 
     auto* slotEast = Line("SE", kMouth, kInner, lineTuning);
     auto* west = Line("W", -kOuter, -kMouth, lineTuning);
     auto* slotWest = Line("SW", -kMouth, -kInner, lineTuning);
-    auto intoSlot = Range("Cabinet slot mouth", 1.0f, 0.0f, 0.1f);
-    auto slotStart = Range("Cabinet slot start", 0.0f, 0.0f, 0.0f);
-    game::ActionObject* tile = Piece("Cabinet tile", OnDisc((kOuter + kMouth) / 2.0f, 0.0f), tiles);
+    auto intoSlot = PhaseRange("Cabinet slot mouth", 1.0f, 0.0f, 0.1f);
+    auto slotStart = PhaseRange("Cabinet slot start", 0.0f, 0.0f, 0.0f);
+    game::ActionObject* tile = AddTouchablePiece("Cabinet tile", OnDisc((kOuter + kMouth) / 2.0f, 0.0f), kPiece, tiles);
     tile->gameObject()->SetActive(false);
     tile->gameObject()->AddComponent<game::IdentifiableComponent>()->SetCompID(a.tileId);
     tile->gameObject()->SetActive(true);
@@ -206,14 +171,14 @@ game::CH2_CabinetDisc_MG_ActionAnimator* AddCabinetDisc(const CabinetAssets& a) 
     mg->SetDiscTransform(discObject->transform());
     mg->SetTilesParentTransform(tiles);
     mg->TileCanExitOnlyWhereItWasLoaded = false;  // the tile leaves where the turn brought it
-    auto nextToSlot = Range("Cabinet next to slot", 0.85f, 0.0f, 0.0f);
-    mg->SetAllDiscPositions({{"east", {Range("Cabinet at east", 0.0f, 0.02f, 0.0f)}, "SE", "E", nextToSlot},
-                             {"west", {Range("Cabinet at west", 1.0f, 0.0f, 0.02f)}, "SW", "W", nextToSlot}});
+    auto nextToSlot = PhaseRange("Cabinet next to slot", 0.85f, 0.0f, 0.0f);
+    mg->SetAllDiscPositions({{"east", {PhaseRange("Cabinet at east", 0.0f, 0.02f, 0.0f)}, "SE", "E", nextToSlot},
+                             {"west", {PhaseRange("Cabinet at west", 1.0f, 0.0f, 0.02f)}, "SW", "W", nextToSlot}});
     game::CH2_CabinetDisc_MG_TileDesc desc;
     desc.TileActionObject = tile;
     desc.LastMultilinearPart = "E";
     desc.LastMultilinearPhase = 0.5f;
-    desc.CorrectList = {{"W", Range("Cabinet tile place", 0.5f, 0.1f, 0.1f)}};
+    desc.CorrectList = {{"W", PhaseRange("Cabinet tile place", 0.5f, 0.1f, 0.1f)}};
     desc.CorrectGlobalZAngle = 180;
     desc.SignalToCorrect = "cabinet_tile_right";
     desc.SignalToInCorrect = "cabinet_tile_wrong";

@@ -71,6 +71,32 @@ engine::Animator* AddStateMachine(const char* name, engine::Vector3 at, std::ini
     return machine;
 }
 
+engine::GameObject* AddIdentified(const std::string& name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->SetActive(false);
+    go->AddComponent<game::IdentifiableComponent>()->SetCompID(id);
+    go->SetActive(true);
+    return go;
+}
+
+game::ActionObject* AddTouchablePiece(const std::string& name, engine::Vector3 at, float size, engine::Transform* parent) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->transform()->SetParent(parent, true);
+    go->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({size, size, size});
+    box->SetEnabled(false);
+    auto* piece = go->AddComponent<game::ActionObject>();
+    auto* plane = engine::GameObject::Create(name + "InputPlane");
+    plane->transform()->SetPosition(at);
+    plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
+    piece->SetDefinedInputPlane(plane->AddComponent<game::InputPlaneMarker>());
+    return piece;
+}
+
 engine::GameObject* AddHallDoor(const char* name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at) {
     auto* door = engine::GameObject::Create(name);
     door->transform()->SetPosition(at);

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/vector3.h"
@@ -11,10 +12,12 @@
 namespace engine {
 class Animator;
 class GameObject;
+class Transform;
 }  // namespace engine
 
 namespace game {
 class ActionAnimatorTriggerMovableAngular;
+class ActionObject;
 class AnimatorMovableAngularData;
 class ObjectID;
 class PhaseInfo;
@@ -32,6 +35,13 @@ game::ActionAnimatorTriggerMovableAngular* AddKnobDial(const char* name, engine:
 
 // A state machine on its own object at `at`, with one layer of the named states.
 engine::Animator* AddStateMachine(const char* name, engine::Vector3 at, std::initializer_list<const char*> states);
+
+// An object at `at`, registered under id at wake-up.
+engine::GameObject* AddIdentified(const std::string& name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at);
+
+// A touchable cube of side `size` under parent, with its input plane facing the view; its collider stays
+// off until a minigame or a graph switches it on.
+game::ActionObject* AddTouchablePiece(const std::string& name, engine::Vector3 at, float size, engine::Transform* parent);
 
 // A door in the hall, registered under id, that a tap finds by ray.
 engine::GameObject* AddHallDoor(const char* name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at);

@@ -5,6 +5,7 @@
 #include "content/chapter_audio.h"
 #include "content/chest_content.h"
 #include "content/door_lock_content.h"
+#include "content/sliding_lid_content.h"
 #include "content/inventory_content.h"
 #include "content/graph_builder.h"
 #include "content/hex_towers_content.h"
@@ -178,8 +179,9 @@ ChapterAssets MakeChapterAssets() {
     a.chest = std::make_shared<ChestAssets>(MakeChestAssets(a));
     a.testTube = std::make_shared<TestTubeAssets>(MakeTestTubeAssets(a));
     a.doorLock = std::make_shared<DoorLockAssets>(MakeDoorLockAssets(a));
+    a.slidingLid = std::make_shared<SlidingLidAssets>(MakeSlidingLidAssets(a));
     // The cabinet, the towers' door, the pipe door, the boiler door, the chest door, the laboratory door,
-    // the lock door, the tank door, else the desk.
+    // the lock door, the sliding lid's door, the tank door, else the desk.
     AddHallTap(*a.hallGraph, *a.cabinet,
                AddHexTowersDoorTest(*a.hallGraph, *a.hexTowers,
                                     AddPipesHallTap(*a.hallGraph, *a.pipes,
@@ -187,7 +189,8 @@ ChapterAssets MakeChapterAssets() {
                                                                      AddDoorTap(*a.hallGraph, a.chest->doorId, a.chest->stageId,
                                                                                 AddDoorTap(*a.hallGraph, a.testTube->doorId, a.testTube->stageId,
                                                                                            AddDoorTap(*a.hallGraph, a.doorLock->doorId, a.doorLock->stageId,
-                                                                                                      AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId))))))));
+                                                                                                      AddDoorTap(*a.hallGraph, a.slidingLid->doorId, a.slidingLid->stageId,
+                                                                                                                 AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId)))))))));
     return a;
 }
 

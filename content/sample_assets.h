@@ -24,6 +24,7 @@ namespace content {
 
 struct CabinetAssets;
 struct ChestAssets;
+struct SlidingLidAssets;
 struct InventoryAssets;
 
 struct MenuAssets {
@@ -58,6 +59,7 @@ struct ChapterAssets {
     std::shared_ptr<InventoryAssets> inventory;  // the key, the box and the hint
     std::shared_ptr<CabinetAssets> cabinet;      // the disc puzzle in the hall's cabinet
     std::shared_ptr<ChestAssets> chest;          // the tile-path lid behind the hall's chest door
+    std::shared_ptr<SlidingLidAssets> slidingLid;  // the sliding-piece lid behind its door in the hall
     std::shared_ptr<struct MechanismAssets> mechanisms;
     std::shared_ptr<struct BoilerAssets> boiler;  // the boiler behind the hall's boiler door
     std::shared_ptr<struct TanksAssets> tanks;  // the fluid tanks behind the hall's tank door

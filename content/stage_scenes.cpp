@@ -4,6 +4,7 @@
 #include "content/pipes_content.h"
 #include "content/hex_towers_content.h"
 #include "content/chest_content.h"
+#include "content/sliding_lid_content.h"
 #include "content/chapter_audio.h"
 #include "content/power_content.h"
 #include "content/door_lock_content.h"
@@ -131,6 +132,7 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddPipesToChapter(a);
     AddHexTowersToChapter(*a.hexTowers);
     AddChestToChapter(a);
+    AddSlidingLidToChapter(a);
     AddMechanisms(*a.mechanisms, deskPivot);
     AddTanksToChapter(a);
     AddBoilerToChapter(a);

@@ -39,20 +39,7 @@ TEST_F(CabinetPlay, TheTileCarriedRoundSolvesTheCabinetAndTheResumeFindsItSolved
     EXPECT_FALSE(run.Has("stage left Cabinet")) << "no press on the cabinet's pieces counts as a tap";
 
     // The resume, played here so that its scene can be read after the last frame.
-    engine::FileSystem::SetDataFolder(data);
-    engine::Resources::SetResourceFolder(GAME_CONTENT_DIR "/resources");
-    const float frameTime = 1.0f / 60.0f;
-    std::string error;
-    auto script = app::InputScript::Parse(Script("resume.txt"), frameTime, error);
-    ASSERT_TRUE(script) << error;
-    engine::Runtime runtime;
-    engine::Random::Global().SetSeed(1);
-    content::RegisterAll(runtime);
-    ASSERT_TRUE(runtime.LoadSceneNow(content::FirstScene()));
-    for (int i = 0; i < script->FrameCount() + 60; ++i) {
-        script->Apply(i, engine::Input::scripted());
-        runtime.Step(frameTime);
-    }
+    Resume(data);
     engine::GameObject* tile = engine::GameObject::Find("Cabinet tile");
     engine::GameObject* place = engine::GameObject::Find("Cabinet tile solved");
     engine::GameObject* disc = engine::GameObject::Find("Cabinet disc");

@@ -38,20 +38,7 @@ TEST_F(HexTowersPlay, BothPiecesOnTheEastTowerSolveItAndTheResumeFindsThemThere)
     EXPECT_EQ(run.FrameOf("checkpoint", at), solved);
     EXPECT_FALSE(run.Has("stage left HexTowers")) << "no press on a tower counts as a tap";
 
-    engine::FileSystem::SetDataFolder(data);
-    engine::Resources::SetResourceFolder(GAME_CONTENT_DIR "/resources");
-    const float frameTime = 1.0f / 60.0f;
-    std::string error;
-    auto script = app::InputScript::Parse(Script("resume.txt"), frameTime, error);
-    ASSERT_TRUE(script) << error;
-    engine::Runtime runtime;
-    engine::Random::Global().SetSeed(1);
-    content::RegisterAll(runtime);
-    ASSERT_TRUE(runtime.LoadSceneNow(content::FirstScene()));
-    for (int i = 0; i < script->FrameCount() + 60; ++i) {
-        script->Apply(i, engine::Input::scripted());
-        runtime.Step(frameTime);
-    }
+    Resume(data);
     for (const char* piece : {"Hex big", "Hex small"}) {
         engine::GameObject* object = engine::GameObject::Find(piece);
         engine::GameObject* place = engine::GameObject::Find(std::string(piece) + " solved");

@@ -38,20 +38,7 @@ TEST_F(PipesPlay, TheTwoTurnsAndTheHandleMoveSolveThePipeAndTheResumeFindsItSolv
     EXPECT_EQ(run.FrameOf("signal \"pipes_solved\"", signalLine + 1), -1) << "the end signal goes out once";
     EXPECT_FALSE(run.Has("stage left Pipes")) << "no drag on the handle counts as a tap";
 
-    engine::FileSystem::SetDataFolder(data);
-    engine::Resources::SetResourceFolder(GAME_CONTENT_DIR "/resources");
-    const float frameTime = 1.0f / 60.0f;
-    std::string error;
-    auto script = app::InputScript::Parse(Script("resume.txt"), frameTime, error);
-    ASSERT_TRUE(script) << error;
-    engine::Runtime runtime;
-    engine::Random::Global().SetSeed(1);
-    content::RegisterAll(runtime);
-    ASSERT_TRUE(runtime.LoadSceneNow(content::FirstScene()));
-    for (int i = 0; i < script->FrameCount() + 60; ++i) {
-        script->Apply(i, engine::Input::scripted());
-        runtime.Step(frameTime);
-    }
+    Resume(data);
     engine::GameObject* upper = engine::GameObject::Find("Pipe upper segment");
     engine::GameObject* lower = engine::GameObject::Find("Pipe lower segment");
     engine::GameObject* handle = engine::GameObject::Find("Pipe handle");

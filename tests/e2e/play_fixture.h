@@ -1,5 +1,6 @@
 #pragma once
-// Plays the sample headlessly from a script into a fresh folder of the test's own, and reads the trace.
+// Plays the sample headlessly from a script into a fresh folder of the test's own, and reads the trace;
+// or plays it on a runtime that the test keeps, to read the scene after the last frame.
 
 #include <gtest/gtest.h>
 

@@ -43,20 +43,7 @@ TEST_F(TanksPlay, TwoPoursSolveTheTanksAndTheResumeShowsThemSolved) {
     EXPECT_FALSE(run.Has("stage left Tanks")) << "no press on the tanks' knobs counts as a tap";
 
     // The resume, played here so that its scene can be read after the last frame.
-    engine::FileSystem::SetDataFolder(data);
-    engine::Resources::SetResourceFolder(GAME_CONTENT_DIR "/resources");
-    const float frameTime = 1.0f / 60.0f;
-    std::string error;
-    auto script = app::InputScript::Parse(Script("resume.txt"), frameTime, error);
-    ASSERT_TRUE(script) << error;
-    engine::Runtime runtime;
-    engine::Random::Global().SetSeed(1);
-    content::RegisterAll(runtime);
-    ASSERT_TRUE(runtime.LoadSceneNow(content::FirstScene()));
-    for (int i = 0; i < script->FrameCount() + 60; ++i) {
-        script->Apply(i, engine::Input::scripted());
-        runtime.Step(frameTime);
-    }
+    Resume(data);
     engine::GameObject* tanks = engine::GameObject::Find("Tanks minigame");
     ASSERT_TRUE(tanks);
     auto* mg = tanks->GetComponent<game::CH6_TimeshiftFluidMGActionAnimator>();
