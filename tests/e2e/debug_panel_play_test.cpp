@@ -5,18 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "app/input_script.h"
-#include "content/content.h"
 #include "content/scenes.h"
-#include "engine/file_system.h"
 #include "engine/game_object.h"
-#include "engine/input/input.h"
-#include "engine/math/random.h"
-#include "engine/resources.h"
-#include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
 #include "engine/ui/button.h"
@@ -32,13 +24,8 @@ namespace {
 
 class DebugPanelPlay : public PlayFixture {
 protected:
-    // The chapter's last saves go to the data folder before it is removed.
-    void TearDown() override {
-        runtime.reset();
-        PlayFixture::TearDown();
-    }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) runtime->Step(kFrame);
+        for (int i = 0; i < n; ++i) runtime->Step(kFrameTime);
     }
     void Click(const char* name) {
         engine::GameObject* go = engine::GameObject::Find(name);
@@ -48,9 +35,6 @@ protected:
     static float Drawer() {
         return game::CheckPointManager::Instance()->ValueProgressGraph()->FindValueNodeByName("DrawerOpened")->Value();
     }
-
-    static constexpr float kFrame = 1.0f / 60.0f;
-    std::unique_ptr<engine::Runtime> runtime;
 };
 
 TEST_F(DebugPanelPlay, ASnapshotSavedOnThePanelBringsTheChapterBackAsItWas) {
@@ -59,19 +43,7 @@ TEST_F(DebugPanelPlay, ASnapshotSavedOnThePanelBringsTheChapterBackAsItWas) {
     const fs::path progress = data / "Profiles" / "0" / "INTRO_PROGRESS";
     ASSERT_NE(SaveBody(progress).find("DrawerOpened\n1"), std::string::npos);
 
-    engine::FileSystem::SetDataFolder(data);
-    engine::Resources::SetResourceFolder(GAME_CONTENT_DIR "/resources");
-    std::string error;
-    auto script = app::InputScript::Parse(Script("resume.txt"), kFrame, error);
-    ASSERT_TRUE(script) << error;
-    runtime = std::make_unique<engine::Runtime>();
-    engine::Random::Global().SetSeed(1);
-    content::RegisterAll(*runtime);
-    ASSERT_TRUE(runtime->LoadSceneNow(content::FirstScene()));
-    for (int i = 0; i < script->FrameCount(); ++i) {
-        script->Apply(i, engine::Input::scripted());
-        runtime->Step(kFrame);
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayHere(Script("resume.txt"), data, 0));
     ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), content::kChapterScene);
     ASSERT_EQ(Drawer(), 1.0f);
 

@@ -32,7 +32,7 @@ TEST_F(DoorLockPlay, ABaseTurnAndOneLockTurnOpenTheLockAndTheResumeFindsItOpen) 
     EXPECT_EQ(run.FrameOf("checkpoint", at), open);
     EXPECT_FALSE(run.Has("stage left DoorLock")) << "no press on the lock's pieces counts as a tap";
 
-    Resume(data);
+    ASSERT_NO_FATAL_FAILURE(PlayHere(Script("resume.txt"), data));
     if (HasFatalFailure()) return;
     engine::GameObject* base = engine::GameObject::Find("Door lock base");
     engine::GameObject* lock = engine::GameObject::Find("Door lock UD");

@@ -69,7 +69,7 @@ protected:
         fs::create_directories(root);
     }
     void TearDown() override {
-        resumed.reset();  // its scene goes before its folder
+        runtime.reset();  // its last saves go to the data folder before the folder goes
         fs::remove_all(root);
     }
 
@@ -87,28 +87,31 @@ protected:
         return run;
     }
 
-    // Plays the resume script in this process from the saves in dataDir, so that the scene can be
-    // read after its last frame (it stays loaded until the next resume or the end of the test).
-    void Resume(const fs::path& dataDir) {
+    // Plays a script in this process from the first scene, then extraFrames more, so that the scene can
+    // be read afterwards through `runtime`, which lives until the test ends.
+    void PlayHere(const std::string& script, const fs::path& dataDir, int extraFrames = 60) {
         engine::FileSystem::SetDataFolder(dataDir);
         engine::Resources::SetResourceFolder(GAME_CONTENT_DIR "/resources");
-        const float frameTime = 1.0f / 60.0f;
         std::string error;
-        auto script = app::InputScript::Parse(Script("resume.txt"), frameTime, error);
-        ASSERT_TRUE(script) << error;
-        resumed.reset();
-        resumed = std::make_unique<engine::Runtime>();
+        auto parsed = app::InputScript::Parse(script, kFrameTime, error);
+        ASSERT_TRUE(parsed) << error;
+        runtime.reset();  // one runtime at a time
+        runtime = std::make_unique<engine::Runtime>();
         engine::Random::Global().SetSeed(1);
-        content::RegisterAll(*resumed);
-        ASSERT_TRUE(resumed->LoadSceneNow(content::FirstScene()));
-        for (int i = 0; i < script->FrameCount() + 60; ++i) {
-            script->Apply(i, engine::Input::scripted());
-            resumed->Step(frameTime);
+        content::RegisterAll(*runtime);
+        ASSERT_TRUE(runtime->LoadSceneNow(content::FirstScene()));
+        for (int i = 0; i < parsed->FrameCount() + extraFrames; ++i) {
+            parsed->Apply(i, engine::Input::scripted());
+            runtime->Step(kFrameTime);
         }
     }
 
+    // The resume script played here from the saves in dataDir.
+    void Resume(const fs::path& dataDir) { PlayHere(Script("resume.txt"), dataDir); }
+
+    static constexpr float kFrameTime = 1.0f / 60.0f;
     fs::path root;
-    std::unique_ptr<engine::Runtime> resumed;
+    std::unique_ptr<engine::Runtime> runtime;
 };
 
 }  // namespace e2e_test

@@ -7,16 +7,9 @@
 
 #include <string>
 
-#include "app/input_script.h"
-#include "content/content.h"
 #include "content/test_tube_content.h"
-#include "engine/file_system.h"
 #include "engine/game_object.h"
-#include "engine/input/input.h"
-#include "engine/math/random.h"
 #include "engine/physics/collider.h"
-#include "engine/resources.h"
-#include "engine/runtime.h"
 #include "play_fixture.h"
 
 namespace e2e_test {
@@ -43,20 +36,7 @@ TEST_F(TestTubePlay, TheTubeCarriedIntoItsRackIsSavedAndTheResumeFindsItThere) {
     EXPECT_FALSE(run.Has("stage left TestTube")) << "no drag of the tube counts as a tap";
 
     // The resume, played here so that its scene can be read after the last frame.
-    engine::FileSystem::SetDataFolder(data);
-    engine::Resources::SetResourceFolder(GAME_CONTENT_DIR "/resources");
-    const float frameTime = 1.0f / 60.0f;
-    std::string error;
-    auto script = app::InputScript::Parse(Script("resume.txt"), frameTime, error);
-    ASSERT_TRUE(script) << error;
-    engine::Runtime runtime;
-    engine::Random::Global().SetSeed(1);
-    content::RegisterAll(runtime);
-    ASSERT_TRUE(runtime.LoadSceneNow(content::FirstScene()));
-    for (int i = 0; i < script->FrameCount() + 60; ++i) {
-        script->Apply(i, engine::Input::scripted());
-        runtime.Step(frameTime);
-    }
+    Resume(data);
     engine::GameObject* tube = engine::GameObject::Find("Test tube");
     engine::GameObject* rack = engine::GameObject::Find("Test tube rack");
     ASSERT_TRUE(tube && rack);
