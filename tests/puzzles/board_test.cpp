@@ -123,3 +123,19 @@ TEST_F(BoardTest, SettingCollidersByNameLeavesFinishedPiecesUntouchable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardTest, ItStopsListeningToTheLinesWhenDestroyed) {
+    const std::size_t before = lines["B"]->ImmediateTriggerEvent.subscriberCount();
+    const std::size_t finish = lines["F1"]->ImmediateTriggerEvent.subscriberCount();
+    engine::Transform* home = s1->parent();
+    engine::Destroy(minigame->gameObject());
+    Frames(1);
+    EXPECT_EQ(lines["B"]->ImmediateTriggerEvent.subscriberCount(), before - 1);  // one listener for both pieces
+    EXPECT_EQ(lines["F1"]->ImmediateTriggerEvent.subscriberCount(), finish - 1);
+    ToTheEndOfB(p1);  // the trigger reaches nothing
+    EXPECT_EQ(s1->parent(), home);
+}
+
+}  // namespace

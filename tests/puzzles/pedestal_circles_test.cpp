@@ -148,3 +148,17 @@ TEST_F(CirclesTest, AnyRingTurnLocksTheMainLockUntilAllFourAreUnlockedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CirclesTest, ItStopsListeningWhenDestroyed) {
+    const std::size_t ends = locks[0]->AnimatorSnapEnd.subscriberCount(), triggers = locks[0]->ImmediateTriggerEvent.subscriberCount();
+    const std::size_t mainEnds = main->AnimatorSnapEnd.subscriberCount();
+    engine::Destroy(minigame->gameObject());
+    Frames(1);
+    EXPECT_EQ(locks[0]->AnimatorSnapEnd.subscriberCount(), ends - 1);
+    EXPECT_EQ(locks[0]->ImmediateTriggerEvent.subscriberCount(), triggers - 1);
+    EXPECT_EQ(main->AnimatorSnapEnd.subscriberCount(), mainEnds - 1);
+}
+
+}  // namespace

@@ -236,3 +236,20 @@ TEST_F(TowersTest, TheSelectionWrapsBothWaysAndAHeldLeverSelectsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TowersTest, ItStopsListeningWhenDestroyed) {
+    const std::size_t lines = network->eventNextLine.subscriberCount(), finish = this->lines["FIN"]->ImmediateTriggerEvent.subscriberCount();
+    const std::size_t towers = t1->ImmediateTriggerEvent.subscriberCount(), levers = lever->ImmediateTriggerEvent.subscriberCount();
+    const std::size_t wheels = wheel->AnimatorMovementDelta.subscriberCount();
+    engine::Destroy(minigame->gameObject());
+    Frames(1);
+    EXPECT_EQ(network->eventNextLine.subscriberCount(), lines - 1);
+    EXPECT_EQ(this->lines["FIN"]->ImmediateTriggerEvent.subscriberCount(), finish - 1);
+    EXPECT_EQ(t1->ImmediateTriggerEvent.subscriberCount(), towers - 1);
+    EXPECT_EQ(lever->ImmediateTriggerEvent.subscriberCount(), levers - 1);
+    EXPECT_EQ(wheel->AnimatorMovementDelta.subscriberCount(), wheels - 1);
+}
+
+}  // namespace

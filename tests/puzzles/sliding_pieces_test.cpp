@@ -237,3 +237,16 @@ TEST_F(AlphaBestTest, NoRowFromTheCellMeansNoMoveEvenWhenTheOtherWayIsListed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChestTest, ItStopsListeningToTheSlideWhenDestroyed) {
+    Build(ChestCells(), {{true, Chest::MIDDLE_LEFT, Chest::MIDDLE_MIDDLE}, {false, Chest::MIDDLE_MIDDLE, Chest::MIDDLE_LEFT}});
+    const std::size_t starts = slide->AnimatorSnapStart.subscriberCount(), ends = slide->AnimatorSnapEnd.subscriberCount();
+    engine::Destroy(minigame->gameObject());
+    Frames(1);
+    EXPECT_EQ(slide->AnimatorSnapStart.subscriberCount(), starts - 1);
+    EXPECT_EQ(slide->AnimatorSnapEnd.subscriberCount(), ends - 1);
+}
+
+}  // namespace

@@ -166,3 +166,17 @@ TEST_F(WorkBenchTest, AStopAtNoPositionMovesNothingAndTheGripsComeBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorkBenchTest, ItStopsListeningToTheDiscsWhenDestroyed) {
+    const std::size_t starts = a->AnimatorSnapStart.subscriberCount(), ends = b->AnimatorSnapEnd.subscriberCount();
+    engine::Destroy(minigame->gameObject());
+    Frames(1);
+    EXPECT_EQ(a->AnimatorSnapStart.subscriberCount(), starts - 1);
+    EXPECT_EQ(b->AnimatorSnapEnd.subscriberCount(), ends - 1);
+    Quarter(a, 1.0f);  // the snap reaches nothing
+    EXPECT_EQ(Journal(), Lines{});
+}
+
+}  // namespace
