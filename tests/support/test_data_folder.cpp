@@ -23,19 +23,32 @@ fs::path& RootPath() {
 class Environment : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "game_tests_XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            std::perror("cannot make the tests' temporary data folder");
-            std::abort();
+        // A run started by this one (a death test's child, which ends without tearing down) works in
+        // the folder of the run that started it, which removes it.
+        if (const char* inherited = std::getenv(kRootVariable); inherited && *inherited && fs::is_directory(inherited)) {
+            RootPath() = inherited;
+        } else {
+            std::string pattern = (fs::temp_directory_path() / "game_tests_XXXXXX").string();
+            if (!::mkdtemp(pattern.data())) {
+                std::perror("cannot make the tests' temporary data folder");
+                std::abort();
+            }
+            RootPath() = pattern;
+            owned_ = true;
+            ::setenv(kRootVariable, pattern.c_str(), 1);
         }
-        RootPath() = pattern;
         ::setenv("XDG_DATA_HOME", (RootPath() / "user-data").c_str(), 1);
         TestDataFolder::Reset();
     }
     void TearDown() override {
+        if (!owned_) return;
         std::error_code error;
         fs::remove_all(RootPath(), error);
     }
+
+private:
+    static constexpr const char* kRootVariable = "GAME_TESTS_ROOT";
+    bool owned_ = false;
 };
 
 class ResetEachTest : public ::testing::EmptyTestEventListener {
