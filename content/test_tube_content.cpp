@@ -1,6 +1,7 @@
 #include "content/test_tube_content.h"
 
 #include "content/graph_builder.h"
+#include "content/minigame_stage.h"
 #include "content/puzzle_parts.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
@@ -11,25 +12,13 @@
 #include "foundation/object_id.h"
 #include "logic/scene/collider_manipulation_logic_node.h"
 #include "logic/scene/game_object_linear_move_logic_node.h"
-#include "logic/values/progress_value_node.h"
-#include "logic/values/value_graph.h"
-#include "logic/values/value_node_query_basic_logic_node.h"
-#include "logic/verifiers/custom_signal_event_verifier.h"
-#include "logic/verifiers/input_call_event_verifier.h"
-#include "logic/verifiers/internal_call_event_verifier.h"
 #include "objects/action_object.h"
 #include "player/input/input_plane_marker.h"
-#include "progress/saves/progress_node_manual_set_logic_node.h"
-#include "progress/stages/set_stage_logic_node.h"
-#include "progress/stages/stage.h"
 #include "puzzles/ch3/ch3_test_tube_move.h"
-#include "puzzles/contract/minigame_operation_logic_node.h"
 
 namespace content {
 
 namespace {
-
-using game::NodeSlotEnum;
 
 // The plan, from the stage's pivot: the tube rests on the left, its rack stands on the right.
 const engine::Vector3 kTubeRest{-0.8f, 0.0f, 0.0f}, kRack{0.8f, 0.0f, 0.0f};
@@ -52,60 +41,20 @@ engine::GameObject* Registered(const char* name, const std::shared_ptr<game::Obj
 
 TestTubeAssets MakeTestTubeAssets(ChapterAssets& chapter) {
     TestTubeAssets a;
-    a.stage = MakeStage("TestTube", chapter.stages, false);
-    LinkStages(chapter.hall, a.stage, 0.5f);
-    LinkStages(a.stage, chapter.hall, 0.5f);
     a.stageId = MakeId("TestTubeStage_8");
     a.handlerId = MakeId("TestTubeHandler_8");
     a.minigameId = MakeId("TestTube_MG_1");
     a.doorId = MakeId("LaboratoryDoor_1");
     a.tubeId = MakeId("TestTube_1");
     a.placedId = MakeId("TestTubePlaced_1");
-    a.placed = engine::MakeAsset<game::ProgressValueNode>("TestTubePlaced");
-    a.placed->SetNodeName("TestTubePlaced");
-    a.placed->SetIsCheckPoint(true);
-    a.placed->SetParentGraph(chapter.progress.get());
-    chapter.progress->ValueNodes().push_back(a.placed);
-
-    // Entering plays the task until the tube is placed; leaving ends it; a tap looks back into the hall.
-    a.graph = engine::MakeAsset<game::LogicGraph>("Test tube graph");
-    auto& g = *a.graph;
-    auto minigame = [&](game::MinigameOperationEnum op) {
-        auto node = AddNode<game::MinigameOperationLogicNode>(g);
-        node->SetMinigameID(a.minigameId);
-        node->SetMinigameOperation(op);
-        return node;
-    };
-    auto enter = AddEntry<game::InternalCallEventVerifier>(g);
-    enter->SetInternalCall(game::InternalCallEnum::StageEnter);
-    auto notPlaced = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
-    notPlaced->SetQueryNode(a.placed);
-    Connect(enter, notPlaced);
-    Connect(notPlaced, minigame(game::MinigameOperationEnum::Enter), NodeSlotEnum::S2);
-    auto leave = AddEntry<game::InternalCallEventVerifier>(g);
-    leave->SetInternalCall(game::InternalCallEnum::StageLeave);
-    Connect(leave, minigame(game::MinigameOperationEnum::Exit));
-    auto tap = AddEntry<game::InputCallEventVerifier>(g);
-    tap->SetInputCall(game::InputCallEnum::Click);
-    auto back = AddNode<game::SetStageLogicNode>(g);
-    back->SetNewStageObjectID(chapter.hallId);
-    Connect(tap, back);
-
-    // The end signal records the placed tube, which saves the chapter, and ends the task.
-    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
-    done->SetCustomSignal("test_tube_placed");
-    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
-    record->ValueNodeList()->List().push_back(a.placed);
-    record->SetValueToSet(1.0f);
-    Connect(done, record);
-    Connect(record, minigame(game::MinigameOperationEnum::Exit));
+    MinigameStage stage = MakeMinigameStage(chapter, {"TestTube", "TestTubePlaced", "test_tube_placed", a.minigameId});
+    a.stage = stage.stage;
+    a.graph = stage.graph;
+    a.placed = stage.solved;
 
     // While the chapter loads, a placed tube goes back into its rack and cannot be taken out again.
     auto& start = *chapter.startGraph;
-    auto started = AddEntry<game::CustomSignalEventVerifier>(start);
-    started->SetCustomSignal("sys_stageManagerStarted");
-    auto wasPlaced = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
-    wasPlaced->SetQueryNode(a.placed);
+    auto wasPlaced = AddSolvedAtLoad(chapter, a.placed);
     auto move = AddNode<game::GameObjectLinearMoveLogicNode>(start);
     move->SetObjectToMove(a.tubeId);
     move->SetMoveToThisObject(a.placedId);
@@ -114,7 +63,6 @@ TestTubeAssets MakeTestTubeAssets(ChapterAssets& chapter) {
     auto untouchable = AddNode<game::ColliderManipulationLogicNode>(start);
     untouchable->SetOperation(game::ColliderManipulationOperationEnum::Deactivate);
     untouchable->ListOfIDObjects()->List().push_back(a.tubeId);
-    Connect(started, wasPlaced);
     Connect(wasPlaced, move);
     Connect(move, untouchable);
     return a;
