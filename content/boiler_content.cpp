@@ -5,6 +5,7 @@
 
 #include "content/cabinet_content.h"
 #include "content/graph_builder.h"
+#include "content/minigame_stage.h"
 #include "content/puzzle_parts.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
@@ -100,12 +101,7 @@ BoilerAssets MakeBoilerAssets(ChapterAssets& chapter) {
     // before that a press on the pump or a lever would tilt it as a key.
     a.graph = engine::MakeAsset<game::LogicGraph>("Boiler graph");
     auto& g = *a.graph;
-    auto minigame = [&](game::MinigameOperationEnum op) {
-        auto node = AddNode<game::MinigameOperationLogicNode>(g);
-        node->SetMinigameID(a.minigameId);
-        node->SetMinigameOperation(op);
-        return node;
-    };
+    auto minigame = [&](game::MinigameOperationEnum op) { return MinigameOperation(g, a.minigameId, op); };
     auto enter = AddEntry<game::InternalCallEventVerifier>(g);
     enter->SetInternalCall(game::InternalCallEnum::StageEnter);
     auto notSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
@@ -144,22 +140,13 @@ BoilerAssets MakeBoilerAssets(ChapterAssets& chapter) {
     Connect(opened, pumpOn);
 
     // The end signal records the solved boiler, which saves the chapter, and ends the puzzle.
-    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
-    done->SetCustomSignal("boiler_solved");
-    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
-    record->ValueNodeList()->List().push_back(a.solved);
-    record->SetValueToSet(1.0f);
-    Connect(done, record);
+    auto record = AddSolvedRecord(g, "boiler_solved", a.solved);
     Connect(record, minigame(game::MinigameOperationEnum::Exit));
     Connect(record, SwitchViola(g, a, true));
 
     // While the chapter loads, a solved boiler is shown burning again, by the minigame's method for it.
     auto& start = *chapter.startGraph;
-    auto started = AddEntry<game::CustomSignalEventVerifier>(start);
-    started->SetCustomSignal("sys_stageManagerStarted");
-    auto wasSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
-    wasSolved->SetQueryNode(a.solved);
-    Connect(started, wasSolved);
+    auto wasSolved = AddSolvedAtLoad(chapter, a.solved);
     Connect(wasSolved, CallBoiler(start, a, "REFLNODE_ShowVisualyEndMinigame()"));
     return a;
 }
