@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/graph_builder.h"
+#include "content/minigame_stage.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/animation/animation_clip.h"
@@ -26,7 +27,6 @@
 #include "logic/verifiers/internal_call_event_verifier.h"
 #include "objects/action_object.h"
 #include "player/input/input_plane_marker.h"
-#include "progress/saves/progress_node_manual_set_logic_node.h"
 #include "progress/stages/set_stage_logic_node.h"
 #include "progress/stages/stage.h"
 #include "puzzles/ch5/ch5_chest_mini_game_base.h"
@@ -102,12 +102,7 @@ ChestAssets MakeChestAssets(ChapterAssets& chapter) {
     // (a quick press on an arrow is a tap too).
     a.graph = engine::MakeAsset<game::LogicGraph>("Chest graph");
     auto& g = *a.graph;
-    auto minigame = [&](game::MinigameOperationEnum op) {
-        auto node = AddNode<game::MinigameOperationLogicNode>(g);
-        node->SetMinigameID(a.minigameId);
-        node->SetMinigameOperation(op);
-        return node;
-    };
+    auto minigame = [&](game::MinigameOperationEnum op) { return MinigameOperation(g, a.minigameId, op); };
     using Collider = game::ColliderManipulationOperationEnum;
     auto enter = AddEntry<game::InternalCallEventVerifier>(g);
     enter->SetInternalCall(game::InternalCallEnum::StageEnter);
@@ -142,13 +137,8 @@ ChestAssets MakeChestAssets(ChapterAssets& chapter) {
     Connect(stuck, reset);
 
     // The end signal records the solved chest, which saves the chapter, and ends the puzzle.
-    auto done = AddEntry<game::CustomSignalEventVerifier>(g);
-    done->SetCustomSignal("chest_solved");
-    auto record = AddNode<game::ProgressNodeManualSetLogicNode>(g);
-    record->ValueNodeList()->List().push_back(a.solved);
-    record->SetValueToSet(1.0f);
+    auto record = AddSolvedRecord(g, "chest_solved", a.solved);
     auto end = minigame(game::MinigameOperationEnum::Exit);
-    Connect(done, record);
     Connect(record, end);
     Connect(end, Arrows(g, a, Collider::Deactivate));
     return a;
