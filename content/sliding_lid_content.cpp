@@ -16,7 +16,6 @@
 #include "logic/scene/game_object_linear_move_logic_node.h"
 #include "logic/values/progress_value_node.h"
 #include "logic/values/value_node_query_basic_logic_node.h"
-#include "logic/verifiers/custom_signal_event_verifier.h"
 #include "logic/verifiers/internal_call_event_verifier.h"
 #include "objects/action_animator_trigger_movable_linear.h"
 #include "objects/action_object.h"
@@ -80,12 +79,7 @@ SlidingLidAssets MakeSlidingLidAssets(ChapterAssets& chapter) {
     // The lid keeps no books across a load: while the chapter loads, a solved lid gets the pieces
     // that started off their cells put in them.
     auto& start = *chapter.startGraph;
-    auto started = AddEntry<game::CustomSignalEventVerifier>(start);
-    started->SetCustomSignal("sys_stageManagerStarted");
-    auto wasSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
-    wasSolved->SetQueryNode(a.solved);
-    Connect(started, wasSolved);
-    std::shared_ptr<game::BaseGUILogicNode> last = wasSolved;
+    std::shared_ptr<game::BaseGUILogicNode> last = AddSolvedAtLoad(chapter, a.solved);
     for (int i = 0; i < kPieces; ++i) {
         if (kStartCell[i] == i) continue;
         auto move = AddNode<game::GameObjectLinearMoveLogicNode>(start);
