@@ -1,23 +1,17 @@
 // Steady frames of the chapter-6 puzzles: the pipe's handle held while it turns its segment back and
 // forth through the input managers, a wheel of the wheel pipe held while it turns its group, the lens
 // entered while its slide moves, and the microscope's view with twenty spinning elements. Measures time and heap allocations; asserts nothing.
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 
-#include "alloc_counter.h"
 #include "content/pipes_content.h"
 #include "content/scene_parts.h"
 #include "engine/camera/camera.h"
-#include "engine/input/input.h"
-#include "engine/layer_mask.h"
 #include "engine/objects.h"
 #include "engine/rendering/material.h"
 #include "engine/runtime.h"
 #include "player/camera/camera_manager.h"
 #include "player/camera/camera_primary.h"
-#include "player/input/input_action_manager.h"
-#include "player/input/input_manager_advanced.h"
+#include "puzzle_stage_bench.h"
 #include "puzzles/ch6/ch6_microscope_mg_action_animator.h"
 #include "puzzles/ch6/ch6_perspecto_mg_action_animator.h"
 #include "puzzles/ch6/ch6_pipe1_mg_action_animator.h"
@@ -29,20 +23,7 @@
 
 namespace {
 
-constexpr float kFrame = 0.016f;
-
-// Runs the benchmark's frames, each after `move(frame)`, and reports the allocations per frame.
-template <typename Move>
-void MeasureFrames(benchmark::State& state, engine::Runtime& rt, Move move) {
-    const auto before = bench::AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        move(frames);
-        rt.Step(kFrame);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
-}
+constexpr float kFrame = bench::kStageFrame;
 
 engine::GameObject* Place(const char* name, engine::Vector3 at) {
     auto* go = engine::GameObject::Create(name);
@@ -52,131 +33,84 @@ engine::GameObject* Place(const char* name, engine::Vector3 at) {
 
 // The wheel pipe's right wheel held and turned to and fro, with eight segments in its group.
 void BM_PipeWheelTurnHeldFrame(benchmark::State& state) {
-    engine::LayerMask::SetLayerName(8, "InputPlane");
-    engine::LayerMask::SetLayerName(9, "ActionObjects");
-    {
-        engine::Runtime rt;
-        rt.SetExecutionOrder<game::InputManagerAdvanced>(-100);
-        auto* cameraObject = engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        auto* camera = cameraObject->AddComponent<engine::Camera>();
-        engine::GameObject::Create("Input")->AddComponent<game::InputManagerAdvanced>();
-        engine::GameObject::Create("Actions")->AddComponent<game::InputActionManager>();
-        const engine::Vector3 pivot{0, 0, 5};
-        auto* wheelPivot = Place("Wheel", pivot);
-        auto* knobObject = Place("Wheel knob", pivot + engine::Vector3(0, 0.5f, 0));
-        knobObject->transform()->SetParent(wheelPivot->transform(), true);
-        knobObject->SetLayer(9);
-        auto* box = knobObject->AddComponent<engine::BoxCollider>();
-        box->SetIsTrigger(true);
-        box->SetSize({0.2f, 0.2f, 0.2f});
-        auto* knob = knobObject->AddComponent<game::ActionObject>();
-        auto* plane = Place("Wheel plane", knobObject->transform()->position());
-        plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
-        knob->SetDefinedInputPlane(plane->AddComponent<game::InputPlaneMarker>());
-        auto tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("Wheel tuning");
-        tuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        tuning->SetMinimalMovement(0.01f);
-        auto* wheelObject = engine::GameObject::Create("Wheel animator");
-        wheelObject->SetActive(false);
-        auto* wheel = wheelObject->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
-        wheel->SetAnimationPivot(wheelPivot->transform());
-        wheel->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
-        wheel->SetAnimatedActionObject(knob);
-        wheel->SetAnimatorData_MovableAngular(tuning);
-        wheel->SetAnimatorData_MovableSimple(tuning);
-        wheel->SetLooped(true);
-        wheel->SetEndAngle(360.0f);
-        wheelObject->SetActive(true);
-        std::vector<game::CH6_Pipe3MGActionAnimator::PipeSegment> segments(8);
-        std::vector<int> ids;
-        for (int i = 0; i < 8; ++i) {
-            segments[i].ID = i;
-            segments[i].SegmentGameObject = Place("Wheel segment", {0, 0, 0});
-            segments[i].RightWheelInvert = i % 2 == 1;
-            ids.push_back(i);
-        }
-        auto* mgObject = engine::GameObject::Create("Wheel pipe");
-        mgObject->SetActive(false);
-        auto* pipe = mgObject->AddComponent<game::CH6_Pipe3MGActionAnimator>();
-        pipe->SetRightWhellActionObject(knob);
-        pipe->SetRightWhellAnimator(wheel);
-        pipe->SetPipeSegments(std::move(segments));
-        pipe->SetSelectorRightControllingIDs(std::move(ids));
-        mgObject->SetActive(true);
-        knob->RecieverAnimators().emplace_back(pipe);
-        rt.Step(kFrame);
-        pipe->MinigameEnter();
+    const engine::Vector3 pivot{0, 0, 5};
+    bench::PuzzleStageBench stage(pivot, {0, 0, 0});
+    auto* wheelPivot = Place("Wheel", pivot);
+    auto* knobObject = Place("Wheel knob", pivot + engine::Vector3(0, 0.5f, 0));
+    knobObject->transform()->SetParent(wheelPivot->transform(), true);
+    knobObject->SetLayer(9);
+    auto* box = knobObject->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({0.2f, 0.2f, 0.2f});
+    auto* knob = knobObject->AddComponent<game::ActionObject>();
+    auto* plane = Place("Wheel plane", knobObject->transform()->position());
+    plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
+    knob->SetDefinedInputPlane(plane->AddComponent<game::InputPlaneMarker>());
+    auto tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("Wheel tuning");
+    tuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+    tuning->SetMinimalMovement(0.01f);
+    auto* wheelObject = engine::GameObject::Create("Wheel animator");
+    wheelObject->SetActive(false);
+    auto* wheel = wheelObject->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
+    wheel->SetAnimationPivot(wheelPivot->transform());
+    wheel->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
+    wheel->SetAnimatedActionObject(knob);
+    wheel->SetAnimatorData_MovableAngular(tuning);
+    wheel->SetAnimatorData_MovableSimple(tuning);
+    wheel->SetLooped(true);
+    wheel->SetEndAngle(360.0f);
+    wheelObject->SetActive(true);
+    std::vector<game::CH6_Pipe3MGActionAnimator::PipeSegment> segments(8);
+    std::vector<int> ids;
+    for (int i = 0; i < 8; ++i) {
+        segments[i].ID = i;
+        segments[i].SegmentGameObject = Place("Wheel segment", {0, 0, 0});
+        segments[i].RightWheelInvert = i % 2 == 1;
+        ids.push_back(i);
+    }
+    auto* mgObject = engine::GameObject::Create("Wheel pipe");
+    mgObject->SetActive(false);
+    auto* pipe = mgObject->AddComponent<game::CH6_Pipe3MGActionAnimator>();
+    pipe->SetRightWhellActionObject(knob);
+    pipe->SetRightWhellAnimator(wheel);
+    pipe->SetPipeSegments(std::move(segments));
+    pipe->SetSelectorRightControllingIDs(std::move(ids));
+    mgObject->SetActive(true);
+    knob->RecieverAnimators().emplace_back(pipe);
+    stage.Step();
+    pipe->MinigameEnter();
 
-        auto screen = [camera, pivot](float degrees) {
-            const float r = degrees * engine::Mathf::Deg2Rad;
-            const engine::Vector3 s = camera->WorldToScreenPoint(pivot + engine::Vector3(-std::sin(r), std::cos(r), 0) * 0.5f);
-            return engine::Vector2{s.x, s.y};
-        };
-        auto& in = engine::Input::scripted();
-        in.BeginTouch(0, screen(0.0f));
-        rt.Step(kFrame);
-        float angle = 0.0f, step = 2.0f;
-        for (int i = 0; i < 5; ++i) {  // warm-up: the first moves make the wheel's direction helper
-            in.MoveTouch(0, screen(angle += step));
-            rt.Step(kFrame);
-        }
-        MeasureFrames(state, rt, [&](std::int64_t) {
-            if (angle > 170.0f || angle < 10.0f) step = -step;
-            in.MoveTouch(0, screen(angle += step));
-        });
+    auto screen = [camera = stage.camera(), pivot](float degrees) {
+        const float r = degrees * engine::Mathf::Deg2Rad;
+        const engine::Vector3 s = camera->WorldToScreenPoint(pivot + engine::Vector3(-std::sin(r), std::cos(r), 0) * 0.5f);
+        return engine::Vector2{s.x, s.y};
+    };
+    bench::HoldFinger(state, stage.runtime(), screen, 0.0f, 2.0f, bench::Between(10.0f, 170.0f), [&] {
         state.counters["segments_turning"] = static_cast<double>(pipe->CurrentSegments().size());
         state.counters["wheel_angle"] = wheel->CurrentAngle();
-        in.EndTouch(0, screen(angle));
-        rt.Step(kFrame);
-    }
-    engine::LayerMask::ResetNames();
+    });
 }
 BENCHMARK(BM_PipeWheelTurnHeldFrame);
 
 void BM_PipeHandleTurnHeldFrame(benchmark::State& state) {
-    engine::LayerMask::SetLayerName(8, "InputPlane");
-    engine::LayerMask::SetLayerName(9, "ActionObjects");
-    {
-        engine::Runtime rt;
-        rt.SetExecutionOrder<game::InputManagerAdvanced>(-100);
-        auto* cameraObject = engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->transform()->SetPosition(content::kPipesPivot - engine::Vector3(0, 0, 3));
-        auto* camera = cameraObject->AddComponent<engine::Camera>();
-        engine::GameObject::Create("Input")->AddComponent<game::InputManagerAdvanced>();
-        engine::GameObject::Create("Actions")->AddComponent<game::InputActionManager>();
-        content::PipesAssets ids;
-        ids.minigameId = content::MakeId("BenchPipe_1");
-        ids.handleId = content::MakeId("BenchHandle_1");
-        ids.handleSolvedId = content::MakeId("BenchHandleSolved_1");
-        ids.upperId = content::MakeId("BenchUpper_1");
-        ids.lowerId = content::MakeId("BenchLower_1");
-        game::CH6_Pipe1MGActionAnimator* minigame = content::AddPipes(ids);
-        rt.Step(kFrame);
-        minigame->MinigameEnter();
+    bench::PuzzleStageBench stage(content::kPipesPivot);
+    content::PipesAssets ids;
+    ids.minigameId = content::MakeId("BenchPipe_1");
+    ids.handleId = content::MakeId("BenchHandle_1");
+    ids.handleSolvedId = content::MakeId("BenchHandleSolved_1");
+    ids.upperId = content::MakeId("BenchUpper_1");
+    ids.lowerId = content::MakeId("BenchLower_1");
+    game::CH6_Pipe1MGActionAnimator* minigame = content::AddPipes(ids);
+    stage.Step();
+    minigame->MinigameEnter();
 
-        const engine::Vector3 handle = minigame->HandleActionObject()->transform()->position();
-        auto screen = [camera, handle](float dx) {
-            const engine::Vector3 s = camera->WorldToScreenPoint(handle + engine::Vector3(dx, 0, 0));
-            return engine::Vector2{s.x, s.y};
-        };
-        auto& in = engine::Input::scripted();
-        in.BeginTouch(0, screen(0.0f));
-        rt.Step(kFrame);
-        float x = 0.0f, step = -0.01f;
-        for (int i = 0; i < 5; ++i) {  // warm-up: the first move chooses the segment's turn
-            in.MoveTouch(0, screen(x += step));
-            rt.Step(kFrame);
-        }
-        MeasureFrames(state, rt, [&](std::int64_t) {
-            if (x < -0.25f || x > -0.02f) step = -step;
-            in.MoveTouch(0, screen(x += step));
-        });
-        in.EndTouch(0, screen(x));
-        rt.Step(kFrame);
-    }
-    engine::LayerMask::ResetNames();
+    const engine::Vector3 handle = minigame->HandleActionObject()->transform()->position();
+    auto screen = [camera = stage.camera(), handle](float dx) {
+        const engine::Vector3 s = camera->WorldToScreenPoint(handle + engine::Vector3(dx, 0, 0));
+        return engine::Vector2{s.x, s.y};
+    };
+    // The first move chooses the segment's turn.
+    bench::HoldFinger(state, stage.runtime(), screen, 0.0f, -0.01f, bench::Between(-0.25f, -0.02f));
 }
 BENCHMARK(BM_PipeHandleTurnHeldFrame);
 
@@ -216,7 +150,7 @@ void BM_LensEnteredFrame(benchmark::State& state) {
     rt.Step(kFrame);
     lens->MinigameEnter();
     rt.Step(kFrame);
-    MeasureFrames(state, rt, [&](std::int64_t frame) { slide->SetCurrentDistanceByPhase(0.5f + 0.4f * std::sin(0.1f * static_cast<float>(frame))); });
+    bench::MeasureFrames(state, rt, [&](std::int64_t frame) { slide->SetCurrentDistanceByPhase(0.5f + 0.4f * std::sin(0.1f * static_cast<float>(frame))); });
 }
 BENCHMARK(BM_LensEnteredFrame);
 
@@ -250,7 +184,7 @@ void BM_MicroscopeViewFrame(benchmark::State& state) {
     rt.Step(kFrame);
     microscope->MinigameEnter();
     rt.Step(kFrame);
-    MeasureFrames(state, rt, [](std::int64_t) {});
+    bench::MeasureFrames(state, rt, [](std::int64_t) {});
 }
 BENCHMARK(BM_MicroscopeViewFrame);
 
