@@ -7,7 +7,6 @@
 #include <cmath>
 #include <functional>
 
-#include "alloc_counter.h"
 #include "content/boiler_content.h"
 #include "content/puzzle_parts.h"
 #include "content/scene_parts.h"
@@ -22,12 +21,13 @@
 #include "objects/animator_movable_angular_data.h"
 #include "player/input/input_action_manager.h"
 #include "player/input/input_manager_advanced.h"
+#include "puzzle_stage_bench.h"
 #include "puzzles/ch5/ch5_time_sync_minigame.h"
 #include "puzzles/ch6/ch6_boiler_mg_action_animator.h"
 
 namespace {
 
-constexpr float kStep = 0.016f;
+constexpr float kStep = bench::kStageFrame;
 
 // The scene's camera at `at`, looking along +z, with the input managers and an audio manager.
 engine::Camera* AddTouchScene(engine::Runtime& rt, engine::Vector3 at) {
@@ -49,25 +49,7 @@ void SweepDial(benchmark::State& state, engine::Runtime& rt, engine::Camera* cam
         engine::Vector3 s = camera->WorldToScreenPoint(pivot + engine::Vector3(-std::sin(a) * 0.3f, std::cos(a) * 0.3f, 0));
         return engine::Vector2{s.x, s.y};
     };
-    auto& in = engine::Input::scripted();
-    in.BeginTouch(0, screen(0.0f));
-    rt.Step(kStep);
-    float angle = 0.0f, step = 1.0f;
-    for (int i = 0; i < 5; ++i) {
-        in.MoveTouch(0, screen(angle += step));
-        rt.Step(kStep);
-    }
-    const auto before = bench::AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        if (angle > 80.0f || angle < 5.0f) step = -step;
-        in.MoveTouch(0, screen(angle += step));
-        rt.Step(kStep);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
-    in.EndTouch(0, screen(angle));
-    rt.Step(kStep);
+    bench::HoldFinger(state, rt, screen, 0.0f, 1.0f, bench::Between(5.0f, 80.0f));
 }
 
 void InTouchScene(const std::function<void()>& run) {

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "alloc_counter.h"
 #include "content/scene_parts.h"
 #include "engine/camera/camera.h"
 #include "engine/input/input.h"
@@ -20,6 +19,7 @@
 #include "player/input/input_action_manager.h"
 #include "player/input/input_manager_advanced.h"
 #include "player/input/input_plane_marker.h"
+#include "puzzle_stage_bench.h"
 #include "engine/physics/box_collider.h"
 #include "puzzles/ch5/ch5_hour_glass_mini_game.h"
 
@@ -154,25 +154,8 @@ void BM_HourGlassDraggedFrame(benchmark::State& state) {
         rt.SetExecutionOrder<game::InputManagerAdvanced>(-100);
         Station station(4.0f);
         rt.Step(0.016f);
-        auto& in = engine::Input::scripted();
-        float x = -1.5f, step = 0.01f;
-        in.BeginTouch(0, station.Screen(x));
-        rt.Step(0.016f);
-        for (int i = 0; i < 5; ++i) {  // warm-up: the first moves make the rail's direction helper
-            in.MoveTouch(0, station.Screen(x += step));
-            rt.Step(0.016f);
-        }
-        const auto before = bench::AllocationCount();
-        std::int64_t frames = 0;
-        for (auto _ : state) {
-            if (x > -0.6f || x < -1.9f) step = -step;
-            in.MoveTouch(0, station.Screen(x += step));
-            rt.Step(0.016f);
-            ++frames;
-        }
-        state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
-        in.EndTouch(0, station.Screen(x));
-        rt.Step(0.016f);
+        // The first moves make the rail's direction helper.
+        bench::HoldFinger(state, rt, [&station](float x) { return station.Screen(x); }, -1.5f, 0.01f, bench::Between(-1.9f, -0.6f));
     }
     engine::LayerMask::ResetNames();
 }
@@ -187,13 +170,7 @@ void BM_HourGlassRunDevicesFrame(benchmark::State& state) {
         rt.Step(0.016f);
         station.crank->FireEventImmediateTriggerEvent();  // a good pull: the run starts
         for (int i = 0; i < 60; ++i) rt.Step(0.016f);      // past the turn-over: every device routine steps
-        const auto before = bench::AllocationCount();
-        std::int64_t frames = 0;
-        for (auto _ : state) {
-            rt.Step(0.016f);
-            ++frames;
-        }
-        state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+        bench::MeasureFrames(state, rt, [](std::int64_t) {});
     }
     engine::LayerMask::ResetNames();
 }
