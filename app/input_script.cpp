@@ -160,7 +160,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, float frame
         } else if (cmd == "type") {
             std::string typed;
             std::getline(in >> std::ws, typed);
-            for (std::size_t at; (at = typed.find("\\n")) != std::string::npos;) typed.replace(at, 2, "\n");
+            std::string text;  // "\n" in the line ends a line
+            for (std::size_t i = 0; i < typed.size(); ++i) {
+                const bool lineEnd = typed[i] == '\\' && i + 1 < typed.size() && typed[i + 1] == 'n';
+                text += lineEnd ? '\n' : typed[i];
+                i += lineEnd ? 1 : 0;
+            }
+            typed = std::move(text);
             if (typed.empty()) return fail("type needs a text");
             Action action;
             action.kind = Kind::Type;

@@ -2,6 +2,7 @@
 
 #include "content/graph_builder.h"
 #include "content/sample_assets.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
 #include "foundation/normalized_xy_curve.h"
@@ -17,6 +18,10 @@ namespace content {
 
 namespace {
 constexpr const char* kClockItem = "desk_clock_S";
+// The short sounds the chapter's interface and the hex towers play by name.
+constexpr const char* kShortSounds[] = {"ui_item_take_S", "ui_item_combine_S",     "ui_inv_click_S",
+                                        "ui_inv_leave_S", "ui_new_hint_S",         "ui_text_hint_S",
+                                        "ui_achievement_take_S", "hanoi_pick_S", "hanoi_place_S"};
 }  // namespace
 
 std::shared_ptr<ChapterAudioAssets> MakeChapterAudio(ChapterAssets& chapter) {
@@ -58,6 +63,7 @@ void AddChapterAudio(const ChapterAudioAssets& audio, game::ActionObject* drawer
     auto* manager = engine::GameObject::Create("Audio")->AddComponent<game::AudioManager>();
     manager->SetDefaultAudioObject(templateObject);
     manager->SetAudioItems({clock});
+    for (const char* sound : kShortSounds) manager->AddAudioItem(false, std::make_shared<engine::AudioClip>(sound, 0.5f));
 
     // The drawer sounds while the finger holds it; full loudness at a fiftieth of a unit a frame.
     if (!drawer) return;

@@ -30,6 +30,8 @@ TEST_F(InventoryPlay, TheKeyIsFoundViewedTriedAndUsedThenTheResumeHasItUsed) {
     // Found by the window: announced, and taken once the player has pressed.
     const int found = run.FrameOf("inventory [Key]", chapter, &at);
     EXPECT_EQ(run.FrameOf("stage left Desk, entered Window", chapter), found) << run.trace;
+    EXPECT_EQ(run.FrameOf("audio started \"ui_item_take_S\"", chapter), found) << run.trace;
+    EXPECT_FALSE(run.Has("is not in the catalogue")) << run.trace;
     EXPECT_GT(run.FrameOf("value KeyTaken = 1", at), found);
 
     // Viewed on its own stage, and back to the desk.
