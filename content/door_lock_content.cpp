@@ -8,17 +8,13 @@
 #include "content/puzzle_parts.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
-#include "engine/layer_mask.h"
-#include "engine/physics/box_collider.h"
 #include "engine/transform.h"
-#include "foundation/identifiable_component.h"
 #include "foundation/normalized_xy_curve.h"
 #include "foundation/object_id.h"
 #include "objects/action_object.h"
 #include "objects/animator_movable_angular_data.h"
 #include "objects/logic_nodes/init_simple_action_animator_logic_node.h"
 #include "objects/phase_info.h"
-#include "player/input/input_plane_marker.h"
 #include "puzzles/ch4/ch4_door_circle_lock_puzzle_mini_game_action_animator.h"
 
 namespace content {
@@ -36,24 +32,6 @@ constexpr float kThird = 1.0f / 3.0f;
 // In the hall's view, right of and above its centre (screen 1620, 800).
 const engine::Vector3 kDoorPosition{2.12f, 2.335f, 0.0f};
 
-// A touchable knob whose collider stays off until the minigame is entered; the minigame is its receiver.
-game::ActionObject* Knob(const std::string& name, engine::Vector3 at, engine::Transform* parent) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition(at);
-    go->transform()->SetParent(parent, true);
-    go->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->SetIsTrigger(true);
-    box->SetSize({kPiece, kPiece, kPiece});
-    box->SetEnabled(false);
-    auto* piece = go->AddComponent<game::ActionObject>();
-    auto* plane = engine::GameObject::Create(name + " input plane");
-    plane->transform()->SetPosition(at);
-    plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
-    piece->SetDefinedInputPlane(plane->AddComponent<game::InputPlaneMarker>());
-    return piece;
-}
-
 struct Disc {
     game::ActionAnimatorTriggerMovableAngular* animator = nullptr;
     game::ActionObject* knob = nullptr;
@@ -68,7 +46,7 @@ Disc MakeDisc(const std::string& name, engine::Vector3 at, engine::Transform* pa
     if (parent) pivot->transform()->SetParent(parent, true);
     pivot->SetActive(false);
     Disc disc;
-    disc.knob = Knob(name + " knob", at + engine::Vector3(0.0f, knobRadius, 0.0f), pivot->transform());
+    disc.knob = AddTouchablePiece(name + " knob", at + engine::Vector3(0.0f, knobRadius, 0.0f), kPiece, pivot->transform());
     disc.animator = pivot->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
     disc.animator->SetCompID(id);
     disc.animator->SetAnimationPivot(pivot->transform());

@@ -3,12 +3,12 @@
 #include "content/cabinet_content.h"
 #include "content/graph_builder.h"
 #include "content/minigame_stage.h"
+#include "content/puzzle_parts.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/layer_mask.h"
 #include "engine/physics/box_collider.h"
 #include "engine/transform.h"
-#include "foundation/identifiable_component.h"
 #include "foundation/object_id.h"
 #include "logic/scene/collider_manipulation_logic_node.h"
 #include "logic/scene/game_object_linear_move_logic_node.h"
@@ -37,18 +37,9 @@ engine::GameObject* Placed(const std::string& name, engine::Vector3 at) {
     return go;
 }
 
-// An object registered under id at wake-up.
-engine::GameObject* Identified(const std::string& name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at) {
-    auto* go = Placed(name, at);
-    go->SetActive(false);
-    go->AddComponent<game::IdentifiableComponent>()->SetCompID(id);
-    go->SetActive(true);
-    return go;
-}
-
 // A tower the finger grabs and drops on, with its input plane facing the camera.
 game::ActionObject* TowerPiece(const std::string& name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at) {
-    engine::GameObject* go = Identified(name, id, at);
+    engine::GameObject* go = AddIdentified(name, id, at);
     go->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
     auto* box = go->AddComponent<engine::BoxCollider>();
     box->SetIsTrigger(true);
@@ -121,16 +112,16 @@ std::shared_ptr<game::BaseGUILogicNode> AddHexTowersDoorTest(game::LogicGraph& h
 
 void AddHexTowersToChapter(const HexTowersAssets& a) {
     AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kHexTowersPivot);
-    Identified("Hex towers door", a.doorId, kDoorPosition)->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.1f});
+    AddIdentified("Hex towers door", a.doorId, kDoorPosition)->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.1f});
     AddHexTowers(a);
 }
 
 game::CH2_HexTowers_MG_ActionAnimator* AddHexTowers(const HexTowersAssets& a) {
     // Their places once solved: both on the east tower, the big one at the base.
-    Identified("Hex big solved", a.bigSolvedId, PiecePlace(2, 0));
-    Identified("Hex small solved", a.smallSolvedId, PiecePlace(2, 1));
-    const game::CH2_HexTowers_MG_HexDesc big{Identified("Hex big", a.bigId, PiecePlace(0, 0)), 2};
-    const game::CH2_HexTowers_MG_HexDesc small{Identified("Hex small", a.smallId, PiecePlace(0, 1)), 1};
+    AddIdentified("Hex big solved", a.bigSolvedId, PiecePlace(2, 0));
+    AddIdentified("Hex small solved", a.smallSolvedId, PiecePlace(2, 1));
+    const game::CH2_HexTowers_MG_HexDesc big{AddIdentified("Hex big", a.bigId, PiecePlace(0, 0)), 2};
+    const game::CH2_HexTowers_MG_HexDesc small{AddIdentified("Hex small", a.smallId, PiecePlace(0, 1)), 1};
 
     auto* mgObject = engine::GameObject::Create("Hex towers minigame");
     mgObject->SetActive(false);

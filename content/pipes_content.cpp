@@ -3,6 +3,7 @@
 #include "content/cabinet_content.h"
 #include "content/graph_builder.h"
 #include "content/minigame_stage.h"
+#include "content/puzzle_parts.h"
 #include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/layer_mask.h"
@@ -54,15 +55,6 @@ engine::Vector3 SideOffset(Side side) {
     }
 }
 
-engine::GameObject* Registered(const char* name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition(at);
-    go->SetActive(false);
-    go->AddComponent<game::IdentifiableComponent>()->SetCompID(id);
-    go->SetActive(true);
-    return go;
-}
-
 }  // namespace
 
 PipesAssets MakePipesAssets(ChapterAssets& chapter) {
@@ -111,7 +103,7 @@ std::shared_ptr<game::BaseGUILogicNode> AddPipesHallTap(game::LogicGraph& hall, 
 void AddPipesToChapter(const ChapterAssets& chapter) {
     const PipesAssets& a = *chapter.pipes;
     AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kPipesPivot);
-    Registered("Pipes door", a.doorId, kDoorPosition)->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.4f, 0.1f});
+    AddHallDoor("Pipes door", a.doorId, kDoorPosition);
     AddPipes(a);
 }
 
@@ -191,7 +183,7 @@ game::CH6_Pipe1MGActionAnimator* AddPipes(const PipesAssets& a) {
         segments.push_back(s);
     }
     // Solved, the lower segment's Left faces the camera, and so does the handle on it.
-    Registered("Pipe handle solved", a.handleSolvedId, stack->TransformPoint(SideOffset(Side::Front) + engine::Vector3(0, 0, -kGap)));
+    AddIdentified("Pipe handle solved", a.handleSolvedId, stack->TransformPoint(SideOffset(Side::Front) + engine::Vector3(0, 0, -kGap)));
 
     auto* lineObject = engine::GameObject::Create("Pipe handle line");
     lineObject->SetActive(false);

@@ -8,7 +8,6 @@
 #include "engine/layer_mask.h"
 #include "engine/physics/box_collider.h"
 #include "engine/transform.h"
-#include "foundation/identifiable_component.h"
 #include "foundation/object_id.h"
 #include "logic/scene/collider_manipulation_logic_node.h"
 #include "logic/scene/game_object_linear_move_logic_node.h"
@@ -26,16 +25,6 @@ constexpr float kTube = 0.15f;
 
 // In the hall's view, on the far left, above its centre (screen 300, 800).
 const engine::Vector3 kDoorPosition{-2.12f, 2.33f, 0.0f};
-
-// An object registered under id at wake-up.
-engine::GameObject* Registered(const char* name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition(at);
-    go->SetActive(false);
-    go->AddComponent<game::IdentifiableComponent>()->SetCompID(id);
-    go->SetActive(true);
-    return go;
-}
 
 }  // namespace
 
@@ -76,14 +65,14 @@ void AddTestTubeToChapter(const ChapterAssets& chapter) {
 }
 
 game::CH3_TestTubeMove* AddTestTube(const TestTubeAssets& a) {
-    Registered("Test tube placed", a.placedId, kTestTubePivot + kRack);
+    AddIdentified("Test tube placed", a.placedId, kTestTubePivot + kRack);
     auto* rack = engine::GameObject::Create("Test tube rack");
     rack->transform()->SetPosition(kTestTubePivot + kRack);
     rack->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.4f, 0.3f});
     auto* rest = engine::GameObject::Create("Test tube rest");
     rest->transform()->SetPosition(kTestTubePivot + kTubeRest);
 
-    engine::GameObject* tubeObject = Registered("Test tube", a.tubeId, kTestTubePivot + kTubeRest);
+    engine::GameObject* tubeObject = AddIdentified("Test tube", a.tubeId, kTestTubePivot + kTubeRest);
     tubeObject->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
     auto* box = tubeObject->AddComponent<engine::BoxCollider>();
     box->SetIsTrigger(true);
