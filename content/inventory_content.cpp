@@ -141,20 +141,6 @@ InventoryAssets MakeInventoryAssets(ChapterAssets& chapter) {
 
 namespace {
 
-std::shared_ptr<engine::AnimatorController> PanelController(const char* parameter) {
-    auto c = engine::MakeAsset<engine::AnimatorController>("Panel");
-    c->parameters.push_back({parameter, engine::AnimatorControllerParameterType::Bool});
-    engine::AnimatorControllerLayer layer;
-    layer.states = {{"Closed", 1.0f}, {"Opened", 1.0f}};
-    engine::AnimatorStateTransition open{0, 1, {}, false, 1.0f, 0.1f};
-    open.conditions.emplace_back(parameter, engine::AnimatorConditionMode::If);
-    engine::AnimatorStateTransition close{1, 0, {}, false, 1.0f, 0.1f};
-    close.conditions.emplace_back(parameter, engine::AnimatorConditionMode::IfNot);
-    layer.transitions = {open, close};
-    c->layers.push_back(layer);
-    return c;
-}
-
 // Presses on an interface element never reach the stage.
 void RegisterZone(engine::GameObject* element, game::GameZoneType zone) {
     element->AddComponent<game::RegisterUIGameZone>()->ZoneType = zone;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/menu_bindings.h"
+#include "content/scene_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/game_object.h"
@@ -50,24 +51,6 @@ std::shared_ptr<game::LocalisationKey> Key(const std::string& text) {
         key->SetLocalKey(text);
     }
     return key;
-}
-
-// "Closed" <-> "Opened" on a bool, each change blending for 0.1 s.
-std::shared_ptr<engine::AnimatorController> PanelController(const std::string& parameter) {
-    static std::map<std::string, std::shared_ptr<engine::AnimatorController>> controllers;
-    auto& c = controllers[parameter];
-    if (c) return c;
-    c = engine::MakeAsset<engine::AnimatorController>("Panel " + parameter);
-    c->parameters.push_back({parameter, engine::AnimatorControllerParameterType::Bool});
-    engine::AnimatorControllerLayer layer;
-    layer.states = {{"Closed", 1.0f}, {"Opened", 1.0f}};
-    engine::AnimatorStateTransition open{0, 1, {}, false, 1.0f, 0.1f};
-    open.conditions.emplace_back(parameter, engine::AnimatorConditionMode::If);
-    engine::AnimatorStateTransition close{1, 0, {}, false, 1.0f, 0.1f};
-    close.conditions.emplace_back(parameter, engine::AnimatorConditionMode::IfNot);
-    layer.transitions = {open, close};
-    c->layers.push_back(layer);
-    return c;
 }
 
 // An inactive panel animating on unscaled time, so it also moves in the paused game.

@@ -2,6 +2,7 @@
 
 #include "content/graph_builder.h"
 #include "content/sample_assets.h"
+#include "content/scene_parts.h"
 #include "content/screen_press_binding.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -31,31 +32,12 @@ namespace content {
 
 namespace {
 
-// "Closed" and "Opened" joined by the bool "ChangeState", each change blending for 0.2 s.
-std::shared_ptr<engine::AnimatorController> PanelController() {
-    static const std::shared_ptr<engine::AnimatorController> controller = [] {
-        auto c = engine::MakeAsset<engine::AnimatorController>("Panel");
-        c->parameters.push_back({game::BaseAnimationUI::StringSwitchParam, engine::AnimatorControllerParameterType::Bool});
-        engine::AnimatorControllerLayer layer;
-        layer.states = {{game::BaseAnimationUI::StringClosedStateName, 1.0f},
-                        {game::BaseAnimationUI::StringOpenedStateName, 1.0f}};
-        engine::AnimatorStateTransition open{0, 1, {}, false, 1.0f, 0.2f};
-        open.conditions.emplace_back(game::BaseAnimationUI::StringSwitchParam, engine::AnimatorConditionMode::If);
-        engine::AnimatorStateTransition close{1, 0, {}, false, 1.0f, 0.2f};
-        close.conditions.emplace_back(game::BaseAnimationUI::StringSwitchParam, engine::AnimatorConditionMode::IfNot);
-        layer.transitions = {open, close};
-        c->layers.push_back(layer);
-        return c;
-    }();
-    return controller;
-}
-
 // An inactive interface object with an animated panel; the caller adds to it and activates it.
 engine::GameObject* PanelObject(const char* name) {
     auto* go = engine::GameObject::Create(name);
     go->SetActive(false);
     auto* animator = go->AddComponent<engine::Animator>();
-    animator->SetRuntimeAnimatorController(PanelController());
+    animator->SetRuntimeAnimatorController(PanelController(game::BaseAnimationUI::StringSwitchParam, 0.2f));
     go->AddComponent<game::BaseAnimationUI>()->SetPanelAnimator(animator);
     return go;
 }

@@ -1,5 +1,9 @@
 #include "content/scene_parts.h"
 
+#include <map>
+#include <utility>
+
+#include "engine/animation/animator_controller.h"
 #include "engine/camera/camera.h"
 #include "engine/objects.h"
 #include "engine/rendering/light.h"
@@ -120,6 +124,23 @@ game::StageControl* AddStageControl(const std::shared_ptr<game::Stage>& stage, c
     control->SetLogicHandler(handler);
     go->SetActive(true);
     return control;
+}
+
+std::shared_ptr<engine::AnimatorController> PanelController(const std::string& parameter, float blendSeconds) {
+    static std::map<std::pair<std::string, float>, std::shared_ptr<engine::AnimatorController>> controllers;
+    auto& c = controllers[{parameter, blendSeconds}];
+    if (c) return c;
+    c = engine::MakeAsset<engine::AnimatorController>("Panel " + parameter);
+    c->parameters.push_back({parameter, engine::AnimatorControllerParameterType::Bool});
+    engine::AnimatorControllerLayer layer;
+    layer.states = {{"Closed", 1.0f}, {"Opened", 1.0f}};
+    engine::AnimatorStateTransition open{0, 1, {}, false, 1.0f, blendSeconds};
+    open.conditions.emplace_back(parameter, engine::AnimatorConditionMode::If);
+    engine::AnimatorStateTransition close{1, 0, {}, false, 1.0f, blendSeconds};
+    close.conditions.emplace_back(parameter, engine::AnimatorConditionMode::IfNot);
+    layer.transitions = {open, close};
+    c->layers.push_back(layer);
+    return c;
 }
 
 }  // namespace content

@@ -21,9 +21,17 @@ class Runtime;
 class GameObject;
 }  // namespace engine
 
+namespace engine {
+class AnimatorController;
+}  // namespace engine
+
 namespace content {
 
 std::shared_ptr<game::ObjectID> MakeId(const std::string& text);
+
+// An interface panel's state machine: "Closed" <-> "Opened" on the bool parameter, each change
+// blending for blendSeconds. One controller is shared by every panel with the same parameter and blend.
+std::shared_ptr<engine::AnimatorController> PanelController(const std::string& parameter, float blendSeconds = 0.1f);
 
 // The start-up order of the managers, the input first and the camera last.
 void SetExecutionOrders(engine::Runtime& runtime);
