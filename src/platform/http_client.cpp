@@ -19,7 +19,7 @@ private:
 
 class CurlRequest : public HttpRequest {
 public:
-    CurlRequest(const std::string& url, const std::vector<FormPart>& form) {
+    CurlRequest(const std::string& url, const std::vector<FormPart>& form, const std::string& caFile) {
         EnsureCurlInitialised();
         easy_ = curl_easy_init();
         multi_ = curl_multi_init();
@@ -29,7 +29,7 @@ public:
         }
         curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-        ApplySafeTransport(easy_, {});
+        ApplySafeTransport(easy_, HostOf(url), caFile);
         curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlRequest::Discard);
         mime_ = curl_mime_init(easy_);
@@ -67,7 +67,8 @@ public:
             } else {
                 long status = 0;
                 curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-                finish(status >= 400 ? "HTTP " + std::to_string(status) : std::string());
+                // Only a 2xx answer took the form; a redirect is not followed and counts as a failure.
+                finish(status >= 200 && status < 300 ? std::string() : "HTTP " + std::to_string(status));
             }
         }
         return done_;
@@ -100,10 +101,11 @@ HttpService* g_http = nullptr;
 
 }  // namespace
 
-std::unique_ptr<HttpRequest> CurlHttpService::PostForm(const std::string& url, const std::vector<FormPart>& form) {
+std::unique_ptr<HttpRequest> CurlHttpService::PostForm(const std::string& url, const std::vector<FormPart>& form,
+                                                       const std::string& caFile) {
     std::string why;
     if (!CheckWebAddress(url, why)) return std::make_unique<FinishedRequest>("refused " + url + ": " + why);
-    return std::make_unique<CurlRequest>(url, form);
+    return std::make_unique<CurlRequest>(url, form, caFile);
 }
 
 HttpService& Http() { return g_http ? *g_http : RealHttp(); }

@@ -21,20 +21,23 @@ public:
     virtual ~HttpRequest() = default;
     // Advances the transfer without blocking; true once it has ended.
     virtual bool Poll() = 0;
-    // Why it failed (a refused address, a transport error, an HTTP error status); empty on success.
+    // Why it failed (a refused address, a transport error, an answer other than 2xx); empty on success.
     virtual const std::string& Error() const = 0;
 };
 
 class HttpService {
 public:
     virtual ~HttpService() = default;
-    virtual std::unique_ptr<HttpRequest> PostForm(const std::string& url, const std::vector<FormPart>& form) = 0;
+    // caFile: the certificate bundle to trust instead of the system's (empty: the system's).
+    virtual std::unique_ptr<HttpRequest> PostForm(const std::string& url, const std::vector<FormPart>& form,
+                                                  const std::string& caFile) = 0;
 };
 
-// Over libcurl: the server's certificate and name are checked against the system's trust store.
+// Over libcurl: the server's certificate and name are checked against the trust store.
 class CurlHttpService : public HttpService {
 public:
-    std::unique_ptr<HttpRequest> PostForm(const std::string& url, const std::vector<FormPart>& form) override;
+    std::unique_ptr<HttpRequest> PostForm(const std::string& url, const std::vector<FormPart>& form,
+                                          const std::string& caFile) override;
 };
 
 HttpService& Http();

@@ -32,6 +32,7 @@ std::string EncodedSubject(const std::string& subject) {
 
 struct Transfer {
     CURL* curl = curl_easy_init();
+    char errorBuffer[CURL_ERROR_SIZE] = {};  // written by libcurl until the handle is cleaned up
     curl_slist* recipients = nullptr;
     curl_slist* headers = nullptr;
     curl_mime* mime = nullptr;
@@ -70,12 +71,13 @@ bool CurlMailService::Send(const SmtpAccount& account, const MailMessage& messag
     const std::string to = HeaderSafe(message.to);
     const bool ipv6 = host.find(':') != std::string::npos;
     const std::string url = "smtp://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(account.port);
-    char errorBuffer[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(t.curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(t.curl, CURLOPT_PROTOCOLS_STR, "smtp");
-    ApplySafeTransport(t.curl, account.caFile);
+    ApplySafeTransport(t.curl, host, account.caFile);
+    // The account's timeout bounds the whole send and every wait for an answer within it.
     curl_easy_setopt(t.curl, CURLOPT_TIMEOUT, account.timeoutSeconds);
-    curl_easy_setopt(t.curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(t.curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, account.timeoutSeconds);
+    curl_easy_setopt(t.curl, CURLOPT_ERRORBUFFER, t.errorBuffer);
     // TLS is required, except that a server on this machine that offers none is spoken to in plain text.
     curl_easy_setopt(t.curl, CURLOPT_USE_SSL, IsLoopbackHost(host) ? CURLUSESSL_TRY : CURLUSESSL_ALL);
     curl_easy_setopt(t.curl, CURLOPT_USERNAME, account.user.c_str());
@@ -105,7 +107,8 @@ bool CurlMailService::Send(const SmtpAccount& account, const MailMessage& messag
 
     const CURLcode code = curl_easy_perform(t.curl);
     if (code != CURLE_OK) {
-        error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+        error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
+        DropConnection(t.curl);
         return false;
     }
     return true;

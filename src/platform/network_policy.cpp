@@ -1,5 +1,8 @@
 #include "platform/network_policy.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -18,16 +21,25 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 }  // namespace
 
 bool IsLoopbackHost(std::string_view host) {
-    const std::string h = Lower(host);
-    if (h == "localhost" || h == "::1" || h == "[::1]") return true;
-    if (!StartsWith(h, "127.")) return false;
-    // Four decimal parts.
-    int dots = 0;
-    for (char c : h) {
-        if (c == '.') ++dots;
-        else if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    }
-    return dots == 3;
+    std::string h = Lower(host);
+    if (h == "localhost") return true;
+    if (h.size() > 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
+    // Only an address written out in full: anything else would go to the resolver.
+    sockaddr_storage address{};
+    auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
+    auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
+    if (inet_pton(AF_INET, h.c_str(), &v4->sin_addr) == 1) v4->sin_family = AF_INET;
+    else if (inet_pton(AF_INET6, h.c_str(), &v6->sin6_addr) == 1) v6->sin6_family = AF_INET6;
+    else return false;
+    return IsLoopbackAddress(reinterpret_cast<const sockaddr*>(&address));
+}
+
+bool IsLoopbackAddress(const sockaddr* address) {
+    if (address->sa_family == AF_INET)
+        return (ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr) >> 24) == 127;
+    if (address->sa_family == AF_INET6)
+        return IN6_IS_ADDR_LOOPBACK(&reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr);
+    return false;
 }
 
 std::string HostOf(std::string_view url) {

@@ -16,6 +16,7 @@
 #include "services/reports/bug_report_manager.h"
 #include "support/log_capture.h"
 #include "support/loopback_server.h"
+#include "support/smtp_peer.h"
 #include "support/zip_reader.h"
 
 namespace game {
@@ -24,6 +25,8 @@ namespace {
 using engine::FileSystem;
 using testing_support::LoopbackConnection;
 using testing_support::LoopbackServer;
+using testing_support::SmtpCapture;
+using testing_support::SmtpOnce;
 namespace fs = std::filesystem;
 
 struct Part {
@@ -83,9 +86,15 @@ struct HttpCapture {
     std::vector<Part> parts;
 };
 
-// Reads one multipart request and answers 200.
-LoopbackServer::Handler HttpOnce(HttpCapture& capture, std::mutex& lock) {
-    return [&capture, &lock](LoopbackConnection& c) {
+struct HttpAnswer {
+    std::string status = "200 OK";  // with any further header lines
+    SSL_CTX* tls = nullptr;         // speaks HTTPS with this context when set
+};
+
+// Reads one multipart request and answers it.
+LoopbackServer::Handler HttpOnce(HttpCapture& capture, std::mutex& lock, HttpAnswer answer = {}) {
+    return [&capture, &lock, answer](LoopbackConnection& c) {
+        if (answer.tls && !c.StartTls(answer.tls)) return;
         HttpCapture got;
         got.requestLine = c.ReadLine().value_or("");
         std::map<std::string, std::string> headers;
@@ -97,62 +106,7 @@ LoopbackServer::Handler HttpOnce(HttpCapture& capture, std::mutex& lock) {
         if (Lower(headers["expect"]) == "100-continue") c.Write("HTTP/1.1 100 Continue\r\n\r\n");
         const auto body = c.ReadExactly(std::stoul(headers["content-length"].empty() ? "0" : headers["content-length"]));
         got.parts = SplitMultipart(body.value_or(""), Param(headers["content-type"], "boundary"));
-        c.Write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        std::lock_guard<std::mutex> guard(lock);
-        capture = std::move(got);
-    };
-}
-
-// What the mail server saw.
-struct SmtpCapture {
-    std::vector<std::string> commands;  // AUTH lines decoded
-    std::string data;
-    bool encryptedBeforeAuth = false;
-    bool accepted = false;
-};
-
-// Speaks enough SMTP for one message: EHLO, STARTTLS (when a context is given), AUTH PLAIN, MAIL,
-// RCPT, DATA and QUIT.
-LoopbackServer::Handler SmtpOnce(SmtpCapture& capture, std::mutex& lock, SSL_CTX* tls) {
-    return [&capture, &lock, tls](LoopbackConnection& c) {
-        SmtpCapture got;
-        c.Write("220 127.0.0.1 test ESMTP\r\n");
-        while (auto line = c.ReadLine()) {
-            const std::string verb = Lower(line->substr(0, line->find(' ')));
-            got.commands.push_back(verb == "auth" ? "AUTH" : *line);
-            if (verb == "ehlo") {
-                std::string reply = "250-127.0.0.1\r\n";
-                if (tls && !c.Encrypted()) reply += "250-STARTTLS\r\n";
-                c.Write(reply + "250-AUTH PLAIN\r\n250 8BITMIME\r\n");
-            } else if (verb == "starttls" && tls) {
-                c.Write("220 go ahead\r\n");
-                if (!c.StartTls(tls)) break;
-            } else if (verb == "auth") {
-                std::string response = line->size() > 11 ? line->substr(11) : "";
-                if (response.empty()) {
-                    c.Write("334 \r\n");
-                    response = c.ReadLine().value_or("");
-                }
-                std::string plain = testing_support::Base64Decode(response);
-                std::replace(plain.begin(), plain.end(), '\0', '|');
-                got.commands.back() = "AUTH " + plain;
-                got.encryptedBeforeAuth = c.Encrypted();
-                c.Write("235 ok\r\n");
-            } else if (verb == "data") {
-                c.Write("354 go on\r\n");
-                while (auto dataLine = c.ReadLine()) {
-                    if (*dataLine == ".") break;
-                    got.data += *dataLine + "\r\n";
-                }
-                got.accepted = true;
-                c.Write("250 queued\r\n");
-            } else if (verb == "quit") {
-                c.Write("221 bye\r\n");
-                break;
-            } else {
-                c.Write("250 ok\r\n");
-            }
-        }
+        c.Write("HTTP/1.1 " + answer.status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         std::lock_guard<std::mutex> guard(lock);
         capture = std::move(got);
     };
@@ -266,10 +220,66 @@ TEST_F(BugReportSendingTest, FailedUploadsStillOpenThePageEachWithItsOwnIdentifi
     }
 }
 
+TEST_F(BugReportSendingTest, OnlyA2xxAnswerTakesTheUpload) {
+    struct Case {
+        const char* status;
+        const char* failure;  // empty: no failure line
+    };
+    const Case cases[] = {
+        {"200 OK", ""},
+        {"204 No Content", ""},
+        {"302 Found\r\nLocation: http://127.0.0.1:1/elsewhere", "HTTP 302"},  // not followed, not taken
+        {"304 Not Modified", "HTTP 304"},
+        {"404 Not Found", "HTTP 404"},
+        {"503 Service Unavailable", "HTTP 503"},
+    };
+    std::size_t opened = 0;
+    for (const Case& c : cases) {
+        HttpCapture got;
+        std::mutex lock;
+        LoopbackServer server(HttpOnce(got, lock, {.status = c.status}));
+        Settings("ECHOES_UPLOAD_URL=http://127.0.0.1:" + std::to_string(server.Port()) +
+                 "/uploadlog\nECHOES_REPORT_PAGE_URL=https://support.example/faq\n");
+        if (manager) engine::DestroyImmediate(manager->gameObject());
+        Start();
+        testing_support::LogCapture log;
+        manager->sendPostRequest();
+        UntilOpened(++opened);
+        server.Join();
+        const int failures = log.Count("EXCEPTION | Neuploadnuly se soubory na server z duvodu: ");
+        if (*c.failure) {
+            EXPECT_EQ(failures, 1) << c.status;
+            EXPECT_TRUE(log.Contains(std::string("z duvodu: ") + c.failure)) << c.status;
+        } else {
+            EXPECT_EQ(failures, 0) << c.status;
+        }
+    }
+}
+
+TEST_F(BugReportSendingTest, UploadTrustsTheConfiguredCertificates) {
+    const std::string certificate = (folder_ / "test-ca.pem").string();
+    testing_support::TestCertificate tls(certificate);
+    HttpCapture got;
+    std::mutex lock;
+    LoopbackServer server(HttpOnce(got, lock, {.tls = tls.Context()}));
+    Settings("ECHOES_UPLOAD_URL=https://127.0.0.1:" + std::to_string(server.Port()) +
+             "/uploadlog\nECHOES_REPORT_PAGE_URL=https://support.example/faq\nECHOES_TLS_CA_FILE=" + certificate + "\n");
+    Start();
+    testing_support::LogCapture log;
+    manager->sendPostRequest();
+    UntilOpened(1);
+    server.Join();
+    EXPECT_FALSE(log.Contains("Neuploadnuly")) << (log.messages.empty() ? "" : log.messages.back().text);
+    std::lock_guard<std::mutex> guard(lock);
+    EXPECT_EQ(got.requestLine, "POST /uploadlog HTTP/1.1");
+    EXPECT_EQ(got.parts.size(), 2u);
+}
+
 class MailTest : public BugReportSendingTest {
 protected:
-    void MailSettings(int port, const std::string& extra = "") {
-        Settings("ECHOES_SMTP_HOST=127.0.0.1\nECHOES_SMTP_PORT=" + std::to_string(port) +
+    void MailSettings(int port, const std::string& extra = "") { MailSettings(std::to_string(port), extra); }
+    void MailSettings(const std::string& port, const std::string& extra = "") {
+        Settings("ECHOES_SMTP_HOST=127.0.0.1\nECHOES_SMTP_PORT=" + port +
                  "\nECHOES_MAIL_FROM=game@example.com\nECHOES_MAIL_PASSWORD=secret-password-17\n"
                  "ECHOES_MAIL_TO=makers@example.com\n" + extra);
     }
@@ -309,7 +319,7 @@ protected:
 TEST_F(MailTest, ReportMailOverPlainLoopback) {
     SmtpCapture got;
     std::mutex lock;
-    LoopbackServer server(SmtpOnce(got, lock, nullptr));
+    LoopbackServer server(SmtpOnce(got, lock));
     MailSettings(server.Port());
     Start();
     EXPECT_TRUE(Send());
@@ -326,7 +336,7 @@ TEST_F(MailTest, ReportMailSwitchesToTlsAndChecksTheCertificate) {
     {
         SmtpCapture got;
         std::mutex lock;
-        LoopbackServer server(SmtpOnce(got, lock, tls.Context()));
+        LoopbackServer server(SmtpOnce(got, lock, {.tls = tls.Context()}));
         MailSettings(server.Port(), "ECHOES_TLS_CA_FILE=" + certificate + "\n");
         Start();
         EXPECT_TRUE(Send());
@@ -339,7 +349,7 @@ TEST_F(MailTest, ReportMailSwitchesToTlsAndChecksTheCertificate) {
         // Without the test certificate trusted the handshake fails and nothing is sent.
         SmtpCapture got;
         std::mutex lock;
-        LoopbackServer server(SmtpOnce(got, lock, tls.Context()));
+        LoopbackServer server(SmtpOnce(got, lock, {.tls = tls.Context()}));
         MailSettings(server.Port());
         testing_support::LogCapture log;
         EXPECT_FALSE(Send());
@@ -359,6 +369,21 @@ TEST_F(MailTest, WithoutPasswordMailIsOffWithOneLine) {
     ASSERT_EQ(log.messages.size(), 1u);
     EXPECT_NE(log.messages[0].text.find("mail is off"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder_ / "BugReports.zip")) << "nothing prepared for a mail that cannot go";
+}
+
+TEST_F(MailTest, PortIsAWholeNumberFrom1To65535OrMailIsOffWithOneLine) {
+    Start();
+    for (const char* port : {"25abc", "0", "65536", "-25", "+25", "0x19", "2.5", "99999999999"}) {
+        MailSettings(port);
+        testing_support::LogCapture log;
+        EXPECT_FALSE(Send()) << port;
+        ASSERT_EQ(log.messages.size(), 1u) << port;
+        EXPECT_NE(log.messages[0].text.find("mail is off, ECHOES_SMTP_PORT is not a port number from 1 to 65535: " +
+                                            std::string(port)),
+                  std::string::npos)
+            << log.messages[0].text;
+        EXPECT_FALSE(fs::exists(folder_ / "BugReports.zip")) << port;
+    }
 }
 
 }  // namespace

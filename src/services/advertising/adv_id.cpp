@@ -4,6 +4,7 @@
 #include "engine/settings.h"
 #include "platform/advertising_id_service.h"
 #include "platform/http_client.h"
+#include "services/connection_settings.h"
 #include "services/reports/logging.h"
 
 namespace game {
@@ -36,7 +37,7 @@ engine::Routine AdvID::SendAdvID(std::string identifier) {
         co_return;
     }
     // The answer is not read and nothing is retried.
-    const auto request = platform::Http().PostForm(*url, {{"adID", identifier, "", ""}});
+    const auto request = platform::Http().PostForm(*url, {{"adID", identifier, "", ""}}, TrustedCertificatesFile());
     while (!request->Poll()) co_await engine::WaitForNextFrame{};
 }
 

@@ -16,6 +16,7 @@
 #include "engine/routine.h"
 #include "foundation/mono_singleton.h"
 #include "platform/mail_client.h"
+#include "services/connection_settings.h"
 
 namespace game {
 
@@ -69,7 +70,7 @@ public:
     static constexpr const char* MailFromSetting = "ECHOES_MAIL_FROM";
     static constexpr const char* MailPasswordSetting = "ECHOES_MAIL_PASSWORD";
     static constexpr const char* MailToSetting = "ECHOES_MAIL_TO";
-    static constexpr const char* TrustedCertificatesSetting = "ECHOES_TLS_CA_FILE";
+    static constexpr const char* TrustedCertificatesSetting = game::TrustedCertificatesSetting;
 
     // The report mail with the archive attached, sent through the configured account; true when the
     // server accepted it. Without a password mail is off.

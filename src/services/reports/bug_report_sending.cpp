@@ -1,7 +1,7 @@
 // The sending half of the bug-report manager: the archive of the report folder, the report mail and
 // the upload to the support server.
 
-#include <exception>
+#include <charconv>
 #include <memory>
 
 #include "engine/application.h"
@@ -24,6 +24,15 @@ using Path = std::filesystem::path;
 constexpr int kSmtpPort = 587;
 
 std::string Setting(std::string_view name) { return engine::Settings::Get(name).value_or(""); }
+
+// A port is a whole number from 1 to 65535 and nothing else.
+std::optional<int> PortNumber(std::string_view text) {
+    int port = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, failure] = std::from_chars(text.data(), end, port);
+    if (failure != std::errc{} || last != end || port < 1 || port > 65535) return std::nullopt;
+    return port;
+}
 
 // Every file below folder, subfolders included, by its file name alone.
 void CollectFiles(const Path& folder, std::vector<platform::ZipEntry>& entries, std::string& error) {
@@ -82,7 +91,7 @@ bool BugReportManager::sendEmail(const std::string& body, const std::string& sub
     account.host = Setting(SmtpHostSetting);
     account.user = Setting(MailFromSetting);
     account.password = Setting(MailPasswordSetting);
-    account.caFile = Setting(TrustedCertificatesSetting);
+    account.caFile = TrustedCertificatesFile();
     const std::string to = Setting(MailToSetting);
     if (account.password.empty()) {
         Logging::LogBugReport("BugReportManager sendEmail: mail is off, no password is set (" +
@@ -96,11 +105,14 @@ bool BugReportManager::sendEmail(const std::string& body, const std::string& sub
         return false;
     }
     const std::string port = Setting(SmtpPortSetting);
-    try {
-        account.port = port.empty() ? kSmtpPort : std::stoi(port);
-    } catch (const std::exception&) {
-        account.port = kSmtpPort;
+    const std::optional<int> portNumber = port.empty() ? kSmtpPort : PortNumber(port);
+    if (!portNumber) {
+        Logging::LogBugReport("BugReportManager sendEmail: mail is off, " + std::string(SmtpPortSetting) +
+                                  " is not a port number from 1 to 65535: " + port,
+                              LoggingTagsEnum::INFORMATION, LoggingPriorityEnum::WARNING);
+        return false;
     }
+    account.port = *portNumber;
 
     mail = platform::MailMessage{account.user, to, subject, body, {}};
     std::string error;
@@ -128,7 +140,8 @@ engine::Routine BugReportManager::UploadLOGAndShowFAQ() {
     std::unique_ptr<platform::HttpRequest> request;
     if (auto archive = FileSystem::ReadBytes(pathBugReportZipFile)) {
         request = platform::Http().PostForm(postFileURL, {{"logID", logID, "", ""},
-                                                          {"logDATA", std::move(*archive), "log.zip", "application/zip"}});
+                                                          {"logDATA", std::move(*archive), "log.zip", "application/zip"}},
+                                            TrustedCertificatesFile());
         while (!request->Poll()) co_await engine::WaitForNextFrame{};
         if (!request->Error().empty())
             Logging::LogBugReportException("Neuploadnuly se soubory na server z duvodu: " + request->Error());
