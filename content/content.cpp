@@ -11,6 +11,7 @@
 #include "engine/resources.h"
 #include "engine/scene_manager.h"
 #include "foundation/general_paths.h"
+#include "foundation/global_build_settings.h"
 #include "services/settings/pixel_saving_setting.h"
 
 namespace content {
@@ -30,6 +31,9 @@ void RegisterAll(engine::Runtime& runtime) {
     pixelSaving->PixelSavingsCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.25f);
     engine::Resources::Register(std::string(game::GeneralPaths::AndroidPixelSavingSetting), pixelSaving);
     RegisterDebugPanelTemplates();
+    // The sample is a development build (the testers' tools work in it); the bug reports state its version.
+    engine::Resources::Register(std::string(game::GeneralPaths::CurrentGlobalBuildSettingsPath),
+                                engine::MakeAsset<game::GlobalBuildSettings>("CurrentGlobalBuildSettings"));
 
     auto menu = std::make_shared<MenuAssets>(MakeMenuAssets());
     auto loading = std::make_shared<LoadingAssets>(MakeLoadingAssets());

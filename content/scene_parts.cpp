@@ -32,6 +32,8 @@
 #include "progress/stages/stage_manager.h"
 #include "progress/stages/stages_graph.h"
 #include "progress/stages/transition.h"
+#include "services/reports/bug_report_manager.h"
+#include "services/reports/global_settings_manager.h"
 
 namespace content {
 
@@ -43,6 +45,8 @@ std::shared_ptr<game::ObjectID> MakeId(const std::string& text) {
 
 void SetExecutionOrders(engine::Runtime& runtime) {
     runtime.SetExecutionOrder<game::InputManagerAdvanced>(-100);
+    // The bug reports wake among the first, so that they capture the other managers' start-up messages.
+    runtime.SetExecutionOrder<game::BugReportManager>(-95);
     runtime.SetExecutionOrder<game::ComponentsManager>(-90);
     runtime.SetExecutionOrder<game::ProfileManager>(-50);
     runtime.SetExecutionOrder<game::PersistenceManager>(-40);
@@ -58,6 +62,10 @@ void AddCommonManagers() {
     engine::GameObject::Create("InputActions")->AddComponent<game::InputActionManager>();
     engine::GameObject::Create("Components")->AddComponent<game::ComponentsManager>();
     engine::GameObject::Create("Profiles")->AddComponent<game::ProfileManager>();
+    // One report manager a scene: each scene start rewrites the global information file and the ring of
+    // report files goes on from where the last scene left it.
+    engine::GameObject::Create("GlobalSettings")->AddComponent<game::GlobalSettingsManager>();
+    engine::GameObject::Create("BugReports")->AddComponent<game::BugReportManager>();
     engine::GameObject::Create("Texts")->AddComponent<game::LocalisationManager>();
     engine::GameObject::Create("Mixer")->AddComponent<game::AudioMixerManager>();
     engine::GameObject::Create("Resolution")->AddComponent<game::ResolutionManager>();

@@ -36,7 +36,7 @@ std::shared_ptr<engine::AnimatorController> PanelController(const std::string& p
 // The start-up order of the managers, the input first and the camera last.
 void SetExecutionOrders(engine::Runtime& runtime);
 
-// Input, registry, profiles, the camera rig and the main camera.
+// Input, registry, profiles, bug reports, the camera rig and the main camera.
 void AddCommonManagers();
 
 // The stage manager with the logic handler on its own object; graph may be null.

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "engine/clock.h"
 #include "engine/file_system.h"
+#include "engine/runtime.h"
 #include "support/log_capture.h"
 
 namespace game {
@@ -95,6 +99,23 @@ TEST(LoggingTest, DebugLogAsBugReportHasNoMarkup) {
     logging.DebugLog("t", LoggingTagsEnum::PROGRESSNODE, LoggingPriorityEnum::ERROR, true, LoggingColorsEnum::RED, 20);
     ASSERT_EQ(log.messages.size(), 1u);
     EXPECT_EQ(log.messages[0].text, "PROGRESSNODE | t");
+}
+
+// Dates come from the engine clock: the same text in every time zone and at every hour of the machine.
+TEST(LoggingTest, DatesAreTheEngineClocksAndRunWithTheFrames) {
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    for (const char* tz : {"UTC", "Asia/Tokyo", "America/Los_Angeles"}) {
+        ::setenv("TZ", tz, 1);
+        engine::Runtime rt;
+        EXPECT_EQ(LocalDateTimeText(), "01/01/2000 00:00:00") << tz;
+        for (int i = 0; i < 3661; ++i) rt.Step(1.0f);
+        EXPECT_EQ(LocalDateTimeText(), "01/01/2000 01:01:01") << tz;
+        rt.GetSystem<engine::Clock>().SetStart({2026, 12, 30, 23, 59, 58});
+        EXPECT_EQ(LocalDateTimeText(), "12/31/2026 01:00:59") << tz;
+    }
+    if (zone) ::setenv("TZ", saved.c_str(), 1);
+    else ::unsetenv("TZ");
 }
 
 }  // namespace

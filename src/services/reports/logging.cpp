@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/clock.h"
 #include "engine/file_system.h"
 #include "engine/log.h"
 
@@ -30,9 +31,14 @@ constexpr std::array<const char*, 13> kColorMarkup = {
 }  // namespace
 
 std::string LocalDateTimeText() {
-    const std::time_t now = std::time(nullptr);
+    const engine::DateTime now = engine::Clock::LocalNow();
     std::tm local{};
-    localtime_r(&now, &local);
+    local.tm_year = now.year - 1900;
+    local.tm_mon = now.month - 1;
+    local.tm_mday = now.day;
+    local.tm_hour = now.hour;
+    local.tm_min = now.minute;
+    local.tm_sec = now.second;
     char buffer[32];
     std::strftime(buffer, sizeof buffer, "%m/%d/%Y %H:%M:%S", &local);
     return buffer;

@@ -45,7 +45,8 @@ enum class LoggingColorsEnum {
 // The tag's name ("EXCEPTION"); a value outside the list reads as its number.
 std::string LoggingTagName(LoggingTagsEnum tag);
 
-// The local date and time in the general form "MM/dd/yyyy HH:mm:ss", as log lines and reports carry it.
+// The engine clock's local date and time in the general form "MM/dd/yyyy HH:mm:ss", as log lines and
+// reports carry it.
 std::string LocalDateTimeText();
 
 class Logging : public MonoSingleton<Logging> {
