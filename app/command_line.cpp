@@ -124,6 +124,7 @@ std::string HelpText() {
            std::to_string(device.screenHeight) + " pixels at " + std::to_string(fps) +
            " frames a second,\nfeeding it the input script and printing a trace.\n"
            "  --script FILE     input script to play (default: none; the format is in the README)\n"
+           "                    (hover X Y moves the mouse pointer over the interface without a press)\n"
            "  --data-dir DIR    folder for saves and reports\n"
            "                    (default: $XDG_DATA_HOME/" + std::string(GameFolderName) + " or ~/.local/share/" +
            GameFolderName + ")\n"

@@ -149,6 +149,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, float frame
             add(0, Touch(Kind::ButtonDown, 0, {x, y}));
             add(1, Touch(Kind::ButtonUp, 0, {x, y}));
             length = 2;
+        } else if (cmd == "hover") {
+            if (!ReadNumber(in, x) || !ReadNumber(in, y)) return fail("hover needs X Y");
+            add(0, Touch(Kind::PointerMove, 0, {x, y}));
+            length = 1;
         } else if (cmd == "key") {
             std::string name;
             in >> name;
@@ -181,7 +185,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, float frame
         if (length > left) return fail(tooLong);
         if (script.actions_.size() != actionsBefore) {
             const Action& first = script.actions_[actionsBefore];
-            const bool presses = first.kind == Kind::Press || first.kind == Kind::PointerMove;
+            const bool presses = first.kind == Kind::Press || (first.kind == Kind::PointerMove && cmd == "click");
             script.commands_.push_back({script.frameCount_, number, std::string(command),
                                         presses ? std::optional<engine::Vector2>(first.position) : std::nullopt});
         }

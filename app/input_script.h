@@ -6,6 +6,7 @@
 //   press X Y [FINGER]             move X Y [FINGER]       release [FINGER]
 //   tap X Y                        drag X1 Y1 X2 Y2 SECONDS [FINGER]
 //   click X Y                      key NAME   (escape, return, space, backspace, tab, up, down, left, right)
+//   hover X Y                      moves the mouse pointer there without a press
 //   type TEXT                      the rest of the line as typed text; "\n" in it is a line end
 //
 // Positions are screen pixels, origin bottom left; fingers are 0 to 9 (0 when left out). Every command

@@ -17,6 +17,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
+#include "frontend/audio/ui_switchers_sound_handler.h"
 #include "frontend/credits/credits_scene_control.h"
 #include "frontend/menus/main_menu_buttons.h"
 #include "frontend/menus/pause_menu_main_panel.h"
@@ -24,6 +25,7 @@
 #include "frontend/menus/ui_profile_button_holder.h"
 #include "frontend/menus/ui_profile_new_profile_holder.h"
 #include "frontend/menus/ui_scroll_panel_handler.h"
+#include "frontend/menus/ui_slider_text_changer.h"
 #include "frontend/menus/ui_switcher.h"
 #include "frontend/menus/ui_switchers_game_play_handler.h"
 #include "frontend/panels/base_animation_ui.h"
@@ -35,6 +37,8 @@
 #include "player/input/back_button_trigger.h"
 #include "player/input/nin_controllable_controls.h"
 #include "player/input/nin_controllable_director.h"
+#include "player/input/nin_controllable_highlighters.h"
+#include "player/input/slider_event_extension.h"
 
 namespace content {
 
@@ -160,6 +164,41 @@ game::UISwitcher* Switcher(const std::string& name, engine::Transform* parent, u
     return switcher;
 }
 
+// Puts a control of a panel on screen: its rectangle of width x height pixels centred at (x, y), and the
+// image the pointer hits, which lights up while the control is highlighted (by keys or by hovering).
+void Place(engine::GameObject* go, float x, float y, float width, float height) {
+    go->transform()->SetPosition({x, y, 0.0f});
+    go->AddComponent<engine::RectTransform>()->SetSizeDelta({width, height});
+    auto* image = go->AddComponent<engine::Image>();
+    auto* highlighter = go->AddComponent<ui::NinControllableHighlighterUIImage>();
+    highlighter->UIImage = image;
+    if (auto* control = go->GetComponent<ui::NinControllable>()) control->Highlighter = highlighter;
+}
+
+// A button placed in the column of the main menu and the options, at row 0 (top) and below.
+constexpr float kColumnX = 300.0f;
+void PlaceInColumn(engine::Component* control, int row) {
+    Place(control->gameObject(), kColumnX, 700.0f - 100.0f * static_cast<float>(row), 320.0f, 80.0f);
+}
+
+// A volume slider, dragged by the pointer or stepped by Left and Right through director, with its
+// percentage shown beside it.
+engine::Slider* VolumeSlider(const std::string& name, engine::Transform* parent, ui::NinControllableDirector* director, int order) {
+    auto* go = engine::GameObject::Create(name, parent);
+    auto* slider = go->AddComponent<engine::Slider>();
+    auto* extension = go->AddComponent<ui::SliderEventExtension>();
+    extension->slider = slider;
+    auto* nav = go->AddComponent<ui::NinControllableSlider>();
+    nav->slider = slider;
+    nav->sliderEventExtensin = extension;
+    nav->ninControllableDirector = director;
+    nav->SetOrder(order);
+    auto* percent = engine::GameObject::Create("Percent", go->transform());
+    percent->AddComponent<engine::Text>();
+    percent->AddComponent<game::UISliderTextChanger>()->SetComponentSlider(slider);
+    return slider;
+}
+
 engine::EventSystem* AddEventSystem() {
     auto* go = engine::GameObject::Create("EventSystem");
     go->AddComponent<engine::StandaloneInputModule>();
@@ -229,9 +268,17 @@ void AddMainMenuScreens() {
     std::vector<std::string> languages;
     for (const auto& mark : game::LocalisationManager::LanguageMarks()) languages.push_back("Language_" + mark);
     auto* gamePlay = optionsPanel->gameObject()->AddComponent<game::UISwitchersGamePlayHandler>();
-    gamePlay->SetSwitcherChangeLanguage(Switcher("Language", optionsPanel->transform(), optionsDirector, 0, languages));
-    gamePlay->SetSwitcherChangeHintEnable(Switcher("Hints", optionsPanel->transform(), optionsDirector, 1, {"HintsOn", "HintsOff"}));
-    NavButton("Back", optionsPanel->transform(), optionsDirector, 2, [] { Pop(); });
+    game::UISwitcher* language = Switcher("Language", optionsPanel->transform(), optionsDirector, 0, languages);
+    game::UISwitcher* hints = Switcher("Hints", optionsPanel->transform(), optionsDirector, 1, {"HintsOn", "HintsOff"});
+    gamePlay->SetSwitcherChangeLanguage(language);
+    gamePlay->SetSwitcherChangeHintEnable(hints);
+    PlaceInColumn(language, 0);
+    PlaceInColumn(hints, 1);
+    PlaceInColumn(NavButton("Back", optionsPanel->transform(), optionsDirector, 2, [] { Pop(); }), 2);
+    // The music volume, below back in the column and after it in key order.
+    engine::Slider* music = VolumeSlider("Music", optionsPanel->transform(), optionsDirector, 3);
+    Place(music->gameObject(), kColumnX, 400.0f, 320.0f, 40.0f);
+    optionsPanel->gameObject()->AddComponent<game::UISwitchersSoundHandler>()->SetSliderMusic(music);
 
     // The credits over the menu: they run when shown and remove themselves.
     auto* creditsCanvas = engine::GameObject::Create("CreditsCanvas");
@@ -254,22 +301,27 @@ void AddMainMenuScreens() {
     play->ContinueGameKey = Key("Continue");
     play->SelectChapter = Key("SelectChapter");
     play->EventsSystem = events;
+    PlaceInColumn(play, 0);
     engine::Ref<game::MainMenu_PlayBtn> playRef = play;
     playObject->AddComponent<ButtonAction>()->action = [playRef] {
         if (playRef) playRef->PlayBtn();
     };
-    NavButton("Options", mainPanel->transform(), mainDirector, 1, [optionsRef] { Push(optionsRef); });
-    NavButton("Profiles", mainPanel->transform(), mainDirector, 2, [profilesRef, listRef] {
-        Push(profilesRef);
-        if (listRef) listRef->createProfilesUI();
-    });
+    PlaceInColumn(NavButton("Options", mainPanel->transform(), mainDirector, 1, [optionsRef] { Push(optionsRef); }), 1);
+    PlaceInColumn(NavButton("Profiles", mainPanel->transform(), mainDirector, 2,
+                            [profilesRef, listRef] {
+                                Push(profilesRef);
+                                if (listRef) listRef->createProfilesUI();
+                            }),
+                  2);
     auto* creditsObject = NavButton("Credits", mainPanel->transform(), mainDirector, 3)->gameObject();
+    PlaceInColumn(creditsObject->transform(), 3);
     engine::Ref<game::MainMenu_CreditsBtn> creditsButton = creditsObject->AddComponent<game::MainMenu_CreditsBtn>();
     creditsObject->AddComponent<ButtonAction>()->action = [creditsButton, creditsRef] {
         if (creditsRef) creditsRef->SetActive(true);
         if (creditsButton) creditsButton->CreditsBtn();
     };
     auto* quitObject = NavButton("Quit", mainPanel->transform(), mainDirector, 4)->gameObject();
+    PlaceInColumn(quitObject->transform(), 4);
     auto* quit = quitObject->AddComponent<game::MainMenu_QuitBtn>();
     quit->ModalPanelPrefab = dialog;
     quit->ModalPanelQuitHeaderKey = Key("MP_Quit_Header");

@@ -26,6 +26,7 @@ TEST(InputScript, MalformedScriptsNameTheLine) {
         {"tap 1 2 3", "line 1: unexpected '3'"},
         {"drag 0 0 1 1", "line 1: drag needs X1 Y1 X2 Y2 SECONDS"},
         {"type", "line 1: type needs a text"},
+        {"hover 1", "line 1: hover needs X Y"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -126,6 +127,25 @@ TEST(InputScript, TypeFeedsTheRestOfTheLineAsTextInOneFrame) {
         seen.push_back(engine::Input::inputString());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Ann Lee\n", ""}));
+}
+
+// A hover moves the mouse pointer and presses nothing; the trace names no hit for it, as for a key.
+TEST(InputScript, HoverMovesThePointerWithoutAPress) {
+    engine::Runtime rt;
+    std::string error;
+    auto script = app::InputScript::Parse("hover 300 200\nclick 5 6", 0.1f, error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->FrameCount(), 3);
+    ASSERT_EQ(script->Commands().size(), 2u);
+    EXPECT_FALSE(script->Commands()[0].press.has_value());
+    EXPECT_TRUE(script->Commands()[1].press.has_value());
+    script->Apply(0, engine::Input::scripted());
+    rt.Step(0.1f);
+    EXPECT_EQ(engine::Input::mousePosition(), engine::Vector3(300, 200, 0));
+    EXPECT_FALSE(engine::Input::GetMouseButton(0));
+    EXPECT_EQ(engine::Input::touchCount(), 0);
+    rt.Step(0.1f);
+    EXPECT_EQ(engine::Input::mousePosition(), engine::Vector3(300, 200, 0)) << "the pointer stays where it was moved";
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ const std::vector<std::vector<std::string>> kChains = {
     {"test_tube.txt"},
     {"door_lock.txt"},
     {"sliding_lid.txt"},
+    {"menu_pointer.txt"},
     {"cabinet.txt"},
     {"chapter_sounds.txt"},
     {"mechanisms.txt"},

@@ -8,6 +8,7 @@
 #include "engine/event.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
+#include "engine/ui/pointer_handlers.h"
 
 namespace engine {
 
@@ -42,8 +43,12 @@ private:
     std::string text_;
 };
 
-class Slider : public Behaviour {
+// A horizontal slider: dragging it sets the value where the pointer stands along its rectangle (its
+// left edge the minimum, its right edge the maximum).
+class Slider : public Behaviour, public IDragHandler {
 public:
+    void OnDrag(const PointerEventData& eventData) override;
+
     float minValue = 0.0f;
     float maxValue = 1.0f;
     float value() const { return value_; }

@@ -6,7 +6,9 @@
 namespace engine {
 
 struct PointerEventData {
-    Vector2 position;  // pixels, origin bottom left
+    Vector2 position;       // pixels, origin bottom left
+    Vector2 pressPosition;  // where the press began (the position itself while nothing is pressed)
+    Vector2 delta;          // the move since the previous frame
 };
 
 }  // namespace engine

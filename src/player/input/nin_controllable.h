@@ -4,10 +4,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
-
-namespace engine {
-struct PointerEventData;
-}
+#include "engine/ui/pointer_handlers.h"
 
 namespace game::Orvik::Veltane::Core::UI {
 
@@ -47,11 +44,11 @@ private:
     int order = 0;
 };
 
-// A control that also reacts to the pointer hovering over it.
-class NinControllablePointed : public NinControllable {
+// A control that also reacts to the pointer hovering over it (the event system sends enter and exit).
+class NinControllablePointed : public NinControllable, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
 public:
-    void OnPointerEnter(const engine::PointerEventData&) { PointerEnter(); }
-    void OnPointerExit(const engine::PointerEventData&) { PointerExit(); }
+    void OnPointerEnter(const engine::PointerEventData&) override { PointerEnter(); }
+    void OnPointerExit(const engine::PointerEventData&) override { PointerExit(); }
 };
 
 }  // namespace game::Orvik::Veltane::Core::UI

@@ -5,20 +5,21 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/object.h"
+#include "engine/ui/pointer_handlers.h"
 
 namespace engine {
 class Slider;
-struct PointerEventData;
 }  // namespace engine
 
 namespace game::Orvik::Veltane::Core::UI {
 
-class SliderEventExtension : public engine::Script {
+// The event system sends it the slider's begin and end of a drag.
+class SliderEventExtension : public engine::Script, public engine::IBeginDragHandler, public engine::IEndDragHandler {
 public:
     using FloatEvent = engine::Event<float>;
 
-    void OnBeginDrag(const engine::PointerEventData&) { OnBeginDrag(); }
-    void OnEndDrag(const engine::PointerEventData&) { OnEndDrag(); }
+    void OnBeginDrag(const engine::PointerEventData&) override { OnBeginDrag(); }
+    void OnEndDrag(const engine::PointerEventData&) override { OnEndDrag(); }
     void OnBeginDrag();
     void OnEndDrag();
 
