@@ -7,6 +7,7 @@
 
 #include "content/menu_bindings.h"
 #include "content/scene_parts.h"
+#include "content/scenes.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/game_object.h"
@@ -39,6 +40,7 @@
 #include "player/input/nin_controllable_director.h"
 #include "player/input/nin_controllable_highlighters.h"
 #include "player/input/slider_event_extension.h"
+#include "services/debug/resume_through_loading.h"
 
 namespace content {
 
@@ -280,6 +282,16 @@ void AddMainMenuScreens() {
     Place(music->gameObject(), kColumnX, 400.0f, 320.0f, 40.0f);
     optionsPanel->gameObject()->AddComponent<game::UISwitchersSoundHandler>()->SetSliderMusic(music);
 
+    // The chapter selection of a finished game: the chapter to start again, and back.
+    engine::Animator* selectPanel = Panel("ChapterSelectPanel", canvas);
+    ui::NinControllableDirector* selectDirector = Director(selectPanel);
+    auto* chapter = engine::GameObject::Create("Chapter", selectPanel->transform());
+    auto* select = chapter->AddComponent<ui::NinControllableSelectChapter>();
+    select->ninControllableDirector = selectDirector;
+    select->SetOrder(0);
+    select->buttonSelec = PlainButton("Start", chapter->transform(), [] { game::ResumeThroughLoading(kChapterScene); });
+    NavButton("Back", selectPanel->transform(), selectDirector, 1, [] { Pop(); });
+
     // The credits over the menu: they run when shown and remove themselves.
     auto* creditsCanvas = engine::GameObject::Create("CreditsCanvas");
     creditsCanvas->SetActive(false);
@@ -301,6 +313,7 @@ void AddMainMenuScreens() {
     play->ContinueGameKey = Key("Continue");
     play->SelectChapter = Key("SelectChapter");
     play->EventsSystem = events;
+    play->selectPanels = selectPanel;
     PlaceInColumn(play, 0);
     engine::Ref<game::MainMenu_PlayBtn> playRef = play;
     playObject->AddComponent<ButtonAction>()->action = [playRef] {

@@ -1,6 +1,7 @@
 #pragma once
-// The sample's menus: the main menu's panels (profiles, new profile, options, credits, quit) driven
-// by the keyboard, the main menu and the options also by the pointer, and the chapter's pause menu.
+// The sample's menus: the main menu's panels (profiles, new profile, options, credits, quit, and the
+// chapter selection of a finished game) driven by the keyboard, the main menu and the options also by
+// the pointer, and the chapter's pause menu.
 
 namespace content {
 
