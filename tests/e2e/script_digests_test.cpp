@@ -44,7 +44,7 @@ const std::vector<std::vector<std::string>> kChains = {
     {"powers.txt"},
 };
 
-fs::path TablePath() { return fs::path(__FILE__).parent_path() / "script_digests.txt"; }
+fs::path TablePath() { return fs::path(GAME_CONTENT_DIR).parent_path() / "tests" / "e2e" / "script_digests.txt"; }
 
 // The stored table: script name to its digests. A line reads
 //   SCRIPT trace=HEX PATH=HEX ...
