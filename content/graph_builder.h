@@ -28,14 +28,7 @@ std::shared_ptr<T> AddEntry(game::LogicGraph& graph, Args&&... args) {
 // Joins output slot `out` of from to input `in` of to; false when from has no such output slot.
 inline bool Connect(const std::shared_ptr<game::BaseGUILogicNode>& from, const std::shared_ptr<game::BaseGUILogicNode>& to,
                     game::NodeSlotEnum out = game::NodeSlotEnum::S1, game::NodeSlotEnum in = game::NodeSlotEnum::S1) {
-    game::LogicTransitionList* list = nullptr;
-    switch (out) {
-        case game::NodeSlotEnum::S1: list = from->SlotOut1(); break;
-        case game::NodeSlotEnum::S2: list = from->SlotOut2(); break;
-        case game::NodeSlotEnum::S3: list = from->SlotOut3(); break;
-        case game::NodeSlotEnum::S4: list = from->SlotOut4(); break;
-        default: break;
-    }
+    game::LogicTransitionList* list = from->SlotOut(out);
     if (!list) return false;
     list->emplace_back(to, in);
     return true;

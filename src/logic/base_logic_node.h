@@ -30,6 +30,16 @@ public:
     virtual LogicTransitionList* SlotOut3() const { return nullptr; }
     virtual LogicTransitionList* SlotOut2() const { return nullptr; }
     virtual LogicTransitionList* SlotOut1() const { return nullptr; }
+    // The list of output slot S1..S4; null for any other value.
+    LogicTransitionList* SlotOut(NodeSlotEnum slot) const {
+        switch (slot) {
+            case NodeSlotEnum::S1: return SlotOut1();
+            case NodeSlotEnum::S2: return SlotOut2();
+            case NodeSlotEnum::S3: return SlotOut3();
+            case NodeSlotEnum::S4: return SlotOut4();
+        }
+        return nullptr;
+    }
 
     // Input ports the graph editor shows; the handler does not read them.
     virtual bool SlotIn1() const { return false; }

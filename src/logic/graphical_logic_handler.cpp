@@ -18,15 +18,6 @@ std::shared_ptr<BaseLogicNode> NodeToRun(const std::shared_ptr<BaseLogicNode>& g
     return copy;
 }
 
-LogicTransitionList* OutputSlot(const BaseLogicNode& node, NodeSlotEnum slot) {
-    switch (slot) {
-        case NodeSlotEnum::S1: return node.SlotOut1();
-        case NodeSlotEnum::S2: return node.SlotOut2();
-        case NodeSlotEnum::S3: return node.SlotOut3();
-        case NodeSlotEnum::S4: return node.SlotOut4();
-    }
-    return nullptr;
-}
 }  // namespace
 
 engine::Event<const GraphicalLogicHandler&, const BaseEventData&>& GraphicalLogicHandler::EventReceived() {
@@ -69,7 +60,7 @@ void GraphicalLogicHandler::MakeCopyAndExecuteLogicOrder(const std::shared_ptr<B
 }
 
 void GraphicalLogicHandler::ExecutionLogicOrderFinished(BaseLogicNode& logicOrder, NodeSlotEnum signalOUTFlags) {
-    LogicTransitionList* transitions = OutputSlot(logicOrder, signalOUTFlags);
+    LogicTransitionList* transitions = logicOrder.SlotOut(signalOUTFlags);
     if (!transitions) return;
     for (std::size_t i = 0; i < transitions->size(); ++i) {
         const LogicTransition& transition = (*transitions)[i];

@@ -1,24 +1,11 @@
 #pragma once
 // Starts the main camera's zoom-out: the eye point backs away for a time at a speed.
 
-#include <memory>
-
-#include "logic/logic_node.h"
+#include "logic/camera/camera_timed_effect_logic_node.h"
 
 namespace game {
 
-class CameraZoomOutLogicNode : public LogicNode<CameraZoomOutLogicNode> {
-public:
-    float Time() const { return time; }
-    void SetTime(float value) { time = value > 0.0f ? value : 0.0f; }
-    float Speed() const { return speed; }
-    void SetSpeed(float value) { speed = value; }
-
-    NodeSlotEnum NodeExecutionFinish() override;
-
-private:
-    float time = 0.0f;
-    float speed = 0.0f;
-};
+class CameraZoomOutLogicNode
+    : public CameraTimedEffectLogicNode<CameraZoomOutLogicNode, &CameraPrimary::CameraZoomOutEffect> {};
 
 }  // namespace game

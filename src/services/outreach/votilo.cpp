@@ -2,13 +2,13 @@
 
 #include <pugixml.hpp>
 
-#include <cctype>
 #include <memory>
 #include <sstream>
 
 #include "engine/application.h"
 #include "engine/file_system.h"
 #include "engine/log.h"
+#include "foundation/url_escape.h"
 #include "frontend/texts/localisation_manager.h"
 #include "platform/outreach_services.h"
 
@@ -23,21 +23,6 @@ std::unique_ptr<Votilo>& Slot() {
 
 // The app-details page of the platform's store.
 constexpr const char* StoreAddress = "https://play.google.com";
-
-std::string UrlEscape(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
 
 // None when the file is missing, unreadable or not a statistics record (the reason is logged).
 std::optional<VotiloStatistics> ReadStatistics() {
