@@ -4,8 +4,7 @@
 
 namespace game {
 
-void EngineAnimatorSetSpeedLogicNode::NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) {
-    BaseGUILogicNode::NodeExecutionStart(timeStart, signalINFlags, logic);
+void EngineAnimatorSetSpeedLogicNode::TweenStart() {
     engine::Animator* animator = EngineAnimatorOf(_objectToChange);
     _run->changingObject = animator;
     if (!animator) return;
@@ -18,18 +17,15 @@ void EngineAnimatorSetSpeedLogicNode::NodeExecutionStart(float timeStart, NodeSl
     _run->totalEndSpeed = endSpeed;
 }
 
-void EngineAnimatorSetSpeedLogicNode::NodeExecutionUpdate(float deltaTime) {
-    if (_movementDuration <= 0.0f) return;
-    const float p = _run->clock.Advance(deltaTime, _movementDuration, _phaseCurve);
+void EngineAnimatorSetSpeedLogicNode::TweenWrite(float t) {
+    const float p = TweenClock::Factor(_phaseCurve, t);
     if (engine::Animator* animator = _run->changingObject.get())
         animator->SetSpeed(TweenClock::Interpolate(_run->totalStartSpeed, _run->totalEndSpeed, p));
 }
 
-NodeSlotEnum EngineAnimatorSetSpeedLogicNode::NodeExecutionFinish() {
-    BaseGUILogicNode::NodeExecutionFinish();
+void EngineAnimatorSetSpeedLogicNode::TweenFinish() {
     if (engine::Animator* animator = _run->changingObject.get(); animator && setEndSetFinalValue)
         animator->SetSpeed(_run->totalEndSpeed);
-    return NodeSlotEnum::S1;
 }
 
 }  // namespace game

@@ -7,15 +7,13 @@
 #include "engine/animation/animator.h"
 #include "engine/math/animation_curve.h"
 #include "engine/object.h"
-#include "logic/logic_node.h"
-#include "logic/run_time_state.h"
-#include "logic/tween_clock.h"
+#include "logic/tween_logic_node.h"
 
 namespace game {
 
 class ObjectID;
 
-class EngineAnimatorSetSpeedLogicNode : public LogicNode<EngineAnimatorSetSpeedLogicNode> {
+class EngineAnimatorSetSpeedLogicNode : public TweenLogicNode<EngineAnimatorSetSpeedLogicNode> {
 public:
     const std::shared_ptr<ObjectID>& ObjectToChange() const { return _objectToChange; }
     void SetObjectToChange(std::shared_ptr<ObjectID> id) { _objectToChange = std::move(id); }
@@ -32,14 +30,14 @@ public:
     float EndSpeed() const { return endSpeed; }
     void SetEndSpeed(float value) { endSpeed = value; }
 
-    float NodeDuration() const override { return _movementDuration; }
-    void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
-    void NodeExecutionUpdate(float deltaTime) override;
-    NodeSlotEnum NodeExecutionFinish() override;
-
 private:
+    friend class TweenLogicNode<EngineAnimatorSetSpeedLogicNode>;
+    float TweenDuration() const { return _movementDuration; }
+    void TweenStart();
+    void TweenWrite(float t);
+    void TweenFinish();
+
     struct Run {
-        TweenClock clock;
         engine::Ref<engine::Animator> changingObject;
         float totalStartSpeed = 0.0f;
         float totalEndSpeed = 0.0f;

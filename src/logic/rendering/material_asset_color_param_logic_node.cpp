@@ -4,26 +4,17 @@
 
 namespace game {
 
-void MaterialAssetColorParamLogicNode::NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) {
-    BaseGUILogicNode::NodeExecutionStart(timeStart, signalINFlags, logic);
+void MaterialAssetColorParamLogicNode::TweenStart() {
     _run->propertyID = engine::Shader::PropertyToID(_colorParamName);
     if (_materialAsset) _run->StartParamValue = _materialAsset->GetColor(_run->propertyID);
 }
 
-void MaterialAssetColorParamLogicNode::NodeExecutionUpdate(float deltaTime) {
-    if (_changeDuration <= 0.0f) return;
-    const float p = _run->clock.Advance(deltaTime, _changeDuration, _modificationCurve);
+void MaterialAssetColorParamLogicNode::TweenWrite(float t) {
+    const float p = TweenClock::Factor(_modificationCurve, t);
     if (_materialAsset)
         _materialAsset->SetColor(_run->propertyID, TweenClock::Interpolate(_run->StartParamValue, EndValue(), p));
 }
 
-NodeSlotEnum MaterialAssetColorParamLogicNode::NodeExecutionFinish() {
-    BaseGUILogicNode::NodeExecutionFinish();
-    if (_materialAsset) {
-        const float p = TweenClock::Factor(_modificationCurve, 1.0f);
-        _materialAsset->SetColor(_run->propertyID, TweenClock::Interpolate(_run->StartParamValue, EndValue(), p));
-    }
-    return NodeSlotEnum::S1;
-}
+void MaterialAssetColorParamLogicNode::TweenFinish() { TweenWrite(1.0f); }
 
 }  // namespace game

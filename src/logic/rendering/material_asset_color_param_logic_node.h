@@ -8,13 +8,11 @@
 #include "engine/math/animation_curve.h"
 #include "engine/math/color.h"
 #include "engine/rendering/material.h"
-#include "logic/logic_node.h"
-#include "logic/run_time_state.h"
-#include "logic/tween_clock.h"
+#include "logic/tween_logic_node.h"
 
 namespace game {
 
-class MaterialAssetColorParamLogicNode : public LogicNode<MaterialAssetColorParamLogicNode> {
+class MaterialAssetColorParamLogicNode : public TweenLogicNode<MaterialAssetColorParamLogicNode> {
 public:
     const std::shared_ptr<engine::Material>& MaterialAsset() const { return _materialAsset; }
     void SetMaterialAsset(std::shared_ptr<engine::Material> material) { _materialAsset = std::move(material); }
@@ -29,15 +27,15 @@ public:
     const engine::AnimationCurve& ModificationCurve() const { return _modificationCurve; }
     void SetModificationCurve(engine::AnimationCurve curve) { _modificationCurve = std::move(curve); }
 
-    float NodeDuration() const override { return _changeDuration; }
-    void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
-    void NodeExecutionUpdate(float deltaTime) override;
-    NodeSlotEnum NodeExecutionFinish() override;
-
 private:
+    friend class TweenLogicNode<MaterialAssetColorParamLogicNode>;
+    float TweenDuration() const { return _changeDuration; }
+    void TweenStart();
+    void TweenWrite(float t);
+    void TweenFinish();
+
     struct Run {
         engine::Color StartParamValue;
-        TweenClock clock;
         int propertyID = 0;
     };
 

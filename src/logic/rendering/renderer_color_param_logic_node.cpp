@@ -2,27 +2,18 @@
 
 namespace game {
 
-void RendererColorParamLogicNode::NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) {
-    BaseGUILogicNode::NodeExecutionStart(timeStart, signalINFlags, logic);
+void RendererColorParamLogicNode::TweenStart() {
     _run->target = RendererMaterialTarget::Resolve(_rendererObject, _floatParamName, _useSharedMaterial);
     if (engine::Material* material = _run->target.Live()) _run->StartParamValue = material->GetColor(_run->target.propertyID);
 }
 
-void RendererColorParamLogicNode::NodeExecutionUpdate(float deltaTime) {
-    if (_changeDuration <= 0.0f) return;
-    const float p = _run->clock.Advance(deltaTime, _changeDuration, _modificationCurve);
+void RendererColorParamLogicNode::TweenWrite(float t) {
+    const float p = TweenClock::Factor(_modificationCurve, t);
     if (engine::Material* material = _run->target.Live())
         material->SetColor(_run->target.propertyID, TweenClock::Interpolate(_run->StartParamValue, EndValue(), p));
 }
 
-NodeSlotEnum RendererColorParamLogicNode::NodeExecutionFinish() {
-    BaseGUILogicNode::NodeExecutionFinish();
-    // The curve's end decides: a curve that ends at 0 returns the property to its start value.
-    if (engine::Material* material = _run->target.Live()) {
-        const float p = TweenClock::Factor(_modificationCurve, 1.0f);
-        material->SetColor(_run->target.propertyID, TweenClock::Interpolate(_run->StartParamValue, EndValue(), p));
-    }
-    return NodeSlotEnum::S1;
-}
+// The curve's end decides: a curve that ends at 0 returns the property to its start value.
+void RendererColorParamLogicNode::TweenFinish() { TweenWrite(1.0f); }
 
 }  // namespace game

@@ -7,14 +7,12 @@
 
 #include "engine/math/animation_curve.h"
 #include "engine/math/color.h"
-#include "logic/logic_node.h"
 #include "logic/rendering/renderer_material_target.h"
-#include "logic/run_time_state.h"
-#include "logic/tween_clock.h"
+#include "logic/tween_logic_node.h"
 
 namespace game {
 
-class RendererColorParamLogicNode : public LogicNode<RendererColorParamLogicNode> {
+class RendererColorParamLogicNode : public TweenLogicNode<RendererColorParamLogicNode> {
 public:
     const std::shared_ptr<ObjectID>& RendererObject() const { return _rendererObject; }
     void SetRendererObject(std::shared_ptr<ObjectID> id) { _rendererObject = std::move(id); }
@@ -31,15 +29,15 @@ public:
     const engine::AnimationCurve& ModificationCurve() const { return _modificationCurve; }
     void SetModificationCurve(engine::AnimationCurve curve) { _modificationCurve = std::move(curve); }
 
-    float NodeDuration() const override { return _changeDuration; }
-    void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
-    void NodeExecutionUpdate(float deltaTime) override;
-    NodeSlotEnum NodeExecutionFinish() override;
-
 private:
+    friend class TweenLogicNode<RendererColorParamLogicNode>;
+    float TweenDuration() const { return _changeDuration; }
+    void TweenStart();
+    void TweenWrite(float t);
+    void TweenFinish();
+
     struct Run {
         engine::Color StartParamValue;
-        TweenClock clock;
         RendererMaterialTarget target;
     };
 

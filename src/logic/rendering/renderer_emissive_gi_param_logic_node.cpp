@@ -5,8 +5,7 @@
 
 namespace game {
 
-void RendererEmissiveGIParamLogicNode::NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) {
-    BaseGUILogicNode::NodeExecutionStart(timeStart, signalINFlags, logic);
+void RendererEmissiveGIParamLogicNode::TweenStart() {
     engine::Renderer* renderer = FirstRendererOf(_rendererObject);
     _run->CurrentRenderer = renderer;
     if (!renderer) return;
@@ -15,20 +14,12 @@ void RendererEmissiveGIParamLogicNode::NodeExecutionStart(float timeStart, NodeS
     if (material && material->HasProperty("_EmissionColor")) _run->StartEmissionColor = material->GetColor("_EmissionColor");
 }
 
-void RendererEmissiveGIParamLogicNode::NodeExecutionUpdate(float deltaTime) {
-    if (_changeDuration <= 0.0f) return;
-    const float p = _run->clock.Advance(deltaTime, _changeDuration, _modificationCurve);
+void RendererEmissiveGIParamLogicNode::TweenWrite(float t) {
+    const float p = TweenClock::Factor(_modificationCurve, t);
     if (engine::Renderer* renderer = _run->CurrentRenderer.get())
         renderer->SetEmissiveGI(TweenClock::Interpolate(_run->StartEmissionColor, EndValue(), p));
 }
 
-NodeSlotEnum RendererEmissiveGIParamLogicNode::NodeExecutionFinish() {
-    BaseGUILogicNode::NodeExecutionFinish();
-    if (engine::Renderer* renderer = _run->CurrentRenderer.get()) {
-        const float p = TweenClock::Factor(_modificationCurve, 1.0f);
-        renderer->SetEmissiveGI(TweenClock::Interpolate(_run->StartEmissionColor, EndValue(), p));
-    }
-    return NodeSlotEnum::S1;
-}
+void RendererEmissiveGIParamLogicNode::TweenFinish() { TweenWrite(1.0f); }
 
 }  // namespace game

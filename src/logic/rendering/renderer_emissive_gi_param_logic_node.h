@@ -9,15 +9,13 @@
 #include "engine/math/color.h"
 #include "engine/object.h"
 #include "engine/rendering/renderer.h"
-#include "logic/logic_node.h"
-#include "logic/run_time_state.h"
-#include "logic/tween_clock.h"
+#include "logic/tween_logic_node.h"
 
 namespace game {
 
 class ObjectID;
 
-class RendererEmissiveGIParamLogicNode : public LogicNode<RendererEmissiveGIParamLogicNode> {
+class RendererEmissiveGIParamLogicNode : public TweenLogicNode<RendererEmissiveGIParamLogicNode> {
 public:
     const std::shared_ptr<ObjectID>& RendererObject() const { return _rendererObject; }
     void SetRendererObject(std::shared_ptr<ObjectID> id) { _rendererObject = std::move(id); }
@@ -30,15 +28,15 @@ public:
     const engine::AnimationCurve& ModificationCurve() const { return _modificationCurve; }
     void SetModificationCurve(engine::AnimationCurve curve) { _modificationCurve = std::move(curve); }
 
-    float NodeDuration() const override { return _changeDuration; }
-    void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
-    void NodeExecutionUpdate(float deltaTime) override;
-    NodeSlotEnum NodeExecutionFinish() override;
-
 private:
+    friend class TweenLogicNode<RendererEmissiveGIParamLogicNode>;
+    float TweenDuration() const { return _changeDuration; }
+    void TweenStart();
+    void TweenWrite(float t);
+    void TweenFinish();
+
     struct Run {
         engine::Color StartEmissionColor = engine::Color::Clear();
-        TweenClock clock;
         engine::Ref<engine::Renderer> CurrentRenderer;
     };
 

@@ -2,26 +2,17 @@
 
 namespace game {
 
-void RendererFloatParamLogicNode::NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) {
-    BaseGUILogicNode::NodeExecutionStart(timeStart, signalINFlags, logic);
+void RendererFloatParamLogicNode::TweenStart() {
     _run->target = RendererMaterialTarget::Resolve(_rendererObject, _floatParamName, _useSharedMaterial);
     if (engine::Material* material = _run->target.Live()) _run->StartParamValue = material->GetFloat(_run->target.propertyID);
 }
 
-void RendererFloatParamLogicNode::NodeExecutionUpdate(float deltaTime) {
-    if (_changeDuration <= 0.0f) return;
-    const float p = _run->clock.Advance(deltaTime, _changeDuration, _modificationCurve);
+void RendererFloatParamLogicNode::TweenWrite(float t) {
+    const float p = TweenClock::Factor(_modificationCurve, t);
     if (engine::Material* material = _run->target.Live())
         material->SetFloat(_run->target.propertyID, TweenClock::Interpolate(_run->StartParamValue, _finalParamValue, p));
 }
 
-NodeSlotEnum RendererFloatParamLogicNode::NodeExecutionFinish() {
-    BaseGUILogicNode::NodeExecutionFinish();
-    if (engine::Material* material = _run->target.Live()) {
-        const float p = TweenClock::Factor(_modificationCurve, 1.0f);
-        material->SetFloat(_run->target.propertyID, TweenClock::Interpolate(_run->StartParamValue, _finalParamValue, p));
-    }
-    return NodeSlotEnum::S1;
-}
+void RendererFloatParamLogicNode::TweenFinish() { TweenWrite(1.0f); }
 
 }  // namespace game

@@ -6,14 +6,12 @@
 #include <string>
 
 #include "engine/math/animation_curve.h"
-#include "logic/logic_node.h"
 #include "logic/rendering/renderer_material_target.h"
-#include "logic/run_time_state.h"
-#include "logic/tween_clock.h"
+#include "logic/tween_logic_node.h"
 
 namespace game {
 
-class RendererFloatParamLogicNode : public LogicNode<RendererFloatParamLogicNode> {
+class RendererFloatParamLogicNode : public TweenLogicNode<RendererFloatParamLogicNode> {
 public:
     const std::shared_ptr<ObjectID>& RendererObject() const { return _rendererObject; }
     void SetRendererObject(std::shared_ptr<ObjectID> id) { _rendererObject = std::move(id); }
@@ -28,15 +26,15 @@ public:
     bool UseSharedMaterial() const { return _useSharedMaterial; }
     void SetUseSharedMaterial(bool value) { _useSharedMaterial = value; }
 
-    float NodeDuration() const override { return _changeDuration; }
-    void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
-    void NodeExecutionUpdate(float deltaTime) override;
-    NodeSlotEnum NodeExecutionFinish() override;
-
 private:
+    friend class TweenLogicNode<RendererFloatParamLogicNode>;
+    float TweenDuration() const { return _changeDuration; }
+    void TweenStart();
+    void TweenWrite(float t);
+    void TweenFinish();
+
     struct Run {
         float StartParamValue = 0.0f;
-        TweenClock clock;
         RendererMaterialTarget target;
     };
 

@@ -5,8 +5,7 @@
 
 namespace game {
 
-void GameObjectLinearMoveLogicNode::NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) {
-    BaseGUILogicNode::NodeExecutionStart(timeStart, signalINFlags, logic);
+void GameObjectLinearMoveLogicNode::TweenStart() {
     ComponentsManager* registry = ComponentsManager::Instance();
     _run->movingObject = registry->TryGetIDComponent(_objectToMove);
     if (!_run->movingObject) return;
@@ -16,9 +15,7 @@ void GameObjectLinearMoveLogicNode::NodeExecutionStart(float timeStart, NodeSlot
     _run->destinationObject = registry->TryGetIDComponent(_moveToThisObject);
 }
 
-void GameObjectLinearMoveLogicNode::NodeExecutionUpdate(float deltaTime) {
-    if (_movementDuration <= 0.0f) return;
-    const float t = _run->clock.Advance(deltaTime, _movementDuration);
+void GameObjectLinearMoveLogicNode::TweenWrite(float t) {
     IdentifiableComponent* moving = _run->movingObject.get();
     IdentifiableComponent* destination = _run->destinationObject.get();
     if (!moving || !destination) return;
@@ -34,15 +31,12 @@ void GameObjectLinearMoveLogicNode::NodeExecutionUpdate(float deltaTime) {
     }
 }
 
-NodeSlotEnum GameObjectLinearMoveLogicNode::NodeExecutionFinish() {
-    BaseGUILogicNode::NodeExecutionFinish();
+void GameObjectLinearMoveLogicNode::TweenFinish() {
     IdentifiableComponent* moving = _run->movingObject.get();
     IdentifiableComponent* destination = _run->destinationObject.get();
-    if (moving && destination && _AtEndSetFinalValues) {
-        if (_inculdeMovement) moving->transform()->SetPosition(destination->transform()->position());
-        if (_includeRotation) moving->transform()->SetRotation(destination->transform()->rotation());
-    }
-    return NodeSlotEnum::S1;
+    if (!moving || !destination || !_AtEndSetFinalValues) return;
+    if (_inculdeMovement) moving->transform()->SetPosition(destination->transform()->position());
+    if (_includeRotation) moving->transform()->SetRotation(destination->transform()->rotation());
 }
 
 }  // namespace game

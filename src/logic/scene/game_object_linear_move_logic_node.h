@@ -9,16 +9,14 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/object.h"
-#include "logic/logic_node.h"
-#include "logic/run_time_state.h"
-#include "logic/tween_clock.h"
+#include "logic/tween_logic_node.h"
 
 namespace game {
 
 class IdentifiableComponent;
 class ObjectID;
 
-class GameObjectLinearMoveLogicNode : public LogicNode<GameObjectLinearMoveLogicNode> {
+class GameObjectLinearMoveLogicNode : public TweenLogicNode<GameObjectLinearMoveLogicNode> {
 public:
     const std::shared_ptr<ObjectID>& ObjectToMove() const { return _objectToMove; }
     void SetObjectToMove(std::shared_ptr<ObjectID> id) { _objectToMove = std::move(id); }
@@ -37,18 +35,18 @@ public:
     bool AtEndSetFinalValues() const { return _AtEndSetFinalValues; }
     void SetAtEndSetFinalValues(bool value) { _AtEndSetFinalValues = value; }
 
-    float ElapsedTime() const { return _run->clock.ElapsedTime(); }
-
-    float NodeDuration() const override { return _movementDuration; }
-    void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
-    void NodeExecutionUpdate(float deltaTime) override;
-    NodeSlotEnum NodeExecutionFinish() override;
+    float ElapsedTime() const { return TweenElapsedTime(); }
 
 private:
+    friend class TweenLogicNode<GameObjectLinearMoveLogicNode>;
+    float TweenDuration() const { return _movementDuration; }
+    void TweenStart();
+    void TweenWrite(float t);
+    void TweenFinish();
+
     struct Run {
         engine::Vector3 StartObjectPosition;
         engine::Quaternion StartObjectRotation = engine::Quaternion::Identity();
-        TweenClock clock;
         engine::Ref<IdentifiableComponent> movingObject;
         engine::Ref<IdentifiableComponent> destinationObject;
     };

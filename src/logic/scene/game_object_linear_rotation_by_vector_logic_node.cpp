@@ -5,9 +5,7 @@
 
 namespace game {
 
-void GameObjectLinearRotationByVectorLogicNode::NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags,
-                                                                   LogicHandler* logic) {
-    BaseGUILogicNode::NodeExecutionStart(timeStart, signalINFlags, logic);
+void GameObjectLinearRotationByVectorLogicNode::TweenStart() {
     _run->rotatingObject = ComponentsManager::Instance()->TryGetIDComponent(_objectToRotate);
     if (!_run->rotatingObject) return;
     const engine::Transform* transform = _run->rotatingObject->transform();
@@ -23,17 +21,14 @@ void GameObjectLinearRotationByVectorLogicNode::SetRotation(engine::Quaternion r
         transform->SetLocalRotation(rotation);
 }
 
-void GameObjectLinearRotationByVectorLogicNode::NodeExecutionUpdate(float deltaTime) {
-    if (_movementDuration <= 0.0f) return;
-    const float p = _run->clock.Advance(deltaTime, _movementDuration, _rotationPhaseCurve);
+void GameObjectLinearRotationByVectorLogicNode::TweenWrite(float t) {
+    const float p = TweenClock::Factor(_rotationPhaseCurve, t);
     if (!_run->rotatingObject) return;
     SetRotation(TweenClock::Interpolate(_run->StartObjectRotation, _run->EndObjectRotation, p));
 }
 
-NodeSlotEnum GameObjectLinearRotationByVectorLogicNode::NodeExecutionFinish() {
-    BaseGUILogicNode::NodeExecutionFinish();
+void GameObjectLinearRotationByVectorLogicNode::TweenFinish() {
     if (_run->rotatingObject && _AtEndSetFinalValues) SetRotation(_run->EndObjectRotation);
-    return NodeSlotEnum::S1;
 }
 
 }  // namespace game

@@ -9,16 +9,14 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/object.h"
-#include "logic/logic_node.h"
-#include "logic/run_time_state.h"
-#include "logic/tween_clock.h"
+#include "logic/tween_logic_node.h"
 
 namespace game {
 
 class IdentifiableComponent;
 class ObjectID;
 
-class GameObjectLinearRotationByVectorLogicNode : public LogicNode<GameObjectLinearRotationByVectorLogicNode> {
+class GameObjectLinearRotationByVectorLogicNode : public TweenLogicNode<GameObjectLinearRotationByVectorLogicNode> {
 public:
     const std::shared_ptr<ObjectID>& ObjectToRotate() const { return _objectToRotate; }
     void SetObjectToRotate(std::shared_ptr<ObjectID> id) { _objectToRotate = std::move(id); }
@@ -33,16 +31,16 @@ public:
     engine::Vector3 RotationEnd() const { return rotationEnd; }
     void SetRotationEnd(engine::Vector3 degrees) { rotationEnd = degrees; }
 
-    float ElapsedTime() const { return _run->clock.ElapsedTime(); }
-
-    float NodeDuration() const override { return _movementDuration; }
-    void NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlags, LogicHandler* logic) override;
-    void NodeExecutionUpdate(float deltaTime) override;
-    NodeSlotEnum NodeExecutionFinish() override;
+    float ElapsedTime() const { return TweenElapsedTime(); }
 
 private:
+    friend class TweenLogicNode<GameObjectLinearRotationByVectorLogicNode>;
+    float TweenDuration() const { return _movementDuration; }
+    void TweenStart();
+    void TweenWrite(float t);
+    void TweenFinish();
+
     struct Run {
-        TweenClock clock;
         engine::Ref<IdentifiableComponent> rotatingObject;
         engine::Quaternion StartObjectRotation = engine::Quaternion::Identity();
         engine::Quaternion EndObjectRotation = engine::Quaternion::Identity();
