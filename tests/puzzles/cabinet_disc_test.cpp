@@ -11,7 +11,7 @@
 #include "logic/verifiers/custom_signal_event_verifier.h"
 #include "objects/animator_movable_angular_data.h"
 #include "puzzles/ch2/ch2_cabinet_disc_mg_action_animator.h"
-#include "tests/puzzles/touch_fixture.h"
+#include "tests/puzzles/line_network_fixture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using logic_test::Lines;
 // top. Outer lines E (x from 3 to 1) and W (x from -3 to -1) lead into the slot lines SE (x from 1
 // to 0.2) and SW (x from -1 to -0.2); a slot line has no way back but its mouth. One tile starts on E
 // at phase 0.5 and belongs on W at phase 0.5, turned by 180 degrees.
-class CabinetDiscTest : public puzzles_test::TouchFixture {
+class CabinetDiscTest : public puzzles_test::LineNetworkFixture {
 protected:
     CabinetDiscTest() {
         for (const char* s : {"tile_ok", "tile_wrong", "disc_solved"}) {
@@ -30,10 +30,6 @@ protected:
             v->SetCustomSignal(s);
             Connect(v, Probe(s));
         }
-        lineData = engine::MakeAsset<game::AnimatorMovableSimpleData>("line tuning");
-        lineData->SetSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
-        lineData->SetSnapSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
-        lineData->SetMinimalMovement(0.001f);
         discData = engine::MakeAsset<game::AnimatorMovableAngularData>("disc tuning");
         discData->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
         discData->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
@@ -96,19 +92,6 @@ protected:
         minigame->MinigameEnter();
     }
 
-    void Line(const std::string& id, engine::Vector3 from, engine::Vector3 to) {
-        auto* start = engine::GameObject::Create(id + "Start")->transform();
-        auto* end = engine::GameObject::Create(id + "End")->transform();
-        start->SetPosition(from);
-        end->SetPosition(to);
-        auto* linear = Dormant<game::ActionAnimatorTriggerMovableLinear>(id);
-        linear->SetStartObject(start);
-        linear->SetEndObject(end);
-        linear->SetAnimatorData_MovableSimple(lineData);
-        linear->SetInitObjectPositionOnStartUp(false);
-        Wake(linear);
-        lines[id] = linear;
-    }
     game::MultiLinerarExitAreaDesc Exit(float at, float minus, const std::string& to) {
         return {Range(at, 0.0f, minus), lines.at(to), Range(0.0f)};
     }
@@ -126,9 +109,7 @@ protected:
         EXPECT_NEAR(TileAt().y, expected.y, 0.02f);
     }
 
-    std::shared_ptr<game::AnimatorMovableSimpleData> lineData;
     std::shared_ptr<game::AnimatorMovableAngularData> discData;
-    std::map<std::string, game::ActionAnimatorTriggerMovableLinear*> lines;
     engine::Transform* tilesParent = nullptr;
     engine::Transform* pivot = nullptr;
     game::ActionObject* knob = nullptr;

@@ -8,7 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "foundation/normalized_xy_curve.h"
 #include "puzzles/ch4/ch4_korni_board_mini_game_action_animator.h"
-#include "tests/puzzles/touch_fixture.h"
+#include "tests/puzzles/line_network_fixture.h"
 
 namespace {
 
@@ -19,14 +19,12 @@ using logic_test::Lines;
 // Line A runs from x -2 to 2 along y 0, line B from (1, 0) up to (1, 2); they meet at A's 0.75 and B's 0.
 // Knob K sits on A at x 0, open along A; knob L sits on B at y 1, open along B. The board is solved
 // with the object on B between 0.7 and 0.8 (y 1.4 to 1.6).
-class KnobBoardTest : public puzzles_test::TouchFixture {
+class KnobBoardTest : public puzzles_test::LineNetworkFixture {
 protected:
     KnobBoardTest() {
         ProbeSignals({"board_solved"});
         RecordSounds();
-        lineData = engine::MakeAsset<game::AnimatorMovableSimpleData>("line tuning");
-        lineData->SetSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
-        lineData->SetMinimalMovement(0.001f);
+        lineData->SetSnapSpeed({});  // this board's lines do not snap
         Line("A", {-2, 0, 10}, {2, 0, 10});
         Line("B", {1, 0, 10}, {1, 2, 10});
         Line("D", {0, 1, 10}, {2, 1, 10});  // only L's other direction, not on the board
@@ -59,19 +57,6 @@ protected:
         minigame->MinigameEnter();
     }
 
-    void Line(const std::string& id, engine::Vector3 from, engine::Vector3 to) {
-        auto* a = engine::GameObject::Create(id + "Start")->transform();
-        auto* b = engine::GameObject::Create(id + "End")->transform();
-        a->SetPosition(from);
-        b->SetPosition(to);
-        auto* linear = Dormant<game::ActionAnimatorTriggerMovableLinear>(id);
-        linear->SetStartObject(a);
-        linear->SetEndObject(b);
-        linear->SetAnimatorData_MovableSimple(lineData);
-        linear->SetInitObjectPositionOnStartUp(false);
-        Wake(linear);
-        lines[id] = linear;
-    }
     game::CH4_KorniBoardKnob* Knob(const std::string& name, engine::Vector3 at, game::ActionAnimatorTriggerMovableLinear* horizontal,
                                    game::ActionAnimatorTriggerMovableLinear* vertical, CH4_KorniBoardKnobOrientationEnum orientation) {
         auto* knob = Dormant<game::CH4_KorniBoardKnob>(name);
@@ -88,8 +73,6 @@ protected:
     engine::Vector3 MainAt() const { return main->transform()->position(); }
     const std::string& CurrentLine() const { return network->CurrentLine()->uniqueID; }
 
-    std::shared_ptr<game::AnimatorMovableSimpleData> lineData;
-    std::map<std::string, game::ActionAnimatorTriggerMovableLinear*> lines;
     game::ActionObject* main = nullptr;
     game::ActionAnimatorMultiLinear* network = nullptr;
     game::CH4_KorniBoardKnob* knobK = nullptr;

@@ -9,7 +9,7 @@
 #include "progress/stages/stage_manager.h"
 #include "puzzles/ch4/ch4_tank_lock_mini_game_action_animator.h"
 #include "support/log_capture.h"
-#include "tests/puzzles/touch_fixture.h"
+#include "tests/puzzles/line_network_fixture.h"
 
 namespace {
 
@@ -24,13 +24,11 @@ const Lines kOpen{"start tank_open", "finish tank_open"};
 // to 2); on both the disc's centre is phase 0.5. The middle and bottom discs stand aside with a line
 // of their own. Lock A starts on H at 0.9, lock B on VerMain at 0.1. Solved: a lock at the top of
 // VerMain (0.9); wrong: a lock at A's starting place.
-class TankLockTest : public puzzles_test::TouchFixture {
+class TankLockTest : public puzzles_test::LineNetworkFixture {
 protected:
     TankLockTest() {
         ProbeSignals({"tank_open"});
-        lineData = engine::MakeAsset<game::AnimatorMovableSimpleData>("line tuning");
-        lineData->SetSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
-        lineData->SetMinimalMovement(0.001f);
+        lineData->SetSnapSpeed({});  // this board's lines do not snap
         Line("H", {-2, 0, 10}, {2, 0, 10});
         Line("VerMain", {0, -2, 10}, {0, 2, 10});
         Line("MidLine", {5, -1, 10}, {5, 1, 10});
@@ -86,27 +84,12 @@ protected:
         minigame->MinigameEnter();
     }
 
-    void Line(const std::string& id, engine::Vector3 from, engine::Vector3 to) {
-        auto* start = engine::GameObject::Create(id + "Start")->transform();
-        auto* end = engine::GameObject::Create(id + "End")->transform();
-        start->SetPosition(from);
-        end->SetPosition(to);
-        auto* linear = Dormant<game::ActionAnimatorTriggerMovableLinear>(id);
-        linear->SetStartObject(start);
-        linear->SetEndObject(end);
-        linear->SetAnimatorData_MovableSimple(lineData);
-        linear->SetInitObjectPositionOnStartUp(false);
-        Wake(linear);
-        lines[id] = linear;
-    }
     const game::ActionAnimatorMultiLinearMultiActionObject::MutliLinearActionObject& Entry(int i) const {
         return network->mulLinearObjects[static_cast<std::size_t>(i)];
     }
     static engine::Vector3 At(const game::ActionObject* piece) { return piece->transform()->position(); }
     bool CanTransition() const { return game::StageManager::Instance()->CanTransitionStage(); }
 
-    std::shared_ptr<game::AnimatorMovableSimpleData> lineData;
-    std::map<std::string, game::ActionAnimatorTriggerMovableLinear*> lines;
     engine::GameObject* root = nullptr;
     game::ActionObject* lockA = nullptr;
     game::ActionObject* lockB = nullptr;
