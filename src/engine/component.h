@@ -2,6 +2,8 @@
 // Components attach to a GameObject and receive the engine's callbacks.
 
 #include <any>
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,10 @@ class Runtime;
 class UpdateList;
 struct CallbackAccess;
 class CloneMap;
+
+namespace detail {
+template <typename T> void TakeFrameCallbacksOf(T* script);
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -79,7 +85,7 @@ private:
 class Script : public Behaviour {
 public:
     Script() = default;
-    Script(const Script& other) : Behaviour(other) {}
+    Script(const Script& other) : Behaviour(other), frameCallbacks_(other.frameCallbacks_) {}
     ~Script() override;
 
     // Runs the routine's first step inside this call. Refused (with a warning) on an inactive object.
@@ -106,14 +112,30 @@ protected:
 private:
     friend class Runtime;
     friend class GameObject;
-    friend class UpdateList;
     friend struct CallbackAccess;
+    template <typename T> friend void detail::TakeFrameCallbacksOf(T* script);
+
+    // The frame callbacks of a script, one bit each: the runtime walks each callback's list, which holds
+    // only the scripts whose type overrides it.
+    enum FrameCallback : std::uint8_t { FixedUpdateCallback = 1, UpdateCallback = 2, LateUpdateCallback = 4 };
+    static constexpr std::uint8_t AllFrameCallbacks = FixedUpdateCallback | UpdateCallback | LateUpdateCallback;
+    // The callbacks that T or a class between it and Script overrides. A member named in T that is not
+    // Script's own (an override, or one out of reach here) counts as overridden.
+    template <typename T> static constexpr std::uint8_t FrameCallbacksOf() {
+        using Callback = void (Script::*)();
+        std::uint8_t callbacks = 0;
+        if (!requires { { &T::FixedUpdate } -> std::same_as<Callback>; }) callbacks |= FixedUpdateCallback;
+        if (!requires { { &T::Update } -> std::same_as<Callback>; }) callbacks |= UpdateCallback;
+        if (!requires { { &T::LateUpdate } -> std::same_as<Callback>; }) callbacks |= LateUpdateCallback;
+        return callbacks;
+    }
+
     bool started_ = false;
     int executionOrder_ = 0;
     std::int64_t sequence_ = 0;
-    // Where the script stands in the runtime's update list.
-    enum class UpdateSlot : std::uint8_t { None, Waiting, Listed };
-    UpdateSlot updateSlot_ = UpdateSlot::None;
+    // Set by AddComponent from the script's type; a script made another way gets every callback.
+    std::uint8_t frameCallbacks_ = AllFrameCallbacks;
+    bool listedForUpdates_ = false;  // in (or waiting for) the lists of its callbacks
     std::unordered_map<std::string, RoutineFactory> routineFactories_;
     detail::RoutineState* firstRoutine_ = nullptr;  // running routines in start order
     detail::RoutineState* lastRoutine_ = nullptr;
@@ -124,6 +146,9 @@ private:
 #include "engine/game_object.h"
 
 namespace engine {
+template <typename T> void detail::TakeFrameCallbacksOf(T* script) {
+    script->frameCallbacks_ = Script::FrameCallbacksOf<T>();
+}
 template <typename T> T* Component::GetComponent() const { return gameObject_ ? gameObject_->GetComponent<T>() : nullptr; }
 template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_ ? gameObject_->GetComponentInChildren<T>(includeInactive) : nullptr;

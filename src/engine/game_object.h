@@ -13,11 +13,17 @@
 namespace engine {
 
 class Component;
+class Script;
 class Transform;
 class Scene;
 class Runtime;
 struct Vector3;
 struct Quaternion;
+
+namespace detail {
+// Gives a new script the frame callbacks of its type (in component.h).
+template <typename T> void TakeFrameCallbacksOf(T* script);
+}  // namespace detail
 
 class GameObject : public Object {
 public:
@@ -47,6 +53,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        if constexpr (std::is_base_of_v<Script, T>) detail::TakeFrameCallbacksOf(raw);
         AttachComponent(std::move(c));
         return raw;
     }

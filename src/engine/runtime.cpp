@@ -173,9 +173,7 @@ void Runtime::EnableBehaviour(Behaviour* b) {
 void Runtime::DisableBehaviour(Behaviour* b) {
     b->callbacksEnabled_ = false;
     if (auto* m = dynamic_cast<Script*>(b)) {
-        if (m->updateSlot_ != Script::UpdateSlot::None)
-            updateList_.Remove(m, {m->executionOrder_, m->sequence_}, m->updateSlot_ == Script::UpdateSlot::Waiting);
-        m->updateSlot_ = Script::UpdateSlot::None;
+        UnlistForUpdates(m);
     }
     Guard(b, "OnDisable", [&] { CallbackAccess::OnDisable(b); });
 }
@@ -481,16 +479,28 @@ void Runtime::RunRoutines(bool endOfFrame) {
 // ---- frame ------------------------------------------------------------------------------------
 
 void Runtime::ListForUpdates(Script* m) {
-    if (m->updateSlot_ != Script::UpdateSlot::None) return;
-    m->updateSlot_ = Script::UpdateSlot::Waiting;
-    updateList_.Add(m, {m->executionOrder_, m->sequence_});
+    if (m->listedForUpdates_) return;
+    m->listedForUpdates_ = true;
+    const UpdateList::Key key{m->executionOrder_, m->sequence_};
+    if (m->frameCallbacks_ & Script::FixedUpdateCallback) fixedUpdateList_.Add(m, key);
+    if (m->frameCallbacks_ & Script::UpdateCallback) updateList_.Add(m, key);
+    if (m->frameCallbacks_ & Script::LateUpdateCallback) lateUpdateList_.Add(m, key);
 }
 
-template <typename F> void Runtime::RunUpdateList(F&& call, const char* what) {
-    updateList_.Flush();
+void Runtime::UnlistForUpdates(Script* m) {
+    if (!m->listedForUpdates_) return;
+    m->listedForUpdates_ = false;
+    const UpdateList::Key key{m->executionOrder_, m->sequence_};
+    if (m->frameCallbacks_ & Script::FixedUpdateCallback) fixedUpdateList_.Remove(m, key);
+    if (m->frameCallbacks_ & Script::UpdateCallback) updateList_.Remove(m, key);
+    if (m->frameCallbacks_ & Script::LateUpdateCallback) lateUpdateList_.Remove(m, key);
+}
+
+template <typename F> void Runtime::RunUpdateList(UpdateList& list, F&& call, const char* what) {
+    list.Flush();
     // The array stays in place while it is walked: removals only leave holes, additions wait.
-    Script* const* scripts = updateList_.data();
-    const std::size_t count = updateList_.size();
+    Script* const* scripts = list.data();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Script* m = scripts[i];
         if (!m) continue;
@@ -540,16 +550,16 @@ void Runtime::Step(float dt) {
         fixedTime_ += fixedDeltaTime_;
         ++steps;
         inFixedStep_ = true;
-        RunUpdateList([](Script* m) { CallbackAccess::FixedUpdate(m); }, "FixedUpdate");
+        RunUpdateList(fixedUpdateList_, [](Script* m) { CallbackAccess::FixedUpdate(m); }, "FixedUpdate");
         ForEachModule([](EngineModule* m) { m->PhysicsStep(); });
         inFixedStep_ = false;
     }
     if (steps == maxSteps) fixedTime_ = time_;
 
     RunStarts();
-    RunUpdateList([](Script* m) { CallbackAccess::Update(m); }, "Update");
+    RunUpdateList(updateList_, [](Script* m) { CallbackAccess::Update(m); }, "Update");
     RunRoutines(false);
-    RunUpdateList([](Script* m) { CallbackAccess::LateUpdate(m); }, "LateUpdate");
+    RunUpdateList(lateUpdateList_, [](Script* m) { CallbackAccess::LateUpdate(m); }, "LateUpdate");
     ForEachModule([](EngineModule* m) { m->Render(); });
     RunRoutines(true);
     RunDestroys();

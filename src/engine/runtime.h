@@ -144,8 +144,10 @@ private:
     EngineModule& AddSystem(std::size_t slot, std::unique_ptr<EngineModule> system);
     template <typename F> void ForEachModule(F&& call);
     void RunStarts();
-    template <typename F> void RunUpdateList(F&& call, const char* what);
+    template <typename F> void RunUpdateList(UpdateList& list, F&& call, const char* what);
+    // Into (or out of) the lists of the frame callbacks the script's type overrides.
     void ListForUpdates(Script* m);
+    void UnlistForUpdates(Script* m);
     detail::RoutineState* NewRoutine(Script* owner, Routine routine, std::string name, detail::RoutineState* parent);
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(detail::RoutineState* state);
@@ -169,7 +171,9 @@ private:
     std::vector<Behaviour*> wakeQueue_;
     std::vector<Script*> startBatch_;
 
+    UpdateList fixedUpdateList_;
     UpdateList updateList_;
+    UpdateList lateUpdateList_;
     std::vector<Script*> startQueue_;
     std::int64_t nextSequence_ = 1;
 

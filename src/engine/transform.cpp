@@ -64,6 +64,7 @@ const Matrix4x4& Transform::worldToLocalMatrix() const {
 }
 
 void Transform::PoseChanged() {
+    ++poseVersion_;
     worldToLocalKept_ = false;
     if (!localToWorldKept_) return;
     localToWorldKept_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale in a parent-child hierarchy.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     // Both are kept until this transform's pose or one of its parents' changes.
     const Matrix4x4& localToWorldMatrix() const;
     const Matrix4x4& worldToLocalMatrix() const;
+    // Changes with every change of the world pose made after localToWorldMatrix() was last asked for:
+    // a value worked out from the pose then stays right while this number stays the same.
+    std::uint64_t poseVersion() const { return poseVersion_; }
 
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -103,6 +107,7 @@ private:
     mutable Matrix4x4 worldToLocal_;
     mutable bool localToWorldKept_ = false;
     mutable bool worldToLocalKept_ = false;
+    std::uint64_t poseVersion_ = 0;
 };
 
 }  // namespace engine

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/component.h"
-
 namespace engine {
 
-void UpdateList::Remove(Script* script, Key key, bool waitingToBeAdded) {
-    if (waitingToBeAdded) {
-        for (auto& a : adds_)
-            if (a.script == script) a.script = nullptr;
-        return;
+void UpdateList::Remove(Script* script, Key key) {
+    // A script is added again only after it was taken out, so it is either waiting or in the list.
+    for (auto& a : adds_) {
+        if (a.script == script) {
+            a.script = nullptr;
+            return;
+        }
     }
     // Keys are unique and stay in place until the next flush, holes included.
     const auto it = std::lower_bound(keys_.begin(), keys_.end(), key);
@@ -50,7 +50,6 @@ void UpdateList::Flush() {
             keys_[to] = keys_[from];
         } else {
             --added;
-            adds_[added].script->updateSlot_ = Script::UpdateSlot::Listed;
             scripts_[to] = adds_[added].script;
             keys_[to] = adds_[added].key;
         }

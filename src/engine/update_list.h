@@ -22,7 +22,7 @@ public:
     // Added at the next Flush.
     void Add(Script* script, Key key) { adds_.push_back({script, key}); }
     // Takes a script out: one waiting to be added, or one in the list (its place becomes a hole).
-    void Remove(Script* script, Key key, bool waitingToBeAdded);
+    void Remove(Script* script, Key key);
     // Closes the holes and merges the added scripts in. Not while the list is being walked.
     void Flush();
 

@@ -263,6 +263,54 @@ TEST_F(Lifecycle, FixedStepRunsAsManyStepsAsTheFrameNeeds) {
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.FixedUpdate"), 5);
 }
 
+// Scripts that override some frame callbacks, themselves or through a base.
+struct OnlyLate : engine::Script {
+    std::string id = "?";
+    void LateUpdate() override { g_calls.push_back(id + ".LateUpdate"); }
+};
+struct InheritsLate : OnlyLate {};
+struct FixedAndUpdate : engine::Script {
+    std::string id = "?";
+    void FixedUpdate() override { g_calls.push_back(id + ".FixedUpdate"); }
+    void Update() override { g_calls.push_back(id + ".Update"); }
+};
+struct AddsLate : FixedAndUpdate {
+    void LateUpdate() override { g_calls.push_back(id + ".LateUpdate"); }
+};
+
+TEST_F(Lifecycle, EachFrameCallbackReachesTheScriptsWhoseTypeOrABaseOverridesIt) {
+    AddRecorder<InheritsLate>("late");
+    AddRecorder<FixedAndUpdate>("fu");
+    AddRecorder<AddsLate>("ful");
+    // Made outside AddComponent: its type is not known, so it gets every callback.
+    auto made = std::make_unique<Recorder>();
+    made->id = "made";
+    engine::GameObject::Create("made")->AttachComponent(std::move(made));
+    rt.Step(0.0f);
+    g_calls.clear();
+    rt.Step(0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"fu.FixedUpdate", "ful.FixedUpdate", "made.FixedUpdate", "fu.Update",
+                                                 "ful.Update", "made.Update", "late.LateUpdate", "ful.LateUpdate",
+                                                 "made.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ADisabledScriptLeavesEveryCallbackListAndComesBackToItsPlaceInEach) {
+    auto* a = AddRecorder<Recorder>("a");
+    AddRecorder<Recorder>("b");
+    rt.Step(0.0f);
+    a->SetEnabled(false);
+    g_calls.clear();
+    rt.Step(0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b.FixedUpdate", "b.Update", "b.LateUpdate"}));
+    g_calls.clear();
+    a->SetEnabled(true);
+    a->SetEnabled(false);
+    a->SetEnabled(true);  // out and in again before the lists are walked
+    rt.Step(0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.OnEnable", "a.OnDisable", "a.OnEnable", "a.FixedUpdate",
+                                                 "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
 }  // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,79 @@ TEST(EnginePhysics, IgnoredLayerPairsNeverTouch) {
     engine::Physics::IgnoreLayerCollision(0, 9, false);
     rt.Step(0.02f);
     EXPECT_EQ(log, std::vector<std::string>{"T+M"});
+}
+
+// A change made while nothing else moves, between two steps: the trigger sweep must see it although
+// every shape was kept by the steps before.
+struct StillWorldChange {
+    const char* name;
+    // The trigger T at the origin; the box M at x 5, a child of P, a child of G at the origin.
+    std::function<void(engine::Runtime& rt, engine::BoxCollider* t, engine::BoxCollider* m)> change;
+    std::vector<std::string> told;
+};
+
+TEST(EnginePhysics, TheSweepSeesEveryChangeMadeWhileTheWorldStoodStill) {
+    const std::vector<StillWorldChange> cases = {
+        {"a grandparent moves the box in",
+         [](auto&, auto*, auto* m) { m->transform()->parent()->parent()->SetPosition({-4.1f, 0, 0}); },
+         {"T+M", "M+T"}},
+        {"a parent turns the box in",
+         [](auto&, auto*, auto* m) { m->transform()->parent()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0)); },
+         {"T+M", "M+T"}},
+        {"the box grows into the trigger", [](auto&, auto*, auto* m) { m->SetSize({10, 1, 1}); }, {"T+M", "M+T"}},
+        {"the box's centre moves in", [](auto&, auto*, auto* m) { m->SetCenter({-4.1f, 0, 0}); }, {"T+M", "M+T"}},
+        {"the trigger, touching, is made no trigger",
+         [](auto& rt, auto* t, auto*) {
+             t->SetSize({10, 1, 1});
+             rt.Step(0.02f);
+             t->SetIsTrigger(false);
+         },
+         {"T+M", "M+T", "T-M", "M-T"}},
+        {"the trigger, touching, moves to a layer the box's ignores",
+         [](auto& rt, auto* t, auto*) {
+             t->SetSize({10, 1, 1});
+             rt.Step(0.02f);
+             t->gameObject()->SetLayer(9);
+         },
+         {"T+M", "M+T", "T-M", "M-T"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Runtime rt;
+        std::vector<std::string> log;
+        engine::Physics::IgnoreLayerCollision(9, 0);
+        auto* trigger = MakeBox("T", {0, 0, 0});
+        trigger->SetIsTrigger(true);
+        trigger->gameObject()->AddComponent<Recorder>()->log = &log;
+        auto* g = engine::GameObject::Create("G");
+        auto* p = engine::GameObject::Create("P", g->transform());
+        p->transform()->SetLocalPosition({2.5f, 0, 0});
+        auto* m = engine::GameObject::Create("M", p->transform());
+        m->transform()->SetLocalPosition({2.5f, 0, 0});
+        auto* box = m->AddComponent<engine::BoxCollider>();
+        m->AddComponent<Recorder>()->log = &log;
+        rt.Step(0.02f);
+        rt.Step(0.02f);
+        ASSERT_TRUE(log.empty());
+        c.change(rt, trigger, box);
+        rt.Step(0.02f);
+        rt.Step(0.02f);
+        EXPECT_EQ(log, c.told);
+    }
+}
+
+TEST(EnginePhysics, ARayFindsABoxWhereItsParentMovedItSinceTheLastRay) {
+    engine::Runtime rt;
+    auto* parent = engine::GameObject::Create("P");
+    auto* child = engine::GameObject::Create("C", parent->transform());
+    child->AddComponent<engine::BoxCollider>();
+    const engine::Ray down({0, 5, 0}, {0, -1, 0});
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(down, hit));
+    parent->transform()->SetPosition({3, 0, 0});
+    EXPECT_FALSE(engine::Physics::Raycast(down, hit));
+    EXPECT_TRUE(engine::Physics::Raycast(engine::Ray({3, 5, 0}, {0, -1, 0}), hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-5f);
 }
 
 TEST(EnginePhysics, OverlapTests) {

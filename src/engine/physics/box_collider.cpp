@@ -7,7 +7,7 @@
 
 namespace engine {
 
-WorldShape BoxCollider::worldShape() const {
+WorldShape BoxCollider::ComputeWorldShape() const {
     const Transform* t = transform();
     const Quaternion q = t->rotation();
     const Vector3 scale = t->lossyScale();
@@ -23,7 +23,7 @@ WorldShape BoxCollider::worldShape() const {
 }
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    const WorldShape s = worldShape();
+    const WorldShape& s = worldShape();
     const Vector3 rel = ray.origin - s.center;
     float tEnter = -Mathf::Infinity;
     float tExit = Mathf::Infinity;

@@ -13,12 +13,20 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider>(*this); }
 
     Vector3 center() const { return center_; }
-    void SetCenter(const Vector3& c) { center_ = c; }
+    void SetCenter(const Vector3& c) {
+        center_ = c;
+        ShapeChanged();
+    }
     Vector3 size() const { return size_; }
-    void SetSize(const Vector3& s) { size_ = s; }
+    void SetSize(const Vector3& s) {
+        size_ = s;
+        ShapeChanged();
+    }
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
-    WorldShape worldShape() const override;
+
+protected:
+    WorldShape ComputeWorldShape() const override;
 
 private:
     Vector3 center_ = Vector3::Zero();

@@ -3,8 +3,30 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/runtime.h"
+#include "engine/transform.h"
 
 namespace engine {
+
+namespace {
+bool SameShape(const WorldShape& a, const WorldShape& b) {
+    return a.kind == b.kind && a.center == b.center && a.axes[0] == b.axes[0] && a.axes[1] == b.axes[1] &&
+           a.axes[2] == b.axes[2] && a.halfExtents == b.halfExtents && a.radius == b.radius;
+}
+std::uint64_t g_nextShapeStamp = 1;
+}  // namespace
+
+const WorldShape& Collider::worldShape() const {
+    const Transform* t = transform();
+    if (shapeKept_ && shapePoseVersion_ == t->poseVersion()) return shape_;
+    // The matrix is kept so that every later change of the pose, a parent's too, reaches this transform.
+    t->localToWorldMatrix();
+    const WorldShape shape = ComputeWorldShape();
+    if (!shapeKept_ || !SameShape(shape, shape_)) shapeStamp_ = g_nextShapeStamp++;
+    shape_ = shape;
+    shapePoseVersion_ = t->poseVersion();
+    shapeKept_ = true;
+    return shape_;
+}
 
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 

@@ -2,6 +2,8 @@
 // Base of the colliders: a shape on a scene object, found by ray casts and trigger overlaps while it is
 // enabled and its object is active. The object's layer decides which masks and layer pairs it is in.
 
+#include <cstdint>
+
 #include "engine/component.h"
 #include "engine/math/bounds.h"
 #include "engine/math/ray.h"
@@ -33,16 +35,29 @@ public:
 
     // The nearest entry of ray into the shape within maxDistance; a ray starting inside misses.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
-    virtual WorldShape worldShape() const = 0;
+    // Kept until the transform's pose (or a parent's) or the collider's own shape changes.
+    const WorldShape& worldShape() const;
+    // Changes whenever worldShape() does (and at times when it does not).
+    std::uint64_t shapeStamp() const {
+        worldShape();
+        return shapeStamp_;
+    }
     // The world-space axis-aligned box around the shape.
     Bounds bounds() const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    virtual WorldShape ComputeWorldShape() const = 0;
+    // A derived collider's size or centre changed.
+    void ShapeChanged() { shapeKept_ = false; }
 
 private:
     bool isTrigger_ = false;
+    mutable WorldShape shape_;
+    mutable std::uint64_t shapePoseVersion_ = 0;
+    mutable std::uint64_t shapeStamp_ = 0;
+    mutable bool shapeKept_ = false;
 };
 
 }  // namespace engine

@@ -71,9 +71,11 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) { std::erase(bodies_, body); }
 
 void PhysicsWorld::Add(Collider* collider) {
     if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) colliders_.push_back(collider);
+    sweepStale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
+    sweepStale_ = true;
     std::erase(colliders_, collider);
     std::erase_if(contacts_, [collider](const Contact& c) { return c.trigger == collider || c.other == collider; });
     std::erase_if(bodyContacts_, [collider](const BodyContact& c) { return c.body == collider || c.other == collider; });
@@ -100,6 +102,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         Log::Error("IgnoreLayerCollision: layer numbers must be between 0 and 31");
         return;
     }
+    sweepStale_ = true;
     const std::uint32_t bit1 = 1u << layer1;
     const std::uint32_t bit2 = 1u << layer2;
     if (ignore) {
@@ -204,7 +207,7 @@ void PhysicsWorld::MoveBody(Rigidbody* body, Collider* shape, float dt) {
     const WorldShape here = shape->worldShape();
     for (Collider* c : colliders_) {
         if (!Solid(c, shape)) continue;
-        const WorldShape other = c->worldShape();
+        const WorldShape& other = c->worldShape();
         if (Overlap(here, other)) TouchBody(shape, c, ClosestPointOn(other, here.center));
     }
 }
@@ -251,13 +254,35 @@ void PhysicsWorld::MoveBodies() {
     }
 }
 
+bool PhysicsWorld::SweepStale() const {
+    if (sweepStale_ || swept_.size() != colliders_.size()) return true;
+    for (std::size_t i = 0; i < swept_.size(); ++i) {
+        const Collider* c = colliders_[i];
+        const Swept& s = swept_[i];
+        if (s.collider != c || s.trigger != c->isTrigger() || s.layer != c->gameObject()->layer() ||
+            s.shapeStamp != c->shapeStamp())
+            return true;
+    }
+    return false;
+}
+
 void PhysicsWorld::PhysicsStep() {
     MoveBodies();
+    // Nothing the sweep reads changed: every contact stays, none begins or ends.
+    if (SweepStale()) SweepTriggers();
+}
+
+void PhysicsWorld::SweepTriggers() {
     for (auto& c : contacts_) c.seen = false;
     // Listeners may enable or disable colliders: walk a copy of the list.
     scratch_.assign(colliders_.begin(), colliders_.end());
     shapes_.clear();
-    for (Collider* c : scratch_) shapes_.push_back(c->worldShape());
+    swept_.clear();
+    for (Collider* c : scratch_) {
+        shapes_.push_back(c->worldShape());
+        swept_.push_back(Swept{c, c->shapeStamp(), c->gameObject()->layer(), c->isTrigger()});
+    }
+    sweepStale_ = false;
     // Sweep along x: only pairs whose bounding spheres overlap on x are tested.
     order_.clear();
     for (std::size_t k = 0; k < scratch_.size(); ++k) order_.push_back(k);

@@ -52,6 +52,9 @@ private:
         bool Alive() const { return triggerLife->alive && otherLife->alive; }
     };
     bool Ignored(const Collider* a, const Collider* b) const;
+    // Something the trigger sweep reads changed since the last sweep.
+    bool SweepStale() const;
+    void SweepTriggers();
     Contact* FindContact(const Collider* a, const Collider* b);
     // Tells the listeners on one side of the contact (the trigger's object, or the other's).
     static void Notify(const Contact& contact, bool triggerSide, bool enter);
@@ -86,6 +89,16 @@ private:
     std::vector<std::size_t> order_;
     std::vector<Contact> ended_;
     std::vector<Contact> began_;
+    // What the last sweep read of each collider: while none of it, nor the list, nor the ignored layer
+    // pairs change, a sweep would find the contacts that are there and nothing more.
+    struct Swept {
+        const Collider* collider;
+        std::uint64_t shapeStamp;
+        int layer;
+        bool trigger;
+    };
+    std::vector<Swept> swept_;
+    bool sweepStale_ = true;
     std::array<std::uint32_t, 32> ignored_{};  // bit j of entry i: layers i and j do not interact
 };
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-WorldShape SphereCollider::worldShape() const {
+WorldShape SphereCollider::ComputeWorldShape() const {
     const Transform* t = transform();
     const Vector3 scale = t->lossyScale();
     WorldShape s;
@@ -19,7 +19,7 @@ WorldShape SphereCollider::worldShape() const {
 }
 
 bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    const WorldShape s = worldShape();
+    const WorldShape& s = worldShape();
     const Vector3 rel = ray.origin - s.center;
     const float c = Vector3::Dot(rel, rel) - s.radius * s.radius;
     if (c <= 0.0f) return false;  // starts inside

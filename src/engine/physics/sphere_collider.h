@@ -12,12 +12,20 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SphereCollider>(*this); }
 
     Vector3 center() const { return center_; }
-    void SetCenter(const Vector3& c) { center_ = c; }
+    void SetCenter(const Vector3& c) {
+        center_ = c;
+        ShapeChanged();
+    }
     float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r < 0.0f ? 0.0f : r; }
+    void SetRadius(float r) {
+        radius_ = r < 0.0f ? 0.0f : r;
+        ShapeChanged();
+    }
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
-    WorldShape worldShape() const override;
+
+protected:
+    WorldShape ComputeWorldShape() const override;
 
 private:
     Vector3 center_ = Vector3::Zero();
