@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/rendering/material.h"
@@ -87,6 +89,67 @@ TEST_F(SymbolDrawing, StampsStayInsideTheTexture) {
     EXPECT_EQ(target->GetPixels32().size(), before.size());
     EXPECT_TRUE(std::equal(before.begin(), before.end(), target->GetPixels32().begin(),
                            [](engine::Color32 a, engine::Color32 b) { return a.g == b.g; }));
+}
+
+// The stamp as a blend of colours, pixel by pixel through GetPixel and SetPixel.
+void StampThroughColours(const engine::Texture2D& brush, engine::Texture2D& target, int cx, int cy,
+                         BrushChannels channels) {
+    const auto has = [channels](BrushChannels c) { return (static_cast<int>(channels) & static_cast<int>(c)) != 0; };
+    for (int i = 0; i < brush.width(); ++i) {
+        for (int j = 0; j < brush.height(); ++j) {
+            const int x = cx + i - brush.width() / 2;
+            const int y = cy + j - brush.height() / 2;
+            if (x < 0 || y < 0 || x >= target.width() || y >= target.height()) continue;
+            const engine::Color d = target.GetPixel(x, y);
+            const engine::Color s = brush.GetPixel(i, j);
+            const engine::Color c = s * s.a + d * (1.0f - s.a);
+            target.SetPixel(x, y,
+                            engine::Color(has(BrushChannels::Red) ? c.r : d.r, has(BrushChannels::Green) ? c.g : d.g,
+                                          has(BrushChannels::Blue) ? c.b : d.b, c.a));
+        }
+    }
+}
+
+engine::Color32 Bytes(int v, int g, int b, int a) {
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v * g), static_cast<std::uint8_t>(v * b),
+            static_cast<std::uint8_t>(a)};
+}
+
+TEST_F(SymbolDrawing, AStampGivesTheBytesOfTheColourBlendForEveryBrushAndEveryByteBelow) {
+    // Every byte in every channel below, under the drawing's brush and under a brush of many colours.
+    engine::Texture2D painted(16, 16, engine::TextureFormat::RGBA32, false);
+    for (int i = 0; i < 256; ++i) painted.SetPixel32(i % 16, i / 16, Bytes(i, 7, 13, 255 - i));
+    const engine::Texture2D* brushes[] = {drawing.BrushTexture().get(), &painted};
+    for (const engine::Texture2D* brush : brushes) {
+        for (int set = 1; set < 8; ++set) {
+            const auto channels = static_cast<BrushChannels>(set);
+            engine::Texture2D expected(32, 32, engine::TextureFormat::RGB24, false);
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) expected.SetPixel32(x, y, Bytes(x * 32 + y, 3, 5, (x * 32 + y) * 11));
+            engine::Texture2D stamped(32, 32, engine::TextureFormat::RGB24, false);
+            stamped.SetPixels32(expected.GetPixels32());
+            // Twice over the same place: the second stamp blends over bytes the first one made.
+            for (int k = 0; k < 2; ++k) {
+                StampThroughColours(*brush, expected, 16, 16, channels);
+                TimeShiftSymbolDrawing::ApplikujBrushNaTexturu(*brush, stamped, {0.5f, 0.5f}, channels);
+            }
+            EXPECT_EQ(stamped.GetPixels32(), expected.GetPixels32()) << "channels " << set;
+        }
+    }
+}
+
+TEST_F(SymbolDrawing, EveryDrawingStartsFromTheSameBrushAndLattice) {
+    TimeShiftSymbolDrawing second;
+    second.InitTimeShiftSymbols(game::TimeShiftSybolDifficultyEnum::Easy);
+    EXPECT_EQ(second.BrushTexture()->GetPixels32(), drawing.BrushTexture()->GetPixels32());
+    EXPECT_EQ(second.SolutionTexture()->GetPixels32(), drawing.SolutionTexture()->GetPixels32());
+    EXPECT_NE(second.BrushTexture(), drawing.BrushTexture());
+    EXPECT_NE(second.SolutionTexture(), drawing.SolutionTexture());
+    // Each drawing's textures are its own: a stroke on one leaves the other's lattice alone.
+    second.Stamp({0.5f, 0.5f}, BrushChannels::Green);
+    EXPECT_NE(second.SolutionTexture()->GetPixels32(), drawing.SolutionTexture()->GetPixels32());
+    EXPECT_EQ(drawing.SolutionTexture()->uploadCount(), 2);
+    EXPECT_EQ(drawing.BrushTexture()->uploadCount(), 1);
 }
 
 TEST_F(SymbolDrawing, StrokePointsNearTheSymbolSnapOntoIt) {

@@ -2,6 +2,7 @@
 // Textures as data: a size, sampling modes and, for Texture2D, real pixels in CPU memory.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     // The whole image; a list of the wrong length is refused and leaves the pixels unchanged.
     bool SetPixels32(const std::vector<Color32>& pixels);
     const std::vector<Color32>& GetPixels32() const { return pixels_; }
+    // The pixels to change in place.
+    std::span<Color32> pixels32() { return pixels_; }
 
     // Uploads the pixels to the graphics device: counted, nothing is drawn.
     void Apply() { ++uploadCount_; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 
 #include "engine/log.h"
 #include "engine/math/mathf.h"
@@ -56,6 +58,116 @@ engine::Vector3 ToVector3(engine::Vector2 v) { return {v.x, v.y, 0.0f}; }
 
 bool Has(BrushChannels set, BrushChannels channel) { return (static_cast<int>(set) & static_cast<int>(channel)) != 0; }
 
+// The round brush: white, its alpha falling from the centre.
+std::vector<engine::Color32> DrawBrush() {
+    constexpr int size = TimeShiftSymbolDrawing::BrushSize;
+    engine::Texture2D brush(size, size, engine::TextureFormat::RGBA32, false);
+    const engine::Color opaque = engine::Color::White();
+    const engine::Color clear(1.0f, 1.0f, 1.0f, 0.0f);
+    for (int i = 0; i < size; ++i) {
+        for (int j = 0; j < size; ++j) {
+            const float dx = static_cast<float>(j) * 0.0625f - 0.5f;
+            const float dy = static_cast<float>(i) * 0.0625f - 0.5f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            engine::Color c = engine::Color::Lerp(opaque, clear, engine::Mathf::Clamp01(2.0f * d));
+            c.a *= 1.5f;
+            brush.SetPixel(j, i, c);
+        }
+    }
+    return brush.GetPixels32();
+}
+
+// Color32's byte of a channel (clamped to [0, 1], times 255, halves rounded to even) without the calls:
+// adding and taking away 2^23 rounds a float below 2^23 to a whole number, halves to even.
+std::uint8_t ChannelByte(float f) {
+    const float scaled = engine::Mathf::Clamp01(f) * 255.0f;
+    return static_cast<std::uint8_t>((scaled + 8388608.0f) - 8388608.0f);
+}
+
+// The brush pixel s over the byte below it, weighted by the brush's alpha: s * s.a + d * (1 - s.a).
+std::uint8_t Over(float brushTimesAlpha, float belowWeight, std::uint8_t below) {
+    return ChannelByte(brushTimesAlpha + static_cast<float>(below) / 255.0f * belowWeight);
+}
+
+// Visits the pixels of target under a brush of the given size centred at pos, with the index of the
+// brush pixel over each; writes stay inside the texture.
+template <typename F>
+void UnderBrush(int brushWidth, int brushHeight, engine::Texture2D& target, engine::Vector2 pos, F&& f) {
+    const int width = target.width();
+    const int height = target.height();
+    const int half = brushWidth / 2;
+    // The jitter range is empty, so no jitter is drawn.
+    const int cx = engine::Mathf::RoundToInt(pos.x * static_cast<float>(width));
+    const int cy = engine::Mathf::RoundToInt(pos.y * static_cast<float>(height));
+    const std::span<engine::Color32> to = target.pixels32();
+    for (int i = 0; i < brushWidth; ++i) {
+        // Computed in 64 bits: a centre far outside the texture cannot overflow.
+        const long long x = static_cast<long long>(cx) + i - half;
+        if (x < 0 || x >= width) continue;
+        for (int j = 0; j < brushHeight; ++j) {
+            const long long y = static_cast<long long>(cy) + j - half;
+            if (y < 0 || y >= height) continue;
+            f(static_cast<std::size_t>(j * brushWidth + i), to[static_cast<std::size_t>(y * width + x)]);
+        }
+    }
+}
+
+// The brush and the lattice's lines in blue depend only on the constants above: drawn once, on first
+// use, and copied into each drawing's textures.
+struct LatticeImages {
+    engine::Texture2D brush{TimeShiftSymbolDrawing::BrushSize, TimeShiftSymbolDrawing::BrushSize,
+                            engine::TextureFormat::RGBA32, false};
+    std::vector<engine::Color32> lattice;
+};
+
+const LatticeImages& Images() {
+    static const LatticeImages images = [] {
+        LatticeImages made;
+        made.brush.SetPixels32(DrawBrush());
+        // A blue stamp as tables: what each brush pixel makes of each byte below, in blue and in alpha,
+        // one pair of tables for each of the brush's few distinct pixels.
+        constexpr int brushSize = TimeShiftSymbolDrawing::BrushSize;
+        const std::vector<engine::Color32>& brush = made.brush.GetPixels32();
+        std::vector<engine::Color32> distinct;
+        std::vector<std::size_t> tableOf(brush.size());
+        std::vector<std::uint8_t> blue;
+        std::vector<std::uint8_t> alpha;
+        for (std::size_t k = 0; k < brush.size(); ++k) {
+            const auto seen = std::find(distinct.begin(), distinct.end(), brush[k]);
+            tableOf[k] = static_cast<std::size_t>(seen - distinct.begin()) * 256;
+            if (seen != distinct.end()) continue;
+            distinct.push_back(brush[k]);
+            const engine::Color s = static_cast<engine::Color>(brush[k]);
+            for (int v = 0; v < 256; ++v) {
+                blue.push_back(Over(s.b * s.a, 1.0f - s.a, static_cast<std::uint8_t>(v)));
+                alpha.push_back(Over(s.a * s.a, 1.0f - s.a, static_cast<std::uint8_t>(v)));
+            }
+        }
+        const std::size_t* tables = tableOf.data();
+        const std::uint8_t* blueOver = blue.data();
+        const std::uint8_t* alphaOver = alpha.data();
+        constexpr int size = TimeShiftSymbolDrawing::SolutionTextureSize;
+        engine::Texture2D solution(size, size, engine::TextureFormat::RGB24, false);
+        for (const auto& line : LatticeLines) {
+            const PointData& p1 = LatticePoints[line[0]];
+            const PointData& p2 = LatticePoints[line[1]];
+            const engine::Vector2 a(p1.x, p1.y);
+            const engine::Vector2 b(p2.x, p2.y);
+            const int n = TimeShiftSymbolDrawing::StampCount((b - a).Magnitude());
+            for (int k = 0; k < n; ++k) {
+                const engine::Vector2 at = engine::Vector2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(n));
+                UnderBrush(brushSize, brushSize, solution, at, [&](std::size_t pixel, engine::Color32& d) {
+                    d.b = blueOver[tables[pixel] + d.b];
+                    d.a = alphaOver[tables[pixel] + d.a];
+                });
+            }
+        }
+        made.lattice = solution.GetPixels32();
+        return made;
+    }();
+    return images;
+}
+
 }  // namespace
 
 bool TimeshiftGraph::Contains(const TimeshiftEdge* edge) const {
@@ -80,37 +192,18 @@ void TimeShiftSymbolDrawing::InitTimeShiftSymbols(TimeShiftSybolDifficultyEnum d
                              " has no symbols, the Easy set is used.");
     BuildEasySymbols();
 
+    const LatticeImages& images = Images();
     _brushTexture = std::make_shared<engine::Texture2D>(BrushSize, BrushSize, engine::TextureFormat::RGBA32, false);
-    const engine::Color opaque = engine::Color::White();
-    const engine::Color clear(1.0f, 1.0f, 1.0f, 0.0f);
-    for (int i = 0; i < BrushSize; ++i) {
-        for (int j = 0; j < BrushSize; ++j) {
-            const float dx = static_cast<float>(j) * 0.0625f - 0.5f;
-            const float dy = static_cast<float>(i) * 0.0625f - 0.5f;
-            const float d = std::sqrt(dx * dx + dy * dy);
-            engine::Color c = engine::Color::Lerp(opaque, clear, engine::Mathf::Clamp01(2.0f * d));
-            c.a *= 1.5f;
-            _brushTexture->SetPixel(j, i, c);
-        }
-    }
+    _brushTexture->SetPixels32(images.brush.GetPixels32());
     _brushTexture->Apply();
 
+    // Cleared and uploaded, then the lattice drawn in and uploaded again.
     _solutionTexture = std::make_shared<engine::Texture2D>(SolutionTextureSize, SolutionTextureSize,
                                                            engine::TextureFormat::RGB24, false);
-    EmptySolutionTexture.assign(static_cast<std::size_t>(SolutionTextureSize) * SolutionTextureSize, engine::Color32());
+    _solutionTexture->Apply();
+    EmptySolutionTexture = images.lattice;
     _solutionTexture->SetPixels32(EmptySolutionTexture);
     _solutionTexture->Apply();
-    for (const auto& edge : _timeShiftWholeGraph.TimeshiftGraphEdges) {
-        const engine::Vector2 a = edge->point1->Position;
-        const engine::Vector2 b = edge->point2->Position;
-        const int n = StampCount((b - a).Magnitude());
-        for (int k = 0; k < n; ++k)
-            ApplikujBrushNaTexturu(*_brushTexture, *_solutionTexture,
-                                   engine::Vector2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(n)),
-                                   BrushChannels::Blue);
-    }
-    _solutionTexture->Apply();
-    EmptySolutionTexture = _solutionTexture->GetPixels32();
 }
 
 void TimeShiftSymbolDrawing::BuildLattice() {
@@ -135,30 +228,19 @@ void TimeShiftSymbolDrawing::BuildEasySymbols() {
 
 void TimeShiftSymbolDrawing::ApplikujBrushNaTexturu(const engine::Texture2D& brush, engine::Texture2D& target,
                                                     engine::Vector2 pos, BrushChannels channels) {
-    const int width = target.width();
-    const int height = target.height();
-    const int half = brush.width() / 2;
-    // The jitter range is empty, so no jitter is drawn.
-    const int cx = engine::Mathf::RoundToInt(pos.x * static_cast<float>(width));
-    const int cy = engine::Mathf::RoundToInt(pos.y * static_cast<float>(height));
     const bool red = Has(channels, BrushChannels::Red);
     const bool green = Has(channels, BrushChannels::Green);
     const bool blue = Has(channels, BrushChannels::Blue);
-    for (int i = 0; i < brush.width(); ++i) {
-        // Computed in 64 bits: a centre far outside the texture cannot overflow.
-        const long long x = static_cast<long long>(cx) + i - half;
-        if (x < 0 || x >= width) continue;
-        for (int j = 0; j < brush.height(); ++j) {
-            const long long y = static_cast<long long>(cy) + j - half;
-            if (y < 0 || y >= height) continue;
-            const int tx = static_cast<int>(x);
-            const int ty = static_cast<int>(y);
-            const engine::Color d = target.GetPixel(tx, ty);
-            const engine::Color s = brush.GetPixel(i, j);
-            const engine::Color c = s * s.a + d * (1.0f - s.a);
-            target.SetPixel(tx, ty, engine::Color(red ? c.r : d.r, green ? c.g : d.g, blue ? c.b : d.b, c.a));
-        }
-    }
+    const std::vector<engine::Color32>& from = brush.GetPixels32();
+    UnderBrush(brush.width(), brush.height(), target, pos, [&](std::size_t pixel, engine::Color32& d) {
+        const engine::Color s = static_cast<engine::Color>(from[pixel]);
+        // A channel the brush leaves alone keeps its byte: byte / 255 turns back into the same byte.
+        const float belowWeight = 1.0f - s.a;
+        if (red) d.r = Over(s.r * s.a, belowWeight, d.r);
+        if (green) d.g = Over(s.g * s.a, belowWeight, d.g);
+        if (blue) d.b = Over(s.b * s.a, belowWeight, d.b);
+        d.a = Over(s.a * s.a, belowWeight, d.a);
+    });
 }
 
 void TimeShiftSymbolDrawing::Stamp(engine::Vector2 pos, BrushChannels channels) {
