@@ -25,6 +25,12 @@ TEST(TestDataFolder, EveryTestStartsInsideTheProgramsOwnTemporaryFolder) {
     EXPECT_TRUE(Below(TestDataFolder::Root(), std::getenv("XDG_DATA_HOME")));
 }
 
+TEST(TestDataFolder, TheTemporaryFolderOfEveryTestIsTheProgramsOwn) {
+    const fs::path temp = fs::temp_directory_path();
+    EXPECT_EQ(temp.lexically_normal(), TestDataFolder::Root().lexically_normal()) << temp;
+    ASSERT_NE(std::getenv("TMPDIR"), nullptr);
+}
+
 TEST(TestDataFolder, ResetTakesBackWhatATestLeftBehind) {
     const fs::path elsewhere = TestDataFolder::Root() / "left-behind";
     ASSERT_TRUE(engine::FileSystem::SetDataFolder(elsewhere));

@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "support/log_capture.h"
+#include "support/test_data_folder.h"
 
 namespace {
 
@@ -145,10 +146,12 @@ TEST(ResourcesTest, RegisteredAssetsAreSharedAndTextAssetsComeFromTheFolder) {
     EXPECT_EQ(engine::Resources::Load<engine::DataAsset>("GlobalBuildSettings/Current"), asset);
     EXPECT_EQ(engine::Resources::Load<engine::TextAsset>("GlobalBuildSettings/Current"), nullptr) << "wrong type";
 
-    const auto dir = std::filesystem::temp_directory_path() / "res_test";
+    // Inside the test's own data folder, removed again at the end.
+    const auto folder = testing_support::TestDataFolder::DataFolder() / "res_test";
+    const auto dir = folder / "resources";
     std::filesystem::create_directories(dir / "Languages");
     { std::ofstream(dir / "Languages" / "EN.xml") << "<pack/>"; }
-    { std::ofstream(dir.parent_path() / "secret.txt") << "x"; }
+    { std::ofstream(folder / "secret.txt") << "x"; }
     const auto previous = engine::Resources::resourceFolder();
     engine::Resources::SetResourceFolder(dir);
     auto text = engine::Resources::Load<engine::TextAsset>("Languages/EN");
@@ -163,6 +166,7 @@ TEST(ResourcesTest, RegisteredAssetsAreSharedAndTextAssetsComeFromTheFolder) {
     EXPECT_EQ(engine::Resources::unloadedNames().back(), "EN");
     engine::Resources::SetResourceFolder(previous);
     engine::Resources::Clear();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

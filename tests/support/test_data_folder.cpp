@@ -38,6 +38,8 @@ public:
             ::setenv(kRootVariable, pattern.c_str(), 1);
         }
         ::setenv("XDG_DATA_HOME", (RootPath() / "user-data").c_str(), 1);
+        // What a test writes in "the" temporary folder lands in the program's own and goes with it.
+        ::setenv("TMPDIR", RootPath().c_str(), 1);
         TestDataFolder::Reset();
     }
     void TearDown() override {

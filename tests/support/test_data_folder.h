@@ -3,6 +3,8 @@
 // removed after the last, so no test writes into a real data folder or the file-system root. The data
 // folder is set back to it at the start of every test, whatever the test before set, and
 // $XDG_DATA_HOME points inside it, so a player started with its per-user default stays inside too.
+// $TMPDIR is the program's folder as well: files a test makes in the system's temporary folder go
+// with the rest, and two runs at once never share a name.
 
 #include <filesystem>
 
