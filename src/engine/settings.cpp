@@ -1,9 +1,9 @@
 #include "engine/settings.h"
 
 #include <cstdlib>
-#include <sstream>
 
 #include "engine/file_system.h"
+#include "engine/text_lines.h"
 
 namespace engine {
 
@@ -23,10 +23,9 @@ std::optional<std::string> Settings::Get(std::string_view name) {
     if (const char* value = std::getenv(key.c_str()); value && *value) return std::string(value);
     const auto text = FileSystem::ReadText(FileName);
     if (!text) return std::nullopt;
-    std::istringstream lines(*text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const std::string trimmed = Trim(line);
+    TextLines lines(*text);
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        const std::string trimmed = Trim(*line);
         if (trimmed.empty() || trimmed[0] == '#') continue;
         const auto eq = trimmed.find('=');
         if (eq == std::string::npos || Trim(std::string_view(trimmed).substr(0, eq)) != key) continue;

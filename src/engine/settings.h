@@ -1,7 +1,7 @@
 #pragma once
 // Run-time settings (server addresses, accounts): never built into the code. A setting is the
 // environment variable of its name, else its line "NAME=value" in the file "settings.txt" of the
-// data folder; lines starting with "#" are comments.
+// data folder (lines end at LF, CR or CR LF); lines starting with "#" are comments.
 
 #include <optional>
 #include <string>

@@ -97,6 +97,26 @@ TEST_F(AchievementsTest, UnlocksWhileOfflineAreReportedWithTheNextOneAndNoneTwic
     EXPECT_TRUE(AchievementManager::PendingAchievements().empty());
 }
 
+TEST_F(AchievementsTest, KeptIdentifiersComeBackByteForByte) {
+    services.answerAtOnce = false;
+    AchievementManager* manager = MakeManager();
+    const std::vector<std::string> ids = {
+        "\xEF\xBB\xBFmarked", "\xFF\xFElooks like UTF-16", "\xFE\xFF" "big", "ends in CR\r", " spaced ", "\xC3\xA9t\xC3\xA9",
+    };
+    for (const std::string& id : ids) EXPECT_FALSE(manager->UnlockAchievement(id, 100.0));
+    EXPECT_EQ(AchievementManager::PendingAchievements(), ids) << "each rewrite reads back what it kept";
+    {
+        testing_support::LogCapture log;
+        EXPECT_FALSE(manager->UnlockAchievement("two\nlines", 100.0));
+        EXPECT_TRUE(log.Contains("an identifier with a line end cannot be kept"));
+    }
+    EXPECT_EQ(AchievementManager::PendingAchievements(), ids);
+    services.answerAtOnce = true;
+    services.AnswerPending();
+    EXPECT_EQ(services.unlocked, ids);
+    EXPECT_TRUE(AchievementManager::PendingAchievements().empty());
+}
+
 TEST_F(AchievementsTest, ANewManagerInALaterSceneKeepsThePlatformAndSignsInOnlyOnce) {
     MakeManager();
     engine::Runtime later;  // the next scene's run of the program goes on

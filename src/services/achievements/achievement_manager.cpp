@@ -23,12 +23,13 @@ namespace {
 
 bool InLoadPhase() { return PersistenceManager::InstanceExists() && PersistenceManager::Instance()->InLoadPhase(); }
 
-// One identifier a line.
+// One identifier a line, each ended by LF. Read as bytes: an identifier is given back exactly as it was
+// kept, even one that begins with what a text reader would take for a byte-order mark.
 std::vector<std::string> ReadPending() {
     std::vector<std::string> ids;
-    const auto text = engine::FileSystem::ReadText(AchievementManager::PendingFileName);
-    if (!text) return ids;
-    std::istringstream lines(*text);
+    const auto bytes = engine::FileSystem::ReadBytes(AchievementManager::PendingFileName);
+    if (!bytes) return ids;
+    std::istringstream lines(*bytes);
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) ids.push_back(line);
     return ids;
@@ -69,6 +70,12 @@ void AchievementManager::ReportNotSignedIn() {
 std::vector<std::string> AchievementManager::PendingAchievements() { return ReadPending(); }
 
 void AchievementManager::KeepPending(const std::string& id) {
+    // A line end inside would come back as two identifiers.
+    if (id.find('\n') != std::string::npos) {
+        Logging::LogBugReport("Achievement Manager: an identifier with a line end cannot be kept for later",
+                              LoggingTagsEnum::ERROR, LoggingPriorityEnum::ERROR);
+        return;
+    }
     std::vector<std::string> ids = ReadPending();
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     WritePending(ids);
