@@ -59,6 +59,11 @@ private:
     std::size_t pos_ = 0;
 };
 
+bool IsUnicodeWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
 // Gives the UTF-16 code units of a UTF-8 text one at a time.
 class Utf16UnitReader {
 public:
@@ -248,6 +253,28 @@ std::string Utf16BytesToUtf8(std::string_view bytes) {
     }
     if ((bytes.size() - start) % 2 != 0) AppendUtf8(out, kReplacement);
     return out;
+}
+
+bool IsValidUtf8(std::string_view utf8) {
+    for (Utf8Reader reader(utf8); !reader.AtEnd();) {
+        const std::size_t start = reader.Position();
+        // U+FFFD itself is three bytes; the replacement of a bad sequence is not.
+        if (reader.Next() == kReplacement && utf8.substr(start, reader.Position() - start) != "\xEF\xBF\xBD")
+            return false;
+    }
+    return true;
+}
+
+std::string_view TrimUnicodeWhiteSpace(std::string_view utf8) {
+    std::size_t begin = std::string_view::npos;
+    std::size_t end = 0;
+    for (Utf8Reader reader(utf8); !reader.AtEnd();) {
+        const std::size_t start = reader.Position();
+        if (IsUnicodeWhiteSpace(reader.Next())) continue;
+        if (begin == std::string_view::npos) begin = start;
+        end = reader.Position();
+    }
+    return begin == std::string_view::npos ? std::string_view() : utf8.substr(begin, end - begin);
 }
 
 int CompareOrdinalUtf16(std::string_view a, std::string_view b) {

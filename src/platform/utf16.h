@@ -31,6 +31,13 @@ void AppendUtf8AsUtf16Le(std::string& out, std::string_view utf8);
 std::string Utf8ToUtf16LeBytes(std::string_view utf8, bool withByteOrderMark);
 std::string Utf16BytesToUtf8(std::string_view bytes);
 
+// True when the text is well-formed UTF-8 (no bad sequence, surrogate or code point past U+10FFFF).
+bool IsValidUtf8(std::string_view utf8);
+// The text without the white space at either end, as Unicode counts it (tab to carriage return, space,
+// U+0085, U+00A0, U+1680, U+2000 to U+200A, U+2028, U+2029, U+202F, U+205F, U+3000); bad sequences
+// count as text and are kept as they are.
+std::string_view TrimUnicodeWhiteSpace(std::string_view utf8);
+
 // Ordinal comparison by UTF-16 code units (negative, zero or positive), as texts are ordered.
 int CompareOrdinalUtf16(std::string_view a, std::string_view b);
 

@@ -223,7 +223,9 @@ TEST_F(ProfileMenuTest, NewNamesAreAnsweredWithTheDialogOfEachOutcome) {
     } cases[] = {
         {"Ann", {"dialog MP_Exists/MP_ExistsText", "close NewProfile", "open Dialog(Clone)"}},
         {" A:b ", {"dialog MP_Wrong/MP_WrongText", "close NewProfile", "open Dialog(Clone)"}},
+        {"bad\xff", {"dialog MP_Wrong/MP_WrongText", "close NewProfile", "open Dialog(Clone)"}},  // not UTF-8
         {"   ", {}},
+        {"\xe3\x80\x80\xc2\xa0", {}},  // ideographic and no-break space only
         {"", {}},
     };
     for (const Case& c : cases) {
@@ -261,6 +263,31 @@ TEST_F(ProfileMenuTest, NewNamesAreAnsweredWithTheDialogOfEachOutcome) {
     Settle();
     EXPECT_EQ(Take(), (Lines{"close Dialog(Clone)", "open Main"}));
     EXPECT_EQ(panels->countStack(), 1) << "the main menu alone";
+}
+
+TEST_F(ProfileMenuTest, ANewProfileBecomesCurrentByTheNameItIsStoredUnder) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"Ada\xe3\x80\x80", "Ada"},              // ideographic space, as Japanese input gives it
+        {"\xc2\xa0" "Bea\xc2\xa0", "Bea"},        // no-break spaces
+        {" \tCid\xe2\x80\x83", "Cid"},            // ASCII blanks and an em space
+        {"\xe5\xa4\xaa\xe9\x83\x8e\xe3\x80\x80", "\xe5\xa4\xaa\xe9\x83\x8e"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        OpenNewProfile();
+        creator->newProfile(c.typed);
+        ASSERT_NE(Profiles()->CurrentProfile(), nullptr);
+        EXPECT_EQ(Profiles()->CurrentProfile()->ProfileName(), c.stored);
+        EXPECT_EQ(Profiles()->getProfileNames().back(), c.stored);
+        Settle();
+        EXPECT_EQ(Take(), (Lines{"dialog MP_Created/MP_CreatedText", "close NewProfile", "open Dialog(Clone)"}));
+        TopDialog()->confirmClick();
+        Settle();
+        Take();
+    }
 }
 
 TEST_F(ProfileMenuTest, ASixteenthProfileIsRefusedInPlaceOfTheNewProfilePanel) {

@@ -114,4 +114,28 @@ TEST(Utf16, OrdinalComparisonFollowsCodeUnits) {
     }
 }
 
+TEST(Utf16, ValidityAndTrimmingKeepBadSequencesAsTheyAre) {
+    const struct {
+        std::string text;
+        bool valid;
+        std::string trimmed;
+    } cases[] = {
+        {"", true, ""},
+        {" \t\r\n", true, ""},
+        {"\xe3\x80\x80" "Ada\xe3\x80\x80", true, "Ada"},
+        {"\xc2\xa0 a b \xe2\x80\xaf", true, "a b"},
+        {"\xef\xbf\xbd", true, "\xef\xbf\xbd"},
+        {"\xf0\x9f\x98\x80 ", true, "\xf0\x9f\x98\x80"},
+        {" bad\xff ", false, "bad\xff"},
+        {"\xc3", false, "\xc3"},
+        {"\xed\xa0\x80", false, "\xed\xa0\x80"},    // a surrogate
+        {"\xf4\x90\x80\x80", false, "\xf4\x90\x80\x80"},  // past U+10FFFF
+        {"\xc0\xaf", false, "\xc0\xaf"},          // overlong
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::IsValidUtf8(c.text), c.valid) << c.text;
+        EXPECT_EQ(platform::TrimUnicodeWhiteSpace(c.text), c.trimmed) << c.text;
+    }
+}
+
 }  // namespace

@@ -55,6 +55,13 @@ TEST_F(ProfileManagerTest, NameRulesDecideTheResultInTheirOrder) {
         {"ls\xe2\x80\xa8x", Add::WrongCharacters, nullptr},  // U+2028
         {"ps\xe2\x80\xa9x", Add::WrongCharacters, nullptr},  // U+2029
         {"Žofia Čierna", Add::Succefull, "Žofia Čierna"},
+        {"Ada\xe3\x80\x80", Add::Succefull, "Ada"},             // U+3000
+        {"\xc2\xa0" "Bea\xc2\xa0", Add::Succefull, "Bea"},          // U+00A0
+        {"\xe3\x80\x80 \xc2\xa0", Add::EmptyName, nullptr},
+        {"bad\xff", Add::WrongCharacters, nullptr},             // not UTF-8: stored changed, never found
+        {"cut\xc3", Add::WrongCharacters, nullptr},
+        {"half\xed\xa0\x80", Add::WrongCharacters, nullptr},   // a lone surrogate
+        {"\xef\xbf\xbd", Add::Succefull, "\xef\xbf\xbd"},        // U+FFFD typed as such is a character
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Profiles()->AddNewPlayerProfile(c.name), c.result) << c.name;
@@ -63,7 +70,9 @@ TEST_F(ProfileManagerTest, NameRulesDecideTheResultInTheirOrder) {
         }
     }
     EXPECT_EQ(Profiles()->getProfileNames(),
-              (std::vector<std::string>{"Ann", "ann", "fifteen chars15", "Žofia Čierna"}));
+              (std::vector<std::string>{"Ann", "ann", "fifteen chars15", "Žofia Čierna", "Ada", "Bea", "\xef\xbf\xbd"}));
+    for (const std::string& name : Profiles()->getProfileNames())
+        EXPECT_EQ(game::ProfileManager::TrimmedName(name), name) << "trimming a stored name changes nothing";
     // Folders are numbered in creation order and not created yet.
     EXPECT_EQ(Profiles()->ProfilesList()[3]->FolderName(), "3");
     EXPECT_FALSE(std::filesystem::exists(ProfilesFolder() / "0"));
@@ -312,35 +321,64 @@ TEST_F(ProfileManagerTest, FolderNumbersStopAtTheLargestAndNeverWrap) {
     }
 }
 
-TEST_F(ProfileManagerTest, LineEndInAnyFieldIsRefusedAndTheStoredListKept) {
-    using Setter = void (*)(ProfileData&, const std::string&);
+TEST_F(ProfileManagerTest, LineEndInAnyFieldIsRefusedByItsSetterAndLaterSavesStillLand) {
+    using Setter = bool (*)(ProfileData&, const std::string&);
+    using Getter = const std::string& (ProfileData::*)() const;
     struct Case {
         const char* field;
         Setter set;
+        Getter get;
     } cases[] = {
-        {"name", [](ProfileData& p, const std::string& v) { p.SetProfileName(v); }},
-        {"scene", [](ProfileData& p, const std::string& v) { p.SetEngineScene(v); }},
-        {"language", [](ProfileData& p, const std::string& v) { p.SetProfileLanguage(v); }},
-        {"string 1", [](ProfileData& p, const std::string& v) { p.SetAddProfileString1(v); }},
-        {"string 2", [](ProfileData& p, const std::string& v) { p.SetAddProfileString2(v); }},
-        {"string 3", [](ProfileData& p, const std::string& v) { p.SetAddProfileString3(v); }},
+        {"name", [](ProfileData& p, const std::string& v) { return p.SetProfileName(v); }, &ProfileData::ProfileName},
+        {"folder", [](ProfileData& p, const std::string& v) { return p.SetFolderName(v); }, &ProfileData::FolderName},
+        {"scene", [](ProfileData& p, const std::string& v) { return p.SetEngineScene(v); }, &ProfileData::EngineScene},
+        {"language", [](ProfileData& p, const std::string& v) { return p.SetProfileLanguage(v); },
+         &ProfileData::ProfileLanguage},
+        {"string 1", [](ProfileData& p, const std::string& v) { return p.SetAddProfileString1(v); },
+         &ProfileData::AddProfileString1},
+        {"string 2", [](ProfileData& p, const std::string& v) { return p.SetAddProfileString2(v); },
+         &ProfileData::AddProfileString2},
+        {"string 3", [](ProfileData& p, const std::string& v) { return p.SetAddProfileString3(v); },
+         &ProfileData::AddProfileString3},
     };
     ASSERT_EQ(Profiles()->AddNewPlayerProfile("Ann"), Add::Succefull);
     ASSERT_EQ(Profiles()->ActivateAnotherProfile("Ann", false), Activate::Succefull);
-    const auto stored = engine::FileSystem::ReadBytes(ListFile());
+    ProfileData& ann = *Profiles()->ProfilesList()[0];
+    ann.SetAddProfileString1("kept");
+    int added = 0;
     for (const Case& c : cases) {
-        for (const char* lineEnd : {"\n", "\r"}) {
-            ProfileData& ann = *Profiles()->ProfilesList()[0];
-            const ProfileData before = ann;
-            c.set(ann, std::string("two") + lineEnd + "lines");
+        for (const char* lineEnd : {"\n", "\r", "\r\n"}) {
+            SCOPED_TRACE(std::string(c.field) + " " + (lineEnd[0] == '\n' ? "LF" : "CR"));
+            const std::string before = (ann.*c.get)();
             testing_support::LogCapture log;
-            EXPECT_FALSE(Profiles()->SaveProfilesList()) << c.field;
-            EXPECT_TRUE(log.Contains(std::string("the ") + c.field + " of profile")) << c.field;
-            EXPECT_EQ(engine::FileSystem::ReadBytes(ListFile()), stored) << c.field;
-            ann = before;
+            EXPECT_FALSE(c.set(ann, std::string("two") + lineEnd + "lines"));
+            EXPECT_EQ((ann.*c.get)(), before) << "the old value stays";
+            EXPECT_TRUE(log.Contains(std::string("The ") + c.field + " of profile 'Ann' cannot hold a line end"));
+            EXPECT_TRUE(Profiles()->SaveProfilesList());
         }
+        // Later saves of the run still land: a profile added now is there at the next start.
+        EXPECT_EQ(Profiles()->AddNewPlayerProfile("P" + std::to_string(added++)), Add::Succefull) << c.field;
     }
-    EXPECT_EQ(Restart()->CurrentProfile()->ProfileName(), "Ann");
+    EXPECT_FALSE(Profiles()->SetCurrentProfileEngineScene("Scene\nTwo"));
+    Profiles()->SetLastActiveProfile("Ann\nBob");
+    EXPECT_EQ(Profiles()->LastActiveProfile(), "Ann");
+    ProfileManager* restarted = Restart();
+    EXPECT_EQ(restarted->CurrentProfile()->ProfileName(), "Ann");
+    EXPECT_EQ(restarted->CurrentProfile()->AddProfileString1(), "kept");
+    EXPECT_EQ(restarted->ProfilesList().size(), 1u + added);
+}
+
+TEST_F(ProfileManagerTest, AnAddWhoseSaveFailsIsRefusedAndLeavesNothingBehind) {
+    ASSERT_EQ(Profiles()->AddNewPlayerProfile("Ann"), Add::Succefull);
+    const auto stored = engine::FileSystem::ReadBytes(ListFile());
+    testing_support::LogCapture log;
+    engine::FileSystem::SetFailNextWriteAfterBytes(0);
+    EXPECT_EQ(Profiles()->AddNewPlayerProfile("Bob"), Add::NotSaved);
+    EXPECT_TRUE(log.Contains("SaveProfilesList Exception! "));
+    EXPECT_EQ(Profiles()->getProfileNames(), std::vector<std::string>{"Ann"}) << "as the stored list has it";
+    EXPECT_EQ(engine::FileSystem::ReadBytes(ListFile()), stored);
+    EXPECT_EQ(Profiles()->AddNewPlayerProfile("Bob"), Add::Succefull) << "the name is free for another try";
+    EXPECT_EQ(Restart()->getProfileNames(), (std::vector<std::string>{"Ann", "Bob"}));
 }
 
 TEST_F(ProfileManagerTest, EachDamagedListIsKeptUnderItsOwnName) {

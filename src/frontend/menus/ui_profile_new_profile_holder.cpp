@@ -10,14 +10,6 @@ namespace game {
 
 namespace {
 using Result = ProfileManager::AddProfileResultEnum;
-
-std::string Trimmed(const std::string& name) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    std::size_t begin = 0, end = name.size();
-    while (begin < end && isSpace(name[begin])) ++begin;
-    while (end > begin && isSpace(name[end - 1])) --end;
-    return name.substr(begin, end - begin);
-}
 }  // namespace
 
 void UIProfileNewProfileHolder::Awake() { textInputField = GetComponent<engine::InputField>(); }
@@ -27,7 +19,7 @@ void UIProfileNewProfileHolder::clearText() {
 }
 
 void UIProfileNewProfileHolder::newProfile(const std::string& newProfName) {
-    const std::string name = Trimmed(newProfName);
+    const std::string name(ProfileManager::TrimmedName(newProfName));
     if (name.empty()) deactivatePanelIfNeeded();
     else AddingProgileAndModalWindows(name);
     popPanelIfNeeded = false;
@@ -81,6 +73,7 @@ void UIProfileNewProfileHolder::AddingProgileAndModalWindows(const std::string& 
             break;
         case Result::EmptyName:
         case Result::NameTooLong:  // the input field keeps names within the limit
+        case Result::NotSaved:     // reported by the profile manager; the panel stays for another try
             break;
     }
 }

@@ -1,5 +1,7 @@
 #include "progress/profiles/profile_data.h"
 
+#include "services/reports/logging.h"
+
 namespace game {
 
 ProfileData::ProfileData(const std::string& name, const std::string& folder, const std::string& scene,
@@ -8,6 +10,17 @@ ProfileData::ProfileData(const std::string& name, const std::string& folder, con
     SetFolderName(folder);
     SetEngineScene(scene);
     SetProfileLanguage(language);
+}
+
+bool ProfileData::setLine(std::string& field, std::string value, const char* what) {
+    if (HoldsLineEnd(value)) {
+        Logging::LogBugReport(std::string("The ") + what + " of profile '" + _profileName +
+                                  "' cannot hold a line end; it keeps its value.",
+                              LoggingTagsEnum::INFORMATION, LoggingPriorityEnum::WARNING);
+        return false;
+    }
+    field = std::move(value);
+    return true;
 }
 
 bool ProfileData::IsSetProfileDataFlag(ProfileDataFlagsEnum checkValue) const {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -32,14 +33,16 @@ public:
     ProfileData(const std::string& name, const std::string& folder, const std::string& scene,
                 const std::string& language);
 
+    // The text setters keep the old value, and answer false, for a value that would break the profile
+    // list's line format (a line end); the first four also keep it for an empty value.
     const std::string& ProfileName() const { return _profileName; }
-    void SetProfileName(const std::string& value) { setIfNotEmpty(_profileName, value); }
+    bool SetProfileName(const std::string& value) { return setIfNotEmpty(_profileName, value, "name"); }
     const std::string& FolderName() const { return _folderName; }
-    void SetFolderName(const std::string& value) { setIfNotEmpty(_folderName, value); }
+    bool SetFolderName(const std::string& value) { return setIfNotEmpty(_folderName, value, "folder"); }
     const std::string& EngineScene() const { return _engineScene; }
-    void SetEngineScene(const std::string& value) { setIfNotEmpty(_engineScene, value); }
+    bool SetEngineScene(const std::string& value) { return setIfNotEmpty(_engineScene, value, "scene"); }
     const std::string& ProfileLanguage() const { return _language; }
-    void SetProfileLanguage(const std::string& value) { setIfNotEmpty(_language, value); }
+    bool SetProfileLanguage(const std::string& value) { return setIfNotEmpty(_language, value, "language"); }
     bool LoadMainMenu() const { return loadMainMenu; }
     void SetLoadMainMenu(bool value) { loadMainMenu = value; }
     bool HintsEnable() const { return hintsEnable; }
@@ -47,11 +50,14 @@ public:
     ProfileDataFlagsEnum ProfileDataFlags() const { return _profileDataFlags; }
     void SetProfileDataFlags(ProfileDataFlagsEnum value) { _profileDataFlags = value; }
     const std::string& AddProfileString1() const { return _addProfileString1; }
-    void SetAddProfileString1(std::string value) { _addProfileString1 = std::move(value); }
+    bool SetAddProfileString1(std::string value) { return setLine(_addProfileString1, std::move(value), "string 1"); }
     const std::string& AddProfileString2() const { return _addProfileString2; }
-    void SetAddProfileString2(std::string value) { _addProfileString2 = std::move(value); }
+    bool SetAddProfileString2(std::string value) { return setLine(_addProfileString2, std::move(value), "string 2"); }
     const std::string& AddProfileString3() const { return _addProfileString3; }
-    void SetAddProfileString3(std::string value) { _addProfileString3 = std::move(value); }
+    bool SetAddProfileString3(std::string value) { return setLine(_addProfileString3, std::move(value), "string 3"); }
+
+    // True when the text holds a line end, which no field of the profile list may hold.
+    static bool HoldsLineEnd(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
     // True when checkValue is non-zero and all of its bits are set.
     bool IsSetProfileDataFlag(ProfileDataFlagsEnum checkValue) const;
@@ -59,9 +65,11 @@ public:
     void SetBitOnProfileDataFlag(ProfileDataFlagsEnum whatToSet, bool val);
 
 private:
-    static void setIfNotEmpty(std::string& field, const std::string& value) {
-        if (!value.empty()) field = value;
+    bool setIfNotEmpty(std::string& field, const std::string& value, const char* what) {
+        return !value.empty() && setLine(field, value, what);
     }
+    // Stores value unless it holds a line end, which is reported.
+    bool setLine(std::string& field, std::string value, const char* what);
 
     std::string _profileName = DefaultProfileName;
     std::string _folderName = "0";

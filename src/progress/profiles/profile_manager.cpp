@@ -20,17 +20,6 @@ namespace {
 constexpr std::string_view kSoundHeader = "-------------- SOUND --------------";
 constexpr std::string_view kSoundFooter = "-----------------------------------";
 
-bool IsUnicodeWhiteSpace(char16_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-std::u16string_view Trim(std::u16string_view text) {
-    while (!text.empty() && IsUnicodeWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsUnicodeWhiteSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 bool ParseBool(std::string_view text) {
@@ -68,6 +57,8 @@ bool ProfileManager::ContainsForbiddenCharacter(std::u16string_view name) {
     return false;
 }
 
+std::string_view ProfileManager::TrimmedName(std::string_view name) { return platform::TrimUnicodeWhiteSpace(name); }
+
 bool ProfileManager::IsFolderNumber(std::string_view folder) {
     return !folder.empty() && folder.size() <= 10 &&
            std::all_of(folder.begin(), folder.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -86,12 +77,13 @@ void ProfileManager::Start() {
 ProfileManager::AddProfileResultEnum ProfileManager::AddNewPlayerProfile(const std::string& name) {
     if (static_cast<int>(_profilesList.size()) > MaxNumberOfProfiles - 1) return AddProfileResultEnum::TooManyProfiles;
     if (name.empty()) return AddProfileResultEnum::EmptyName;
-    const std::u16string wide = platform::Utf8ToUtf16(name);
-    const std::u16string_view trimmed = Trim(wide);
-    if (trimmed.empty()) return AddProfileResultEnum::EmptyName;
-    if (ContainsForbiddenCharacter(trimmed)) return AddProfileResultEnum::WrongCharacters;
-    if (static_cast<int>(trimmed.size()) > MaxNameSize) return AddProfileResultEnum::NameTooLong;
-    const std::string profileName = platform::Utf16ToUtf8(trimmed);
+    const std::string profileName(TrimmedName(name));
+    if (profileName.empty()) return AddProfileResultEnum::EmptyName;
+    // Stored as typed, so the name activates as typed: a bad sequence would be stored changed.
+    if (!platform::IsValidUtf8(profileName)) return AddProfileResultEnum::WrongCharacters;
+    const std::u16string wide = platform::Utf8ToUtf16(profileName);
+    if (ContainsForbiddenCharacter(wide)) return AddProfileResultEnum::WrongCharacters;
+    if (static_cast<int>(wide.size()) > MaxNameSize) return AddProfileResultEnum::NameTooLong;
     if (ProfileListContainsProfileName(profileName)) return AddProfileResultEnum::DuplicitName;
 
     const std::string language =
@@ -104,7 +96,11 @@ ProfileManager::AddProfileResultEnum ProfileManager::AddNewPlayerProfile(const s
     }
     const std::string folder = std::to_string(*number);
     _profilesList.push_back(std::make_shared<ProfileData>(profileName, folder, ProfileData::DefaultEngineScene, language));
-    SaveProfilesList();
+    // A profile that is not in the stored list would be gone at the next start: it is not added.
+    if (!SaveProfilesList()) {
+        _profilesList.pop_back();
+        return AddProfileResultEnum::NotSaved;
+    }
     return AddProfileResultEnum::Succefull;
 }
 
@@ -156,7 +152,7 @@ ProfileManager::ActivateProfileResultEnum ProfileManager::ActivateAnotherProfile
 
 bool ProfileManager::SetCurrentProfileEngineScene(const std::string& sceneName) {
     if (sceneName.empty() || !_currentProfile) return false;
-    _currentProfile->SetEngineScene(sceneName);
+    if (!_currentProfile->SetEngineScene(sceneName)) return false;
     return SaveProfilesList();
 }
 
@@ -237,22 +233,6 @@ std::filesystem::path ProfileManager::profileListPath() {
     return SaveFile::CreateProfileDataFolderIfDoestExist(profileDataPath) / ProfilesListFileName;
 }
 
-std::optional<std::string> ProfileManager::fieldWithLineEnd() const {
-    auto breaks = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
-    if (breaks(_lastActiveProfile)) return "the last active profile";
-    for (const auto& p : _profilesList) {
-        const std::pair<const char*, const std::string*> fields[] = {
-            {"name", &p->ProfileName()},          {"folder", &p->FolderName()},
-            {"scene", &p->EngineScene()},         {"language", &p->ProfileLanguage()},
-            {"string 1", &p->AddProfileString1()}, {"string 2", &p->AddProfileString2()},
-            {"string 3", &p->AddProfileString3()},
-        };
-        for (const auto& [what, text] : fields)
-            if (breaks(*text)) return std::string("the ") + what + " of profile '" + p->ProfileName() + "'";
-    }
-    return std::nullopt;
-}
-
 std::string ProfileManager::profilesListBody() const {
     const engine::Culture& culture = engine::Culture::Current();
     std::vector<std::string> lines;
@@ -288,12 +268,7 @@ std::string ProfileManager::profilesListBody() const {
 }
 
 bool ProfileManager::SaveProfilesList() {
-    // Each field is one line of the list: a line end inside one would make the whole list unreadable.
-    if (const std::optional<std::string> field = fieldWithLineEnd()) {
-        Logging::LogBugReportException("SaveProfilesList refused: " + *field +
-                                       " holds a line end; the stored list is kept as it was.");
-        return false;
-    }
+    // Each field is one line of the list; the setters keep line ends out of every field.
     try {
         SaveFile::WriteEnvelope(profileListPath(), profilesListBody());
         return true;

@@ -20,10 +20,11 @@ namespace game {
 
 class ProfileManager : public MonoSingleton<ProfileManager> {
 public:
-    // NoFreeFolder: every decimal folder number up to 2147483647 is taken or passed.
+    // NoFreeFolder: every decimal folder number up to 2147483647 is taken or passed. NotSaved: the list
+    // could not be written (reported), so the profile was not added.
     enum class AddProfileResultEnum {
         Succefull = 1, EmptyName = 2, DuplicitName = 3, WrongCharacters = 4, NameTooLong = 5, TooManyProfiles = 6,
-        NoFreeFolder = 7
+        NoFreeFolder = 7, NotSaved = 8
     };
     enum class RemoveProfileResultEnum { Succefull = 1, EmptyName = 2, CurrentlyActive = 3, NotFound = 4 };
     enum class ActivateProfileResultEnum { Succefull = 1, EmptyName = 2, NameNotFound = 3, AlreadyActive = 4 };
@@ -69,11 +70,17 @@ public:
     std::int32_t NextUniqueNumber() { return _nextUniqueNumber < INT32_MAX ? _nextUniqueNumber++ : _nextUniqueNumber; }
     void SetNextUniqueNumber(std::int32_t value) { _nextUniqueNumber = value; }
     const std::string& LastActiveProfile() const { return _lastActiveProfile; }
-    void SetLastActiveProfile(std::string value) { _lastActiveProfile = std::move(value); }
+    // A name with a line end is kept out of the list's line format.
+    void SetLastActiveProfile(std::string value) {
+        if (!ProfileData::HoldsLineEnd(value)) _lastActiveProfile = std::move(value);
+    }
     const std::string& ProfileDataPath() const { return profileDataPath; }
 
     engine::Event<> activateAnotherProfile;
 
+    // A typed name as a profile stores it: without the (Unicode) white space at either end. The menus
+    // trim by this too, so the name they activate is the one stored.
+    static std::string_view TrimmedName(std::string_view name);
     // A name refused by these characters: the listed ones and control characters.
     static bool ContainsForbiddenCharacter(std::u16string_view name);
     // A folder name usable as a path: a non-empty run of decimal digits.
@@ -85,8 +92,6 @@ protected:
 
 private:
     std::string profilesListBody() const;
-    // The field that would break the list's line format, or nothing.
-    std::optional<std::string> fieldWithLineEnd() const;
     void readProfilesList(const std::string& body);
     std::filesystem::path profileListPath();
     // A folder number above the counter, every numbered folder on disk and every listed profile's
