@@ -17,7 +17,7 @@
 
 namespace app {
 
-int HeadlessPlayer::UseDataFolder(std::ostream& errors) const {
+int HeadlessPlayer::UseDataFolder(std::ostream& errors) {
     using engine::FileSystem;
     const std::optional<FileSystem::Path> folder =
         options_.dataDir ? std::optional<FileSystem::Path>(*options_.dataDir) : FileSystem::PerUserDataFolder(GameFolderName);
@@ -29,14 +29,19 @@ int HeadlessPlayer::UseDataFolder(std::ostream& errors) const {
         errors << "game: bad data folder: " << FileSystem::lastError() << "\n";
         return 2;
     }
-    // A probe file written and removed again: a folder that cannot take it cannot take saves either.
-    const FileSystem::Path probe = FileSystem::dataFolder() / ".write-check";
-    if (!FileSystem::CreateDirectories(FileSystem::dataFolder()) || !FileSystem::WriteAtomic(probe, "probe") ||
-        !FileSystem::DeleteFile(probe)) {
+    const auto refused = [&] {
         errors << "game: cannot use the data folder " << FileSystem::dataFolder().string() << ": "
                << FileSystem::lastError() << "\n";
         return 1;
-    }
+    };
+    if (!FileSystem::CreateDirectories(FileSystem::dataFolder())) return refused();
+    // One game at a time in a folder, for as long as this one plays.
+    if (!dataFolderLock_.emplace().held()) return refused();
+    // A probe file written and removed again: a folder that cannot take it cannot take saves either.
+    // Probes of runs that were killed are swept first.
+    FileSystem::RemoveTemporaryFiles(FileSystem::dataFolder());
+    const FileSystem::Path probe = FileSystem::dataFolder() / ".write-check";
+    if (!FileSystem::WriteAtomic(probe, "probe") || !FileSystem::DeleteFile(probe)) return refused();
     return 0;
 }
 

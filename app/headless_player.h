@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/device.h"
+#include "engine/file_system.h"
 
 namespace app {
 
@@ -31,11 +32,12 @@ public:
     int Run(std::ostream& trace, std::ostream& errors);
 
 private:
-    // Sets the data folder and checks it can be created and written: 0, or the exit code once the
-    // reason is told.
-    int UseDataFolder(std::ostream& errors) const;
+    // Sets the data folder, takes its lock and checks it can be created and written: 0, or the exit
+    // code once the reason is told.
+    int UseDataFolder(std::ostream& errors);
 
     PlayerOptions options_;
+    std::optional<engine::FileSystem::DataFolderLock> dataFolderLock_;  // held until the player is gone
 };
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "engine/file_system.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@ struct State {
     unsigned tempCounter = 0;
     int flushScopes = 0;
     std::vector<fs::path> foldersToFlush;
+    fs::path lockedFolder;  // the data folder whose lock this process holds, or empty
 };
 
 State& GetState() {
@@ -117,7 +120,9 @@ bool FileSystem::SetDataFolder(const Path& folder) {
     Path absolute = fs::absolute(folder, error);
     if (error) return Fail("Cannot use the data folder", folder, error);
     absolute = absolute.lexically_normal();
-    if (absolute.relative_path().empty())
+    // A symbolic link to the root is the root as well.
+    const std::optional<Path> resolved = Canonical(absolute);
+    if (absolute.relative_path().empty() || (resolved && resolved->relative_path().empty()))
         return Fail("The data folder cannot be the file-system root: " + folder.string());
     GetState().dataFolder = WithoutTrailingSeparator(absolute);
     return true;
@@ -313,6 +318,7 @@ bool FileSystem::IsTemporaryName(std::string_view fileName) {
 }
 
 std::size_t FileSystem::RemoveTemporaryFiles(const Path& folder) {
+    if (!NoOtherGameInDataFolder()) return 0;
     const Path full = Resolve(folder);
     std::size_t removed = 0;
     std::error_code error;
@@ -325,6 +331,65 @@ std::size_t FileSystem::RemoveTemporaryFiles(const Path& folder) {
         if (::unlink(it->path().c_str()) == 0) ++removed;
     }
     return removed;
+}
+
+FileSystem::DataFolderLock::DataFolderLock() {
+    const Path folder = GetState().dataFolder;
+    if (folder.empty()) {
+        Fail("No data folder to lock");
+        return;
+    }
+    const Path file = folder / LockFileName;
+    // A game that ends removes the file while it still holds the lock; a lock taken on the file it
+    // removed, after it let go, is a lock on nothing, so the path must still name the file locked.
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) {
+            FailErrno("Cannot open the lock file", file);
+            return;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK) Fail("another game is playing in it (it holds the lock " + DisplayName(file) + ")");
+            else Fail("Cannot lock", file, std::error_code(error, std::generic_category()));
+            return;
+        }
+        struct stat locked {}, named {};
+        if (::fstat(fd, &locked) == 0 && ::stat(file.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
+            locked.st_ino == named.st_ino) {
+            // The holder's process id, for whoever wonders who holds it.
+            const std::string pid = std::to_string(::getpid()) + "\n";
+            if (::ftruncate(fd, 0) == 0) WriteAll(fd, pid);
+            fd_ = fd;
+            file_ = file;
+            Path& recorded = GetState().lockedFolder;
+            if (recorded.empty()) {
+                recorded = folder;
+                recorded_ = true;
+            }
+            return;
+        }
+        ::close(fd);
+    }
+    Fail("Cannot lock " + DisplayName(file) + ": it keeps being replaced");
+}
+
+FileSystem::DataFolderLock::~DataFolderLock() {
+    if (fd_ < 0) return;
+    // Removed before the lock goes, so that no one takes a lock on a file that is no longer there.
+    ::unlink(file_.c_str());
+    ::close(fd_);
+    if (recorded_) GetState().lockedFolder.clear();
+}
+
+bool FileSystem::NoOtherGameInDataFolder() {
+    const State& state = GetState();
+    if (!state.lockedFolder.empty() && state.lockedFolder == state.dataFolder) return true;
+    const std::string error = state.lastError;  // a question, not a failure of the caller's
+    const bool free = DataFolderLock().held();
+    GetState().lastError = error;
+    return free;
 }
 
 Event<const FileSystem::Path&>& FileSystem::written() {

@@ -21,7 +21,8 @@ public:
     using Path = std::filesystem::path;
 
     // Sets the folder relative paths are taken in, kept absolute. An empty path or the file-system
-    // root is refused (false, lastError() tells why) and the folder set before stays.
+    // root, also when reached through symbolic links, is refused (false, lastError() tells why) and
+    // the folder set before stays.
     static bool SetDataFolder(const Path& folder);
     static const Path& dataFolder();
     // The per-user folder of a game: $XDG_DATA_HOME (when absolute) or ~/.local/share, then gameFolder;
@@ -67,8 +68,33 @@ public:
     static Path TemporaryPathFor(const Path& path);
     // True for the names WriteAtomic gives its temporary files: ".<name>.tmp<number>-<number>".
     static bool IsTemporaryName(std::string_view fileName);
-    // Removes the temporary files that interrupted writes left directly inside a folder; returns how many.
+    // Removes the temporary files that interrupted writes left directly inside a folder; returns how
+    // many. Only while no other game holds the data folder's lock (see DataFolderLock): the files of a
+    // game that is still running are not leftovers.
     static std::size_t RemoveTemporaryFiles(const Path& folder);
+
+    // The lock file in the data folder that DataFolderLock holds.
+    static inline const std::string LockFileName = ".lock";
+    // One game at a time in a data folder: an exclusive lock (flock) on its lock file, taken when made
+    // and held until destroyed, when the file is removed again. A second lock on the folder, from this
+    // process or another, is refused at once. A game that ends without letting go (killed) leaves the
+    // file, but the system drops its lock, and the next game takes it.
+    class DataFolderLock {
+    public:
+        // Tries once, without waiting; held() tells whether it was taken, lastError() why not.
+        DataFolderLock();
+        ~DataFolderLock();
+        DataFolderLock(const DataFolderLock&) = delete;
+        DataFolderLock& operator=(const DataFolderLock&) = delete;
+        bool held() const { return fd_ >= 0; }
+
+    private:
+        int fd_ = -1;
+        Path file_;
+        bool recorded_ = false;  // the first lock this process holds: the one NoOtherGameInDataFolder knows
+    };
+    // True when no other game holds the data folder's lock: this process holds it, or nobody does.
+    static bool NoOtherGameInDataFolder();
     // Raised after each file WriteAtomic has replaced, with its full path.
     static Event<const Path&>& written();
     // Raised when WriteAtomic, Append or CreateDirectories fails, with the full path and lastError().

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/culture.h"
 #include "engine/file_system.h"
@@ -79,6 +80,12 @@ std::optional<std::int64_t> ParseCount(std::optional<std::string_view> line, std
 std::unordered_map<std::string, FileSystem::Path>& KnownProfileFolders() {
     static std::unordered_map<std::string, FileSystem::Path> folders;
     return folders;
+}
+
+// Data roots whose leftovers (of the profile list's interrupted writes) this process has swept.
+std::unordered_set<std::string>& SweptDataRoots() {
+    static std::unordered_set<std::string> roots;
+    return roots;
 }
 
 bool IsRealFolder(const FileSystem::Path& path) {
@@ -182,6 +189,9 @@ std::vector<std::string> SaveFile::ParseBlockBody(std::string_view body) {
 
 SaveFile::Path SaveFile::CreateProfileDataFolderIfDoestExist(const Path& dataRoot) {
     if (!FileSystem::CreateDirectories(dataRoot)) Fail(FileSystem::lastError(), "CreateProfileDataFolderIfDoestExist");
+    // Files of list writes that were interrupted before their rename are never read again.
+    if (SweptDataRoots().insert(FileSystem::Resolve(WithoutTrailingSeparator(dataRoot)).native()).second)
+        FileSystem::RemoveTemporaryFiles(dataRoot);
     return dataRoot;
 }
 

@@ -3,13 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "app/headless_player.h"
 #include "engine/file_system.h"
@@ -24,13 +31,115 @@ struct Outcome {
     std::string errors;
 };
 
-Outcome Play(std::optional<std::string> dataDir) {
+Outcome Play(std::optional<std::string> dataDir, int frames = 1) {
     app::PlayerOptions options;
     options.dataDir = std::move(dataDir);
-    options.frames = 1;
+    options.frames = frames;
     std::ostringstream out, err;
     const int code = app::HeadlessPlayer(options).Run(out, err);
     return {code, err.str()};
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The game itself, started as a process of its own with its output in files.
+class GameProcess {
+public:
+    GameProcess(const fs::path& dataDir, const char* frames, const fs::path& output) : errors_(output.string() + ".err") {
+        const std::string out = output.string() + ".out";
+        std::vector<std::string> args = {GAME_PLAYER_PATH, "--data-dir", dataDir.string(), "--frames", frames};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 2, errors_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        EXPECT_EQ(::posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&files);
+    }
+    ~GameProcess() {
+        if (pid_ > 0) Kill();
+    }
+    pid_t pid() const { return pid_; }
+    bool Running() {
+        if (pid_ <= 0) return false;
+        if (::waitpid(pid_, &status_, WNOHANG) == 0) return true;
+        pid_ = -1;  // ended and reaped: its id is no longer ours
+        return false;
+    }
+    // The exit code once it has ended; -1 when a signal ended it.
+    int Wait() {
+        if (pid_ > 0) ::waitpid(pid_, &status_, 0);
+        pid_ = -1;
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    }
+    void Kill() {
+        if (pid_ > 0) ::kill(pid_, SIGKILL);
+        Wait();
+    }
+    std::string Errors() const { return ReadAll(errors_); }
+
+private:
+    pid_t pid_ = -1;
+    int status_ = 0;
+    std::string errors_;
+};
+
+TEST(PlayerDataFolder, ASecondPlayerOnTheSameFolderIsRefusedAtOnce) {
+    const fs::path root = testing_support::TestDataFolder::Root();
+    const fs::path folder = root / "shared";
+    GameProcess first(folder, "1000000", root / "first");
+    // It holds the folder once its lock file names it.
+    const pid_t firstPid = first.pid();
+    const std::string holder = std::to_string(firstPid) + "\n";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ReadAll(folder / ".lock") != holder && first.Running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(ReadAll(folder / ".lock"), holder) << first.Errors();
+
+    const std::string says = "game: cannot use the data folder " + folder.string() +
+                             ": another game is playing in it (it holds the lock .lock)\n";
+    GameProcess second(folder, "1", root / "second");
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_EQ(second.Errors(), says);
+    const Outcome here = Play(folder.string());
+    EXPECT_EQ(here.code, 1);
+    EXPECT_EQ(here.errors, says);
+
+    // Nothing the first one is writing is a leftover to anyone else.
+    ASSERT_TRUE(engine::FileSystem::SetDataFolder(folder));
+    const fs::path live = folder / ("..write-check.tmp" + std::to_string(firstPid) + "-9");
+    std::ofstream(live) << "a live player's";
+    EXPECT_EQ(engine::FileSystem::RemoveTemporaryFiles(folder), 0u);
+    EXPECT_TRUE(fs::exists(live));
+
+    EXPECT_TRUE(first.Running()) << "the first player plays on";
+    first.Kill();
+    // A killed player leaves its lock file, and nothing that holds the folder.
+    EXPECT_TRUE(fs::exists(folder / ".lock"));
+    const Outcome after = Play(folder.string());
+    EXPECT_EQ(after.code, 0) << after.errors;
+    EXPECT_FALSE(fs::exists(live)) << "swept once no one else plays";
+    EXPECT_FALSE(fs::exists(folder / ".lock"));
+}
+
+// Enough frames to reach the main menu, whose profile manager reads the profile list.
+constexpr int kMainMenuFrames = 320;
+
+TEST(PlayerDataFolder, LeftoversOfKilledRunsAreSweptAtStart) {
+    const fs::path folder = testing_support::TestDataFolder::Root() / "left";
+    fs::create_directories(folder / "Profiles");
+    const fs::path leftovers[] = {folder / "..write-check.tmp4242-0", folder / "Profiles" / ".plist.tmp4242-3"};
+    for (const fs::path& file : leftovers) std::ofstream(file) << "x";
+    std::ofstream(folder / "Profiles" / ".plist.keep") << "kept";
+    const Outcome run = Play(folder.string(), kMainMenuFrames);
+    EXPECT_EQ(run.code, 0) << run.errors;
+    for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::exists(folder / "Profiles" / ".plist.keep"));
 }
 
 TEST(PlayerDataFolder, DefaultsToThePerUserFolder) {
@@ -45,6 +154,7 @@ TEST(PlayerDataFolder, DefaultsToThePerUserFolder) {
 TEST(PlayerDataFolder, RefusedOrUnusableFoldersStopTheRunWithOneLine) {
     const fs::path root = testing_support::TestDataFolder::Root();
     std::ofstream(root / "a-file") << "x";
+    fs::create_symlink("/", root / "to-root");
     struct Case {
         std::string folder;
         int code;
@@ -53,6 +163,7 @@ TEST(PlayerDataFolder, RefusedOrUnusableFoldersStopTheRunWithOneLine) {
     const Case cases[] = {
         {"", 2, "game: bad data folder: The data folder cannot be an empty path\n"},
         {"/", 2, "game: bad data folder: The data folder cannot be the file-system root"},
+        {(root / "to-root").string(), 2, "game: bad data folder: The data folder cannot be the file-system root"},
         {(root / "a-file").string(), 1, "game: cannot use the data folder "},
         {(root / "a-file" / "below").string(), 1, "game: cannot use the data folder "},
     };

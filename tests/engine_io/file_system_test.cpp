@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,6 +96,62 @@ TEST_F(FileSystemTest, TemporaryNamesAndTheirRemoval) {
     EXPECT_EQ(FileSystem::RemoveTemporaryFiles("Profiles/0"), 3u);
     EXPECT_EQ(FileSystem::List("Profiles/0"), kept) << "only files of the temporary pattern go";
     EXPECT_EQ(FileSystem::RemoveTemporaryFiles("absent"), 0u);
+}
+
+// A lock on the data folder's lock file taken the way another game's process takes it: its own open
+// file, which flock counts as another holder even inside this process.
+class OtherGame {
+public:
+    OtherGame() : fd_(::open((FileSystem::dataFolder() / FileSystem::LockFileName).c_str(), O_RDWR | O_CREAT, 0644)) {
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~OtherGame() { ::close(fd_); }
+
+private:
+    int fd_;
+};
+
+TEST_F(FileSystemTest, OneLockOnTheDataFolderAtATime) {
+    {
+        OtherGame other;
+        const FileSystem::DataFolderLock refused;
+        EXPECT_FALSE(refused.held());
+        EXPECT_NE(FileSystem::lastError().find("another game is playing in it"), std::string::npos)
+            << FileSystem::lastError();
+    }
+    // A file left by a game that was killed holds nothing.
+    ASSERT_TRUE(fs::exists(root_ / ".lock"));
+    {
+        const FileSystem::DataFolderLock lock;
+        ASSERT_TRUE(lock.held()) << FileSystem::lastError();
+        EXPECT_EQ(FileSystem::ReadBytes(".lock"), std::to_string(::getpid()) + "\n");
+        EXPECT_FALSE(FileSystem::DataFolderLock().held()) << "a second lock of the same process";
+        EXPECT_TRUE(FileSystem::NoOtherGameInDataFolder());
+        EXPECT_TRUE(fs::exists(root_ / ".lock")) << "a refused lock leaves the held one's file";
+    }
+    EXPECT_FALSE(fs::exists(root_ / ".lock")) << "the folder is left as it was";
+    EXPECT_TRUE(FileSystem::NoOtherGameInDataFolder());
+    EXPECT_EQ(FileSystem::List(""), std::vector<std::string>{}) << "asking leaves no file either";
+
+    fs::create_symlink(root_ / "elsewhere", root_ / ".lock");
+    EXPECT_FALSE(FileSystem::DataFolderLock().held()) << "a lock file that is a link is not followed";
+    EXPECT_FALSE(fs::exists(root_ / "elsewhere"));
+}
+
+TEST_F(FileSystemTest, LeftoversAreSweptOnlyWhileNoOtherGameHoldsTheFolder) {
+    ASSERT_TRUE(FileSystem::CreateDirectories("Profiles/0"));
+    const char* temporary[] = {"Profiles/0/.CH1.tmp4242-0", "Profiles/.plist.tmp4242-1", "..write-check.tmp4242-2"};
+    for (const char* name : temporary) ASSERT_TRUE(FileSystem::Append(name, "a live game's"));
+    {
+        OtherGame other;
+        EXPECT_FALSE(FileSystem::NoOtherGameInDataFolder());
+        for (const char* folder : {"Profiles/0", "Profiles", ""}) EXPECT_EQ(FileSystem::RemoveTemporaryFiles(folder), 0u);
+        for (const char* name : temporary) EXPECT_TRUE(FileSystem::Exists(name)) << name;
+    }
+    const FileSystem::DataFolderLock lock;
+    ASSERT_TRUE(lock.held());
+    for (const char* folder : {"Profiles/0", "Profiles", ""}) EXPECT_EQ(FileSystem::RemoveTemporaryFiles(folder), 1u);
+    for (const char* name : temporary) EXPECT_FALSE(FileSystem::Exists(name)) << name;
 }
 
 TEST_F(FileSystemTest, WriteAtomicFailsCleanlyWithoutItsFolderOrOverAFolder) {
@@ -222,7 +280,15 @@ TEST_F(FileSystemTest, RelativeDataFolderIsKeptAbsolute) {
 namespace {
 
 TEST_F(FileSystemTest, EmptyOrRootDataFolderIsRefusedAndTheOldOneKept) {
-    for (const char* folder : {"", "/", "/.", "/tmp/.."}) {
+    fs::create_symlink("/", root_ / "to-root");
+    fs::create_symlink(root_ / "to-root", root_ / "to-link-to-root");
+    const std::string links[] = {
+        (root_ / "to-root").string(), (root_ / "to-root/").string(), (root_ / "to-link-to-root").string(),
+        (root_ / "to-root" / "tmp" / "..").string(),
+    };
+    std::vector<std::string> folders = {"", "/", "/.", "/tmp/.."};
+    folders.insert(folders.end(), std::begin(links), std::end(links));
+    for (const std::string& folder : folders) {
         SCOPED_TRACE(folder);
         EXPECT_FALSE(FileSystem::SetDataFolder(folder));
         EXPECT_FALSE(FileSystem::lastError().empty());
