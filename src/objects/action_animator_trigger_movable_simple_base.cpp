@@ -84,11 +84,10 @@ void ActionAnimatorTriggerMovableSimpleBase::RunOneAxisFrame() {
     const float dt = engine::Time::deltaTime();
     if (!InInputManagerInfluence()) _elapsedTimeFromFinishing += dt;
     if (!AnimatedActionObject() || !AxisGeometryReady()) return;
-    const Thresholds limits = MovementThresholds();
     const AnimatorMovableSimpleData* data = _animatorData_MovableSimple.get();
 
     if (InInputManagerInfluence()) {
-        const HeldGap held = MeasureHeldGap(limits);
+        const HeldGap held = MeasureHeldGap(MovementThresholds());
         if (held.skip) return;
         const float gap = held.gap;
         if (gap >= held.threshold) {
@@ -115,7 +114,7 @@ void ActionAnimatorTriggerMovableSimpleBase::RunOneAxisFrame() {
         const float x = AxisPosition();
         _axisDirection = x < _axisSnapTarget ? 1.0f : -1.0f;
         const float remaining = std::fabs(x - ReachableTarget(_axisSnapTarget));
-        if (remaining >= limits.minimalSnappingMovement) {
+        if (remaining >= MovementThresholds().minimalSnappingMovement) {
             _axisSpeed = data ? std::fmax(0.0f, data->SnapSpeed().Evaluate(remaining)) : 0.0f;
             CheckColisionUpdate(dt * _axisSpeed * _axisDirection);
             return;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/layer_mask.h"
@@ -190,6 +191,26 @@ TEST(EnginePhysics, TheSweepSeesEveryChangeMadeWhileTheWorldStoodStill) {
         rt.Step(0.02f);
         EXPECT_EQ(log, c.told);
     }
+}
+
+TEST(EnginePhysics, ContactsThatBeginInOneStepAreToldInTheOrderOfTheSweepAlongX) {
+    engine::Runtime rt;
+    std::vector<std::string> log;
+    // Made far apart and in another order than they lie along x: solid A, trigger T, trigger U, solid B.
+    const std::pair<const char*, float> boxes[] = {{"B", 1.9f}, {"U", 1.5f}, {"A", 0.0f}, {"T", 1.0f}};
+    std::vector<engine::BoxCollider*> made;
+    for (const auto& [name, x] : boxes) {
+        auto* box = MakeBox(name, {x, 0, 100.0f * static_cast<float>(made.size())});
+        box->SetIsTrigger(name[0] == 'T' || name[0] == 'U');
+        box->gameObject()->AddComponent<Recorder>()->log = &log;
+        made.push_back(box);
+    }
+    rt.Step(0.02f);
+    ASSERT_TRUE(log.empty());
+    for (std::size_t i = 0; i < made.size(); ++i) made[i]->transform()->SetPosition({boxes[i].second, 0, 0});
+    rt.Step(0.02f);
+    // A and U lie apart; every other pair touches, in the order of their lower ends along x.
+    EXPECT_EQ(log, (std::vector<std::string>{"T+A", "A+T", "T+U", "U+T", "T+B", "B+T", "U+B", "B+U"}));
 }
 
 TEST(EnginePhysics, ARayFindsABoxWhereItsParentMovedItSinceTheLastRay) {

@@ -15,9 +15,9 @@ bool SameShape(const WorldShape& a, const WorldShape& b) {
 std::uint64_t g_nextShapeStamp = 1;
 }  // namespace
 
-const WorldShape& Collider::worldShape() const {
+const WorldShape& Collider::KeepWorldShape() const {
     const Transform* t = transform();
-    if (shapeKept_ && shapePoseVersion_ == t->poseVersion()) return shape_;
+    shapeTransform_ = t;
     // The matrix is kept so that every later change of the pose, a parent's too, reaches this transform.
     t->localToWorldMatrix();
     const WorldShape shape = ComputeWorldShape();

@@ -8,6 +8,7 @@
 #include "engine/math/bounds.h"
 #include "engine/math/ray.h"
 #include "engine/math/vector3.h"
+#include "engine/transform.h"
 
 namespace engine {
 
@@ -36,7 +37,10 @@ public:
     // The nearest entry of ray into the shape within maxDistance; a ray starting inside misses.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
     // Kept until the transform's pose (or a parent's) or the collider's own shape changes.
-    const WorldShape& worldShape() const;
+    const WorldShape& worldShape() const {
+        if (shapeKept_ && shapePoseVersion_ == shapeTransform_->poseVersion()) return shape_;
+        return KeepWorldShape();
+    }
     // Changes whenever worldShape() does (and at times when it does not).
     std::uint64_t shapeStamp() const {
         worldShape();
@@ -53,7 +57,10 @@ protected:
     void ShapeChanged() { shapeKept_ = false; }
 
 private:
+    const WorldShape& KeepWorldShape() const;
+
     bool isTrigger_ = false;
+    mutable const Transform* shapeTransform_ = nullptr;
     mutable WorldShape shape_;
     mutable std::uint64_t shapePoseVersion_ = 0;
     mutable std::uint64_t shapeStamp_ = 0;

@@ -289,20 +289,34 @@ void PhysicsWorld::SweepTriggers() {
     std::sort(order_.begin(), order_.end(), [this](std::size_t l, std::size_t r) {
         return shapes_[l].center.x - shapes_[l].radius < shapes_[r].center.x - shapes_[r].radius;
     });
-    for (std::size_t oi = 0; oi < order_.size(); ++oi) {
-        const std::size_t i = order_[oi];
-        const float reach = shapes_[i].center.x + shapes_[i].radius;
-        for (std::size_t oj = oi + 1; oj < order_.size(); ++oj) {
-            const std::size_t j = order_[oj];
-            if (shapes_[j].center.x - shapes_[j].radius > reach) break;
-            Collider* a = scratch_[i];
-            Collider* b = scratch_[j];
-            if (!a->isTrigger()) std::swap(a, b);
-            if (!a->isTrigger() || a->gameObject() == b->gameObject() || Ignored(a, b)) continue;
-            if (!Overlap(shapes_[i], shapes_[j])) continue;
-            if (Contact* existing = FindContact(a, b)) existing->seen = true;
-            else contacts_.push_back(Contact{a, b, a->life(), b->life(), true, true});
-        }
+    // A pair (by rank, first < second) is one the sweep meets when the second starts on x before the
+    // first ends. Only pairs with a trigger can touch: each trigger looks forward to those starting
+    // before it ends, and back to the solid ones ending after it starts (a trigger behind it finds the
+    // pair itself); the pairs are then tested in the order the sweep meets them.
+    const auto start = [this](std::size_t rank) { return shapes_[order_[rank]].center.x - shapes_[order_[rank]].radius; };
+    const auto end = [this](std::size_t rank) { return shapes_[order_[rank]].center.x + shapes_[order_[rank]].radius; };
+    furthestEnd_.resize(order_.size());
+    for (std::size_t r = 0; r < order_.size(); ++r) furthestEnd_[r] = r == 0 ? end(r) : std::fmax(furthestEnd_[r - 1], end(r));
+    pairs_.clear();
+    for (std::size_t r = 0; r < order_.size(); ++r) {
+        if (!scratch_[order_[r]]->isTrigger()) continue;
+        const float reach = end(r);
+        for (std::size_t q = r + 1; q < order_.size() && !(start(q) > reach); ++q) pairs_.emplace_back(r, q);
+        const float from = start(r);
+        for (std::size_t p = r; p-- > 0 && !(furthestEnd_[p] < from);)
+            if (!scratch_[order_[p]]->isTrigger() && !(from > end(p))) pairs_.emplace_back(p, r);
+    }
+    std::sort(pairs_.begin(), pairs_.end());
+    for (const auto& [first, second] : pairs_) {
+        const std::size_t i = order_[first];
+        const std::size_t j = order_[second];
+        Collider* a = scratch_[i];
+        Collider* b = scratch_[j];
+        if (!a->isTrigger()) std::swap(a, b);
+        if (a->gameObject() == b->gameObject() || Ignored(a, b)) continue;
+        if (!Overlap(shapes_[i], shapes_[j])) continue;
+        if (Contact* existing = FindContact(a, b)) existing->seen = true;
+        else contacts_.push_back(Contact{a, b, a->life(), b->life(), true, true});
     }
     // The lists change before anyone hears of them, so listeners see the new state.
     ended_.clear();

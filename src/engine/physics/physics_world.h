@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/engine_module.h"
@@ -87,6 +88,8 @@ private:
     std::vector<Collider*> scratch_;
     std::vector<WorldShape> shapes_;
     std::vector<std::size_t> order_;
+    std::vector<float> furthestEnd_;                          // by rank: the furthest end on x up to it
+    std::vector<std::pair<std::size_t, std::size_t>> pairs_;  // by rank: pairs with a trigger to test
     std::vector<Contact> ended_;
     std::vector<Contact> began_;
     // What the last sweep read of each collider: while none of it, nor the list, nor the ignored layer
