@@ -152,6 +152,26 @@ TEST_F(GlobeTest, ALostAttackThatLeavesOneSoldierPutsTheGlobeBack) {
     EXPECT_EQ(Journal(), (Lines{"start north_won", "finish north_won"}));
 }
 
+// The released line glides on through the trigger range and stops inside it; neither may fight again,
+// or a defeat that leaves 2 would be fought once more and put the globe back.
+TEST_F(GlobeTest, OneDragMakesOneAttackWhileTheReleasedLineGlidesAndStops) {
+    At(0).SoldiersOnThisPosition = 21;
+    Drag(tower->transform()->position(), {3, 0, 10});
+    Frames(40);
+    EXPECT_FALSE(At(2).Conquered);
+    EXPECT_EQ(At(0).SoldiersOnThisPosition, 2) << "21 on 30 leaves 2 at home";
+    EXPECT_EQ(At(2).SoldiersOnThisPosition, 14);
+    EXPECT_EQ(At(1).SoldiersOnThisPosition, 5);
+
+    // The next grab may attack again: 2 on 5 is lost and puts the globe back.
+    lines->ResetToStartPosition(false);
+    Frames(1);
+    Attack({0, 3, 10});
+    EXPECT_EQ(At(0).SoldiersOnThisPosition, 10);
+    EXPECT_EQ(At(2).SoldiersOnThisPosition, 30);
+    EXPECT_EQ(Journal(), Lines{});
+}
+
 TEST_F(GlobeTest, ACheckpointSetByNameIsWhereTheGlobeStartsAgain) {
     const engine::ReflectedType* type = engine::ReflectionRegistry::Instance().ClassOf(*globe);
     ASSERT_NE(type, nullptr);

@@ -140,6 +140,7 @@ void CH2_GlobeMap_MG_ActionAnimator::ShowDefeatFlagOnMyTeritorities() {
 void CH2_GlobeMap_MG_ActionAnimator::InitActionAnimation(engine::Vector3 firstPointOnInputPlane, ActionObject* from) {
     SetAnimatedActionObject(from);
     Base_MG_ActionAnimator::InitActionAnimation(firstPointOnInputPlane, from);
+    _pathTriggeredSinceGrab = false;
     const CH2_GlobeMap_MG_PositionDesc* position = FindPositionByActionObject(from);
     if (!position || !position->Conquered || !position->Enabled) return;
     _currentTowerMultilinearAnimator = position->MultiLinearAnimatorOnThisPosition;
@@ -161,6 +162,8 @@ void CH2_GlobeMap_MG_ActionAnimator::FinishingActionAnimation(ActionObject* from
 }
 
 void CH2_GlobeMap_MG_ActionAnimator::LinPathAnimator_AnyTriggerEvent(ActionAnimatorTriggerBase* animatorLinerar) {
+    if (_pathTriggeredSinceGrab) return;
+    _pathTriggeredSinceGrab = true;
     if (const CH2_GlobeMap_MG_PathDesc* path = FindPathByLinearAnimator(animatorLinerar)) {
         CH2_GlobeMap_MG_PositionDesc* from = FindPositionByID(path->PathFromPositionID);
         CH2_GlobeMap_MG_PositionDesc* to = FindPositionByID(path->PathToPositionID);

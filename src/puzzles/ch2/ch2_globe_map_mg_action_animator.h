@@ -113,6 +113,9 @@ private:
     std::vector<CH2_GlobeMap_MG_PositionDesc> _positions;
     std::vector<CH2_GlobeMap_MG_CheckPointDesc> _checkPoints;
     engine::Ref<ActionAnimatorMultiLinear> _currentTowerMultilinearAnimator;
+    // A path has triggered since the last grab. The released line glides on through the trigger range
+    // and stops in it, raising the trigger again; only the next grab may attack again.
+    bool _pathTriggeredSinceGrab = false;
     engine::SubscriptionSet _pathTriggers;
 };
 
