@@ -55,6 +55,24 @@ TEST_F(MenusPlay, AProfileIsTypedInTheLanguageSwitchedAndThePauseMenuLeadsBackTo
     EXPECT_NE(after.find("Bea"), std::string::npos) << after;
 }
 
+// Two Enters within a frame or two on the main menu's options button: the second must not press it
+// again while the menu closes, or the options panel is pushed over itself and ends inactive, and no
+// key reaches any screen.
+TEST_F(MenusPlay, TwoEntersAtOnceOpenTheOptionsOnceAndTheyTakeTheKeys) {
+    const e2e_test::PlayRun run = Play(e2e_test::Script("menus_double_enter.txt"), root / "data");
+    ASSERT_EQ(run.code, 0) << run.trace;
+    std::size_t at = 0;
+    for (const char* line : {"saved Profiles/plist", "panel opened MainMenuPanel", "panel opened OptionsPanel",
+                             "language Francais", "language English", "panel opened MainMenuPanel"}) {
+        ASSERT_GE(run.FrameOf(line, at, &at), 0) << line << "\n" << run.trace;
+        ++at;
+    }
+    const auto opened = std::count_if(run.lines.begin(), run.lines.end(), [](const std::string& line) {
+        return line.find("panel opened OptionsPanel") != std::string::npos;
+    });
+    EXPECT_EQ(opened, 1) << run.trace;
+}
+
 TEST_F(MenusPlay, SameScriptsGiveTheSameTraceAndFiles) {
     std::string traces[2];
     std::vector<std::string> files[2];

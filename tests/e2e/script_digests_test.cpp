@@ -41,6 +41,7 @@ const std::vector<std::vector<std::string>> kChains = {
     {"chapter_sounds.txt"},
     {"mechanisms.txt"},
     {"menus.txt", "delete_profile.txt"},
+    {"menus_double_enter.txt"},
     {"powers.txt"},
 };
 

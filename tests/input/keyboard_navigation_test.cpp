@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/objects.h"
 #include "engine/runtime.h"
@@ -21,6 +22,7 @@
 #include "frontend/audio/audio_manager.h"
 #include "frontend/menus/pause_menu_manager.h"
 #include "frontend/panels/base_animation_ui.h"
+#include "frontend/panels/ui_panels_manager.h"
 #include "progress/panel_controller.h"
 
 namespace {
@@ -177,6 +179,43 @@ TEST_F(KeyboardNavigationTest, ButtonsArePressedByTheKeysTheirOptionNames) {
     Key(KeyCode::DownArrow);
     y->Execute();
     EXPECT_EQ(positionAtClick, 0);
+}
+
+// The screen's button opens another panel; a second Enter while its own panel still closes would
+// press it again. Keys wait until the change is over, and a release still reaches the screen.
+TEST_F(KeyboardNavigationTest, KeysWaitWhileThePanelsChange) {
+    auto* panels = engine::GameObject::Create("Panels")->AddComponent<game::UIPanelsManager>();
+    auto panel = [](const char* name) {
+        auto* go = engine::GameObject::Create(name);
+        go->SetActive(false);
+        auto* animator = go->AddComponent<engine::Animator>();
+        animator->SetRuntimeAnimatorController(progress_test::PanelController("Open"));
+        return animator;
+    };
+    engine::Animator* menu = panel("Menu");
+    engine::Animator* options = panel("Options");
+    auto* open = Button("Open", 0);
+    subs.Add(open->button->onClick.Subscribe([&] { panels->OpenPanel_PUSH(options); }));
+    auto* other = Button("Other", 1);
+    panels->OpenPanel_PUSH(menu);
+    Frames(6);
+    Key(KeyCode::DownArrow);
+    Key(KeyCode::Return);
+    ASSERT_EQ(journal, Lines{"click Open"});
+    ASSERT_TRUE(panels->IsChangingPanels());
+    Key(KeyCode::Return);
+    Key(KeyCode::DownArrow);
+    EXPECT_EQ(journal, Lines{"click Open"}) << "nothing pressed while the menu closes";
+    EXPECT_EQ(Current(), 0) << "nor moved";
+    Frames(8);
+    ASSERT_FALSE(panels->IsChangingPanels());
+    EXPECT_EQ(panels->StackPeek(), options);
+    EXPECT_TRUE(options->gameObject()->activeSelf());
+    EXPECT_TRUE(options->GetBool("Open"));
+    Key(KeyCode::DownArrow);
+    Key(KeyCode::Return);
+    EXPECT_EQ(journal, (Lines{"click Open", "click Other"}));
+    (void)other;
 }
 
 TEST_F(KeyboardNavigationTest, PointerExitLeavesTheControlCurrentAndEnterStillPressesIt) {

@@ -197,6 +197,33 @@ TEST_F(PanelStackTest, PushWithRemovalDropsPanelsDownToTheGivenOne) {
     for (engine::Animator* p : {a, b, c}) EXPECT_FALSE(p->gameObject()->activeSelf());
 }
 
+// Pushing the panel already on top, during its change or after, changes nothing: it would close the
+// panel and then open it inactive, with no screen left for the keys.
+TEST_F(PanelStackTest, PushingThePanelOnTopAgainChangesNothing) {
+    engine::Animator* a = Panel("a");
+    engine::Animator* b = Panel("b");
+    stack->OpenPanel_PUSH(a);
+    stack->OpenPanel_PUSH(a);
+    EXPECT_EQ(stack->countStack(), 1);
+    EXPECT_FALSE(stack->IsChangingPanels());
+    Frames(4);
+    stack->OpenPanel_PUSH(b);
+    EXPECT_TRUE(stack->IsChangingPanels());
+    stack->OpenPanel_PUSH(b);
+    stack->OpenPanel_PUSH(b, a);
+    Frames(8);
+    EXPECT_FALSE(stack->IsChangingPanels());
+    EXPECT_EQ(stack->countStack(), 2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"close event", "open event"}));
+    stack->OpenPanel_PUSH(b);
+    Frames(8);
+    EXPECT_EQ(stack->countStack(), 2);
+    EXPECT_TRUE(b->gameObject()->activeSelf());
+    EXPECT_TRUE(b->GetBool("Open"));
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+    EXPECT_EQ(journal.size(), 2u);
+}
+
 }  // namespace
 
 namespace {

@@ -1,5 +1,7 @@
 #include "frontend/panels/ui_panels_manager.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/game_object.h"
 #include "engine/ui/event_system.h"
@@ -29,8 +31,21 @@ void UIPanelsManager::pushFirst(engine::Animator* anim) {
     setOpen(*anim, true);
 }
 
+bool UIPanelsManager::isOnTop(const engine::Animator* anim) const {
+    return !_uiStack.empty() && _uiStack.back().get() == anim;
+}
+
+bool UIPanelsManager::IsChangingPanels() const {
+    return std::any_of(_changes.begin(), _changes.end(), [this](engine::RoutineHandle h) { return IsRoutineRunning(h); });
+}
+
+void UIPanelsManager::startChange(engine::Ref<engine::Animator> old, engine::Ref<engine::Animator> next) {
+    std::erase_if(_changes, [this](engine::RoutineHandle h) { return !IsRoutineRunning(h); });
+    _changes.push_back(StartRoutine(DisablePanelDeleyedAndActivateNewOne(std::move(old), std::move(next))));
+}
+
 void UIPanelsManager::OpenPanel_PUSH(engine::Animator* anim) {
-    if (!anim) return;
+    if (!anim || isOnTop(anim)) return;
     if (_uiStack.empty()) {
         pushFirst(anim);
         return;
@@ -38,11 +53,11 @@ void UIPanelsManager::OpenPanel_PUSH(engine::Animator* anim) {
     engine::Ref<engine::Animator> old = _uiStack.back();
     _uiStack.emplace_back(anim);
     anim->gameObject()->SetActive(true);
-    StartRoutine(DisablePanelDeleyedAndActivateNewOne(old, anim));
+    startChange(old, anim);
 }
 
 void UIPanelsManager::OpenPanel_PUSH(engine::Animator* anim, engine::Animator* deleteUntil) {
-    if (!anim) return;
+    if (!anim || isOnTop(anim)) return;
     if (_uiStack.empty()) {
         pushFirst(anim);
         return;
@@ -59,7 +74,7 @@ void UIPanelsManager::OpenPanel_PUSH(engine::Animator* anim, engine::Animator* d
     }
     _uiStack.emplace_back(anim);
     anim->gameObject()->SetActive(true);
-    StartRoutine(DisablePanelDeleyedAndActivateNewOne(old, anim));
+    startChange(old, anim);
 }
 
 void UIPanelsManager::ClosePanel_POP() {
@@ -69,7 +84,7 @@ void UIPanelsManager::ClosePanel_POP() {
     if (_uiStack.empty()) return;
     engine::Ref<engine::Animator> top = _uiStack.back();
     if (top) top->gameObject()->SetActive(true);
-    StartRoutine(DisablePanelDeleyedAndActivateNewOne(old, top));
+    startChange(old, top);
 }
 
 void UIPanelsManager::closedAllPanelsOnStack() {

@@ -34,6 +34,8 @@ public:
     void closedAllPanelsOnStack();
     // The number of panels on the stack; 0 when none is open.
     int countStack() const { return static_cast<int>(_uiStack.size()); }
+    // A change (an old panel closing, then the new one opening) is running; keys wait until it ends.
+    bool IsChangingPanels() const;
     // The top panel; the stack must not be empty.
     engine::Animator* StackPeek() const { return _uiStack.back().get(); }
 
@@ -60,6 +62,9 @@ private:
     engine::Routine DisablePanelDeleyedAndActivateNewOne(engine::Ref<engine::Animator> anim,
                                                          engine::Ref<engine::Animator> newAnim);
     void pushFirst(engine::Animator* anim);
+    // Pushing the panel on top again would close it, then open it inactive: nothing to do.
+    bool isOnTop(const engine::Animator* anim) const;
+    void startChange(engine::Ref<engine::Animator> old, engine::Ref<engine::Animator> next);
     void setEventSystemEnabled(bool enabled);
     void setOpen(engine::Animator& anim, bool open);
 
@@ -70,6 +75,7 @@ private:
     int ClosedStateName;
     int OpenParameterId;
     bool panelWithRemoveStacksIsClosing = false;
+    std::vector<engine::RoutineHandle> _changes;  // the change routines started, finished ones pruned
 };
 
 }  // namespace game

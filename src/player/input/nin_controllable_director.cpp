@@ -4,6 +4,7 @@
 
 #include "engine/time.h"
 #include "frontend/menus/pause_menu_manager.h"
+#include "frontend/panels/ui_panels_manager.h"
 #include "player/input/input_manager_advanced.h"
 #include "player/input/nin_controllable.h"
 #include "progress/inventory/inventory_manager.h"
@@ -26,17 +27,29 @@ void NinControllableDirector::pruneDestroyed() {
     curSelectedIndex = kept >= 0 ? kept : 0;
 }
 
+// While the menu's panels change, the closing panel's director is still enabled: a second Enter would
+// press the button that started the change again. Key presses wait for the change; releases still
+// end what a press began.
+bool NinControllableDirector::panelsChanging() {
+    return UIPanelsManager::InstanceExists() && UIPanelsManager::Instance()->IsChangingPanels();
+}
+
 void NinControllableDirector::OnEnable() {
     InputManagerAdvanced* input = InputManagerAdvanced::Instance();
-    keys_.Add(input->ArrowUPDown.Subscribe([this] { SelectUp(); }));
-    keys_.Add(input->ArrowDownDown.Subscribe([this] { SelectDown(); }));
-    keys_.Add(input->TabDown.Subscribe([this] { SelectDown(); }));
-    keys_.Add(input->EnterDown.Subscribe([this] { Enter_Down_CursorDisable(); }));
+    const auto press = [this](void (NinControllableDirector::*operation)()) {
+        return [this, operation] {
+            if (!panelsChanging()) (this->*operation)();
+        };
+    };
+    keys_.Add(input->ArrowUPDown.Subscribe(press(&NinControllableDirector::SelectUp)));
+    keys_.Add(input->ArrowDownDown.Subscribe(press(&NinControllableDirector::SelectDown)));
+    keys_.Add(input->TabDown.Subscribe(press(&NinControllableDirector::SelectDown)));
+    keys_.Add(input->EnterDown.Subscribe(press(&NinControllableDirector::Enter_Down_CursorDisable)));
     keys_.Add(input->EnterUP.Subscribe([this] { Enter_Up_CursorDisable(); }));
-    keys_.Add(input->LeftArrowDown.Subscribe([this] { NpadButLeft_Down_CursorDisable(); }));
-    keys_.Add(input->LeftArrowHold.Subscribe([this] { NpadButLeft_Hold_CursorDisable(); }));
-    keys_.Add(input->RightArrowDown.Subscribe([this] { NpadButRight_Down_CursorDisable(); }));
-    keys_.Add(input->RightArrowHold.Subscribe([this] { NpadButRight_Hold_CursorDisable(); }));
+    keys_.Add(input->LeftArrowDown.Subscribe(press(&NinControllableDirector::NpadButLeft_Down_CursorDisable)));
+    keys_.Add(input->LeftArrowHold.Subscribe(press(&NinControllableDirector::NpadButLeft_Hold_CursorDisable)));
+    keys_.Add(input->RightArrowDown.Subscribe(press(&NinControllableDirector::NpadButRight_Down_CursorDisable)));
+    keys_.Add(input->RightArrowHold.Subscribe(press(&NinControllableDirector::NpadButRight_Hold_CursorDisable)));
     keys_.Add(input->LeftArrowUp.Subscribe([this] { NpadButLeft_Release_CursorDisable(); }));
     keys_.Add(input->RightArrowUp.Subscribe([this] { NpadButRight_Release_CursorDisable(); }));
     if (SelectCurrentInOnEnable && IsValidControllableIndex(curSelectedIndex) &&

@@ -84,6 +84,7 @@ private:
     // more than the items held.
     int navigableCount() const;
     bool navigationAllowed() const;
+    static bool panelsChanging();
     NinControllable* current() const;
     NinControllable* at(int index) const;
     void showCurrent();
