@@ -166,6 +166,17 @@ std::size_t CopyUtf16Units(std::string_view utf8, std::size_t units, std::string
     return reader.Position();
 }
 
+std::size_t Utf8PrefixOfUtf16Units(std::string_view utf8, std::size_t units) {
+    if (utf8.size() <= units) return utf8.size();  // no byte gives more than one unit
+    Utf8Reader reader(utf8);
+    for (std::size_t taken = 0; !reader.AtEnd();) {
+        const std::size_t before = reader.Position();
+        taken += reader.Next() >= 0x10000 ? 2 : 1;
+        if (taken > units) return before;
+    }
+    return utf8.size();
+}
+
 std::string EncodeUtf16Le(std::u16string_view utf16, bool withByteOrderMark) {
     std::string out;
     out.reserve(utf16.size() * 2 + 2);

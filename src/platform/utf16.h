@@ -18,6 +18,10 @@ std::size_t Utf16Length(std::string_view utf8);
 // a character that the count cuts in half (its whole bytes are taken).
 std::size_t CopyUtf16Units(std::string_view utf8, std::size_t units, std::string& out);
 
+// The length in bytes of the longest start of utf8 that holds at most `units` UTF-16 code units and
+// ends between two characters; a bad sequence counts as the one unit its U+FFFD would take.
+std::size_t Utf8PrefixOfUtf16Units(std::string_view utf8, std::size_t units);
+
 // UTF-16 little-endian bytes, optionally led by the byte-order mark FF FE.
 std::string EncodeUtf16Le(std::u16string_view utf16, bool withByteOrderMark);
 // Decodes UTF-16 bytes: little-endian unless a big-endian mark (FE FF) leads; a leading mark is

@@ -92,6 +92,24 @@ TEST(Utf16, MalformedUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(Utf16ToUtf8(u"a\xD800"), "a\xEF\xBF\xBD");
 }
 
+TEST(Utf16, APrefixOfSomeUnitsEndsBetweenCharacters) {
+    const struct {
+        std::string utf8;
+        std::size_t units, bytes;
+    } cases[] = {
+        {"abc", 5, 3},
+        {"abc", 2, 2},
+        {"\xE2\x82\xAC\xE2\x82\xAC", 1, 3},           // a three-byte character is one unit
+        {"a\xF0\x9F\x98\x80z", 2, 1},                  // the pair does not fit in one
+        {"a\xF0\x9F\x98\x80z", 3, 5},
+        {"a\x80\x80z", 2, 2},                            // a stray byte counts as one, as its U+FFFD
+        {"\xE2\x82z", 1, 2},                            // a truncated sequence, whole
+        {"", 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::Utf8PrefixOfUtf16Units(c.utf8, c.units), c.bytes) << c.utf8.size() << " bytes, " << c.units;
+}
+
 TEST(Utf16, OrdinalComparisonFollowsCodeUnits) {
     const struct {
         std::string a;

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/file_system.h"
+#include "platform/utf16.h"
 #include "progress/progress_fixture.h"
 #include "services/reports/logging.h"
 #include "support/log_capture.h"
@@ -117,6 +119,47 @@ TEST_F(BugReportTest, BugReportLinesCarryTheCurrentProfileAndLongMessagesAreCut)
     EXPECT_EQ(line.content, "after sign-in");
     EXPECT_EQ(entries.back().content, std::string(5000, 'y'));
     EXPECT_NE(FileSystem::ReadBytes(Ring(1))->back(), '\n');
+}
+
+std::string Repeat(std::string_view piece, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// Messages and traces are cut at a number of characters (UTF-16 units, as the game counts them),
+// never inside one, so the file stays valid UTF-8 and one huge trace cannot outgrow the ring.
+TEST_F(BugReportTest, MessagesAndTracesAreCutBetweenCharacters) {
+    const std::string euro = "\xE2\x82\xAC", smile = "\xF0\x9F\x98\x80";
+    const struct {
+        std::string condition, stack, content;
+    } cases[] = {
+        {Repeat(euro, 6000), "", Repeat(euro, 5000)},
+        {std::string(4999, 'a') + smile + "b", "", std::string(4999, 'a')},  // the pair would end past 5000
+        {std::string(4998, 'a') + smile + "b", "", std::string(4998, 'a') + smile},
+        {"boom", Repeat(euro, 12000), "boom##" + Repeat(euro, 10000)},
+        {"deep", std::string(9999, 's') + smile, "deep##" + std::string(9999, 's')},
+    };
+    Start();
+    for (const auto& c : cases) engine::Log::Write(engine::LogType::Error, c.condition, c.stack);
+    const std::string text = FileSystem::ReadBytes(Ring(1)).value_or("");
+    // The contents after each header (long lines are read without the header pattern).
+    std::vector<std::string> contents;
+    for (std::size_t at = text.find(" ! ): "); at != std::string::npos; at = text.find(" ! ): ", at)) {
+        at += 6;
+        contents.push_back(text.substr(at, text.find('\n', at) - at));
+    }
+    ASSERT_EQ(contents.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        std::string expected = cases[i].content;
+        if (expected.find("##") == std::string::npos) expected += "##";
+        EXPECT_TRUE(contents[i] == expected) << i << ": " << contents[i].size() << " bytes, " << expected.size() << " expected";
+    }
+    EXPECT_EQ(platform::Utf16ToUtf8(platform::Utf8ToUtf16(text)), text) << "valid UTF-8";
+
+    const std::uintmax_t before = fs::file_size(Ring(1));
+    engine::Log::Write(engine::LogType::Exception, "huge", std::string(2'000'000, 't'));
+    EXPECT_LT(fs::file_size(Ring(1)) - before, 10'200u) << "a 2 MB trace adds about 10,000 characters";
 }
 
 TEST_F(BugReportTest, GlobalFileIsRewrittenWithTheDeviceFactsAtEachStart) {

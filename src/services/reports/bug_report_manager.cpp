@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/file_system.h"
+#include "platform/utf16.h"
 #include "progress/profiles/profile_manager.h"
 #include "services/reports/global_settings_manager.h"
 #include "services/reports/logging.h"
@@ -30,6 +31,11 @@ std::string Trim(std::string_view s) {
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
+}
+
+// At most `characters` UTF-16 units of text, never half a character.
+std::string Cut(const std::string& text, std::size_t characters) {
+    return text.substr(0, platform::Utf8PrefixOfUtf16Units(text, characters));
 }
 
 // Every "\r\n", "\r" or "\n" as one space.
@@ -198,7 +204,8 @@ void BugReportManager::writeContent(const std::vector<std::string>& contents, Bu
 // and log again.
 void BugReportManager::Application_logMessageReceived(const std::string& condition, const std::string& stackTrace,
                                                       engine::LogType type) {
-    Message message{condition.substr(0, MAX_CONDITION_LENGHT), stackTrace, type, !loggingFailure_};
+    Message message{Cut(condition, MAX_CONDITION_LENGHT), Cut(stackTrace, MAX_STACK_TRACE_LENGTH), type,
+                    !loggingFailure_};
     if (capturing_) {
         if ((!failed_ || loggingFailure_) && pending_.size() < kMaxPending) pending_.push_back(std::move(message));
         return;

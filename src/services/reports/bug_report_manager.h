@@ -44,7 +44,10 @@ public:
     static inline const std::string reportBugFolder = "BugReports";
     static constexpr std::uintmax_t maxSize = 500000;
     static constexpr int countFiles = 3;
+    // Lengths in characters as the game counts them (UTF-16 units), cut between two characters. The
+    // trace is cut too, so one entry stays within about 50 kB and the ring within its bounds.
     static constexpr std::size_t MAX_CONDITION_LENGHT = 5000;
+    static constexpr std::size_t MAX_STACK_TRACE_LENGTH = 10000;
 
     void writeContent(const std::string& content, BugReportPriorityEnum bugPriority, BugReportTagsEnum bugTag);
     void writeContent(const std::vector<std::string>& contents, BugReportPriorityEnum bugPriority,
