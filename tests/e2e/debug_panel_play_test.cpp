@@ -1,7 +1,7 @@
-// The testers' debug panel over the sample chapter: after a play that opens the drawer, a resumed
-// chapter shows a line on the panel, a snapshot is saved under a typed name, the drawer's value is
-// then changed and saved, and loading the snapshot brings the chapter back through the loading scene
-// with the drawer open again.
+// The testers' debug panel over the sample chapter, in a development build: after a play that opens
+// the drawer, a resumed chapter shows a line on the panel, a snapshot is saved under a typed name, the
+// drawer's value is then changed and saved, and loading the snapshot brings the chapter back through
+// the loading scene with the drawer open again.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "play_fixture.h"
 #include "progress/saves/check_point_manager.h"
 #include "services/reports/logging.h"
+#include "support/build_type.h"
 
 namespace e2e_test {
 namespace {
@@ -47,6 +48,7 @@ TEST_F(DebugPanelPlay, ASnapshotSavedOnThePanelBringsTheChapterBackAsItWas) {
     ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), content::kChapterScene);
     ASSERT_EQ(Drawer(), 1.0f);
 
+    const testing_support::ScopedBuildType testersBuild(game::GameTypeBuildSettingsEnum::Development);
     game::Logging::Instance()->DebugLogUI("before the drawer closes");
     engine::GameObject::Find("SAVENAME")->GetComponent<engine::InputField>()->SetText("drawer open");
     Click("SAVE");

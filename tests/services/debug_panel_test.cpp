@@ -23,6 +23,7 @@
 #include "progress/saves/persistence_manager.h"
 #include "progress/stages/stage_manager.h"
 #include "services/reports/logging.h"
+#include "support/build_type.h"
 #include "support/log_capture.h"
 
 namespace game {
@@ -59,6 +60,7 @@ void RegisterPanelTemplates() {
 class DebugPanelTest : public progress_test::DataFolderTest {
 protected:
     DebugPanelTest() {
+        testing_support::UseBuildType(GameTypeBuildSettingsEnum::Development);
         logging = engine::GameObject::Create("Logging")->AddComponent<Logging>();
     }
     ~DebugPanelTest() override { engine::Resources::Clear(); }
@@ -123,6 +125,22 @@ TEST_F(DebugPanelTest, WithoutItsTemplateTheLinesAreKeptAndTheGapIsReportedOnce)
     logging->DebugLogUI("two");
     EXPECT_EQ(logging->logList.size(), 2u);
     EXPECT_EQ(log.Count("no debug panel template \"DebugPanel/Canvas\""), 1);
+}
+
+// A testers' tool: a release build, or one without build settings, builds no panel and keeps no lines.
+TEST_F(DebugPanelTest, AReleaseBuildHasNoPanel) {
+    RegisterPanelTemplates();
+    for (const bool withSettings : {true, false}) {
+        if (withSettings) {
+            testing_support::UseBuildType(GameTypeBuildSettingsEnum::Final);
+        } else {
+            engine::Resources::Clear();
+            RegisterPanelTemplates();
+        }
+        logging->DebugLogUI("hidden");
+        EXPECT_EQ(engine::GameObject::Find("Canvas"), nullptr) << withSettings;
+        EXPECT_TRUE(logging->logList.empty()) << withSettings;
+    }
 }
 
 class SnapshotTest : public DebugPanelTest {
@@ -223,6 +241,30 @@ TEST_F(SnapshotTest, NamesThatWouldLeaveTheFolderAreRefusedAndRemoveAllEmptiesIt
     Click("RemoveALL");
     EXPECT_TRUE(FileSystem::List(folder).empty());
     EXPECT_FALSE(Find("LoadList")->activeSelf());
+}
+
+// The row was listed, then its files went: the load refuses with one line and does not reload.
+TEST_F(SnapshotTest, ARowWhoseFilesAreGoneIsNotLoaded) {
+    Type("SAVENAME", "gone");
+    Click("SAVE");
+    Click("LOAD");
+    ASSERT_EQ(Rows(), std::vector<std::string>{"gone"});
+    for (const char* suffix : {"_PROGRESS", "_STAGEINFO"}) ASSERT_TRUE(FileSystem::DeleteFile(folder / (std::string("gone") + suffix)));
+    Write("CH1_PROGRESS", "progress now");
+    const std::string sceneBefore = Profiles()->CurrentProfile()->EngineScene();
+    std::vector<std::string> loaded;
+    const auto sub = engine::SceneManager::sceneLoaded().Subscribe(
+        [&](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });
+    {
+        testing_support::LogCapture log;
+        RowButton(0, 0)->onClick.Raise();
+        ASSERT_EQ(log.messages.size(), 1u);
+        EXPECT_EQ(log.Count("snapshot not loaded, its files are gone: gone"), 1);
+    }
+    rt.Step(0.02f);
+    EXPECT_TRUE(loaded.empty()) << "no reload";
+    EXPECT_EQ(Read(profile / "CH1_PROGRESS"), "progress now");
+    EXPECT_EQ(Profiles()->CurrentProfile()->EngineScene(), sceneBefore);
 }
 
 TEST_F(DebugPanelTest, HintTimesTakeTheNumbersTypedAndIgnoreTheRest) {

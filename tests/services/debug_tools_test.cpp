@@ -25,6 +25,7 @@
 #include "services/debug/ui_achie_test.h"
 #include "services/debug/ui_change_res.h"
 #include "services/debug/ui_renderers.h"
+#include "support/build_type.h"
 
 namespace game {
 namespace {
@@ -35,11 +36,7 @@ class DebugToolsTest : public progress_test::DataFolderTest {
 protected:
     DebugToolsTest() { Build(GameTypeBuildSettingsEnum::Development); }
     ~DebugToolsTest() override { engine::Resources::Clear(); }
-    void Build(GameTypeBuildSettingsEnum type) {
-        auto settings = engine::MakeAsset<GlobalBuildSettings>("CurrentGlobalBuildSettings");
-        settings->buildType = type;
-        engine::Resources::Register(std::string(GeneralPaths::CurrentGlobalBuildSettingsPath), settings);
-    }
+    void Build(GameTypeBuildSettingsEnum type) { testing_support::UseBuildType(type); }
     engine::Text* Label(const std::string& text) {
         auto* label = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
         label->SetText(text);

@@ -76,7 +76,7 @@ public:
 
     // The testers' panel over the game, built from the resource "DebugPanel/Canvas" by the first line
     // shown on it: the log with its filter, the switches, the chapter's save snapshots, a reload and
-    // the hint times.
+    // the hint times. Only in a development build; a release build shows and builds nothing.
     void DebugLogUI(std::string_view text, LoggingTagsEnum tag = LoggingTagsEnum::DEBUG,
                     LoggingPriorityEnum priority = LoggingPriorityEnum::DEBUG,
                     LoggingColorsEnum color = LoggingColorsEnum::DEFAULT, int size = DefaultSize);

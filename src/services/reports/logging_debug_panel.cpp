@@ -23,6 +23,7 @@
 #include "progress/save_file.h"
 #include "progress/saves/persistence_manager.h"
 #include "progress/text_trim.h"
+#include "services/debug/development_build.h"
 #include "services/debug/resume_through_loading.h"
 #include "services/reports/logging.h"
 
@@ -88,6 +89,7 @@ std::optional<fs::path> BlockFile(PersistenceBlock& block) {
 
 void Logging::DebugLogUI(std::string_view text, LoggingTagsEnum tag, LoggingPriorityEnum priority,
                          LoggingColorsEnum color, int size) {
+    if (!IsDevelopmentBuild()) return;  // a testers' tool: nothing in a release build
     if (color == LoggingColorsEnum::DEFAULT) {
         if (priority == LoggingPriorityEnum::ERROR) color = LoggingColorsEnum::RED;
         if (priority == LoggingPriorityEnum::WARNING) color = LoggingColorsEnum::ORANGE;
@@ -250,6 +252,12 @@ void Logging::OnButtonClick(const std::string& level) {
     const auto folder = snapshotFolder();
     PersistenceManager* persistence = PersistenceManager::Instance();
     if (!folder || !persistence || !engine::FileSystem::IsInside(*folder, level)) return;
+    // A row outlives its files (deleted since the listing): the chapter is not reloaded from nothing.
+    if (!engine::FileSystem::Exists(level + progress)) {
+        LogBugReport("Logging: snapshot not loaded, its files are gone: " + fs::path(level).filename().string(),
+                     LoggingTagsEnum::ERROR, LoggingPriorityEnum::WARNING);
+        return;
+    }
     try {
         for (const SnapshotPart& part : kParts) {
             const fs::path file = level + part.suffix;
