@@ -117,6 +117,58 @@ TEST_F(MovementSoundTest, MovingAgainWhileAStopIsPendingRestartsTheClipAfterTheS
     EXPECT_LT(source->time(), before + 1.0f) << "restarted from the beginning of the clip";
 }
 
+// A turn of 1 degree a frame or less counts as none, for the looping sound and the single one; a turn
+// just above it sounds. The object rocks between two poses, so every frame turns by the same angle.
+class TurnSoundTest : public audio_test::AudioFixture {
+protected:
+    struct Heard {
+        bool single = false;
+        bool loop = false;
+    };
+    TurnSoundTest() {
+        engine::GameObject::Create("Mixer")->AddComponent<game::AudioMixerManager>();
+        stages = engine::GameObject::Create("Stages")->AddComponent<game::StageManager>();
+    }
+    Heard Rock(float degrees) {
+        auto* wheel = engine::GameObject::Create("Wheel");
+        wheel->SetActive(false);
+        wheel->AddComponent<engine::AudioSource>();
+        auto* loop = wheel->AddComponent<game::AudibleObject>();
+        loop->Clip = std::make_shared<engine::AudioClip>("wheel_loop", 10.0f);
+        loop->AudioOnRotationChange = true;
+        auto* single = wheel->AddComponent<game::AudibleObjectSingleSound>();
+        single->AudioOnRotationChange = true;
+        single->itemName = "click_S";
+        wheel->SetActive(true);
+        stages->LoadingFinishedEvent.Raise();
+        for (int i = 0; i < 3; ++i) rt.Step(0.1f);
+        const engine::Quaternion poses[] = {engine::Quaternion::AngleAxis(degrees, engine::Vector3::Up()),
+                                            engine::Quaternion::Identity()};
+        Heard heard;
+        for (int i = 0; i < 10; ++i) {
+            wheel->transform()->SetLocalRotation(poses[i % 2]);
+            rt.Step(0.1f);
+            heard.single = heard.single || !single->readyForNextSound;
+            heard.loop = heard.loop || loop->VolumeTarget > 0.0f;
+        }
+        engine::DestroyImmediate(wheel);
+        return heard;
+    }
+    game::StageManager* stages = nullptr;
+};
+
+TEST_F(TurnSoundTest, ATurnOfOneDegreeAFrameIsSilentAndOneJustAboveSounds) {
+    const struct {
+        float degrees;
+        bool heard;
+    } cases[] = {{0.5f, false}, {1.0f, false}, {1.001f, true}, {3.0f, true}};
+    for (const auto& c : cases) {
+        const Heard heard = Rock(c.degrees);
+        EXPECT_EQ(heard.single, c.heard) << c.degrees << " degrees, single sound";
+        EXPECT_EQ(heard.loop, c.heard) << c.degrees << " degrees, loop";
+    }
+}
+
 TEST(AudioListenersTest, UnsubscribeWhenDestroyed) {
     engine::Runtime rt;
     auto* pause = engine::GameObject::Create("Pause")->AddComponent<game::PauseMenuManager>();

@@ -151,6 +151,27 @@ TEST(QuaternionAlgebra, AngleAndEquality) {
     EXPECT_TRUE(Quaternion::Euler(0, 30, 0) != Quaternion::Euler(0, 31, 0));
 }
 
+// Small turns keep their size: a turn of 1 degree is not read as more, one just above it is.
+TEST(QuaternionAlgebra, AngleIsExactForSmallTurns) {
+    const Vector3 axes[] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+    for (const Vector3 axis : axes) {
+        for (const float degrees : {0.01f, 0.5f, 1.0f, 1.001f, 10.0f, 90.0f, 179.0f}) {
+            const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+            EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), turn), degrees, degrees * 1e-6f) << degrees;
+            EXPECT_NEAR(Quaternion::Angle(turn, Quaternion::Identity()), degrees, degrees * 1e-6f) << degrees;
+        }
+        EXPECT_LE(Quaternion::Angle(Quaternion::Identity(), Quaternion::AngleAxis(1.0f, axis)), 1.0f);
+        EXPECT_LE(Quaternion::Angle(Quaternion::Identity(), Quaternion::AngleAxis(0.5f, axis)), 0.5f);
+        EXPECT_GT(Quaternion::Angle(Quaternion::Identity(), Quaternion::AngleAxis(1.0001f, axis)), 1.0f);
+    }
+    // From any pose, and with the sign of either rotation flipped (the same rotation).
+    const Quaternion pose = Quaternion::Euler(10, 20, 30);
+    const Quaternion turned = pose * Quaternion::AngleAxis(1.0f, Vector3::Up());
+    EXPECT_NEAR(Quaternion::Angle(pose, turned), 1.0f, 1e-4f);
+    EXPECT_NEAR(Quaternion::Angle(pose, {-turned.x, -turned.y, -turned.z, -turned.w}), 1.0f, 1e-4f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0, 180, 0)), 180.0f, 1e-4f);
+}
+
 TEST(QuaternionInterpolation, SlerpLerpAndRotateTowards) {
     const Quaternion a = Quaternion::Identity();
     const Quaternion b = Quaternion::Euler(0, 90, 0);

@@ -1,5 +1,7 @@
 #include "engine/math/quaternion.h"
 
+#include <numbers>
+
 namespace engine {
 namespace {
 
@@ -114,9 +116,19 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     return Normalize({c.x, c.y, c.z, 1.0f + d});
 }
 
+// Half the angle is the angle of the relative rotation conj(a) * b between its scalar and the length
+// of its vector part. The arc cosine of the dot product loses most digits near 1 (a 1 degree turn read
+// as 1.000137); the arc tangent keeps them. Products of two floats are exact in double, so equal
+// rotations give exactly 0.
 float Quaternion::Angle(Quaternion a, Quaternion b) {
-    const float d = Mathf::Min(Mathf::Abs(Dot(a, b)), 1.0f);
-    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
+    const double ax = a.x, ay = a.y, az = a.z, aw = a.w;
+    const double bx = b.x, by = b.y, bz = b.z, bw = b.w;
+    const double w = aw * bw + ax * bx + ay * by + az * bz;
+    const double x = aw * bx - ax * bw - ay * bz + az * by;
+    const double y = aw * by - ay * bw - az * bx + ax * bz;
+    const double z = aw * bz - az * bw - ax * by + ay * bx;
+    const double half = std::atan2(std::sqrt(x * x + y * y + z * z), std::abs(w));
+    return static_cast<float>(half * (360.0 / std::numbers::pi));
 }
 
 Quaternion Quaternion::Inverse(Quaternion q) {
@@ -155,6 +167,7 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
+    if (from == to) return to;
     const float angle = Angle(from, to);
     if (angle == 0.0f) return to;
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
