@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <string>
 
 #include "engine/application.h"
 #include "engine/data_asset.h"
@@ -204,12 +206,62 @@ TEST_F(RatePromptTest, HoursBecomeWholeSecondsRoundedUpAndWithoutARejectTextTher
     EXPECT_EQ(alerts.buttons.size(), 2u);
 }
 
+// The designer values are floats: the hours they hold are turned into seconds as stored.
+TEST_F(RatePromptTest, RoundHoursGiveRoundSeconds) {
+    const struct {
+        float hours;
+        int seconds;
+    } cases[] = {
+        {0.1f, 360}, {0.2f, 720}, {1.1f, 3960}, {0.5f, 1800}, {22.0f, 79200},
+        {1e-30f, 1}, {std::numeric_limits<float>::denorm_min(), 1}, {0.0f, 0},
+        {1e9f, std::numeric_limits<int>::max()}, {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(game::VotiloPrefabScript::HoursToSeconds(c.hours), c.seconds) << c.hours;
+}
+
 TEST_F(RatePromptTest, ADamagedStatisticsFileIsLoggedAndTreatedAsNone) {
     ASSERT_TRUE(engine::FileSystem::WriteAtomic(Votilo::statisticsPath, "<VotiloStatistics><SessionsCount>4"));
     testing_support::LogCapture log;
     StartSession();
     EXPECT_TRUE(log.Contains("Rate prompt statistics are damaged"));
     EXPECT_EQ(Votilo::Instance().Statistics().SessionsCount, 1);
+}
+
+// A count the game could never have written makes the file damaged; counting on stops at the top.
+TEST_F(RatePromptTest, CountsOutsideTheirRangeMakeTheFileDamagedAndAdditionsSaturate) {
+    const auto file = [](const std::string& sessions, const std::string& events) {
+        return "<VotiloStatistics><SessionsCount>" + sessions + "</SessionsCount><CustomEventCount>" + events +
+               "</CustomEventCount><ApplicationVersion>1.0</ApplicationVersion></VotiloStatistics>";
+    };
+    const struct {
+        std::string sessions, events;
+    } damaged[] = {{"2147483648", "0"}, {"99999999999999999999", "0"}, {"-1", "0"}, {"3", "2147483648"}, {"3", "-5"}};
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.sessions + " / " + c.events);
+        Votilo::Reset();
+        ASSERT_TRUE(engine::FileSystem::WriteAtomic(Votilo::statisticsPath, file(c.sessions, c.events)));
+        testing_support::LogCapture log;
+        StartSession();
+        EXPECT_TRUE(log.Contains("Rate prompt statistics are damaged"));
+        EXPECT_EQ(Votilo::Instance().Statistics().SessionsCount, 1);
+        EXPECT_EQ(Votilo::Instance().Statistics().CustomEventCount, 0);
+    }
+
+    constexpr int top = std::numeric_limits<int>::max();
+    Votilo::Reset();
+    ASSERT_TRUE(engine::FileSystem::WriteAtomic(Votilo::statisticsPath, file(std::to_string(top), std::to_string(top - 1))));
+    testing_support::LogCapture log;
+    StartSession();
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_EQ(Votilo::Instance().Statistics().SessionsCount, top);
+    Votilo::Instance().IncrementCustomCounter(5);
+    EXPECT_EQ(Votilo::Instance().Statistics().CustomEventCount, top);
+    Votilo::Instance().IncrementCustomCounter(std::numeric_limits<int>::min());
+    EXPECT_EQ(Votilo::Instance().Statistics().CustomEventCount, 0) << "never below none";
+    Votilo::Reset();  // what was saved reads back
+    Votilo::Instance().IncrementCustomCounter(2);
+    EXPECT_EQ(Votilo::Instance().Statistics().CustomEventCount, 2);
+    EXPECT_EQ(Votilo::Instance().Statistics().SessionsCount, top);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -39,11 +41,23 @@ std::optional<VotiloStatistics> ReadStatistics() {
         engine::Log::Error(std::string("Rate prompt statistics are damaged: ") + (parsed ? "no VotiloStatistics element" : parsed.description()));
         return std::nullopt;
     }
+    // pugixml clamps an int to its range, so counts are read wider to tell a stored 2147483647 from more.
+    const auto count = [&root](const char* name) -> std::optional<int> {
+        const long long value = root.child(name).text().as_llong(0);
+        if (value < 0 || value > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(value);
+    };
+    const std::optional<int> sessions = count("SessionsCount");
+    const std::optional<int> events = count("CustomEventCount");
+    if (!sessions || !events) {
+        engine::Log::Error("Rate prompt statistics are damaged: a count outside 0..2147483647");
+        return std::nullopt;
+    }
     VotiloStatistics s;
     auto number = [&root](const char* name) { return root.child(name).text().as_int(0); };
     auto flag = [&root](const char* name) { return root.child(name).text().as_bool(false); };
-    s.SessionsCount = number("SessionsCount");
-    s.CustomEventCount = number("CustomEventCount");
+    s.SessionsCount = *sessions;
+    s.CustomEventCount = *events;
     s.AppInstallAt = number("AppInstallAt");
     s.AppLaunchAt = number("AppLaunchAt");
     s.DialogShownAt = number("DialogShownAt");
@@ -76,6 +90,12 @@ std::string WriteStatistics(const VotiloStatistics& s) {
     std::ostringstream out;
     doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
     return out.str();
+}
+
+// count + value, held in 0..2147483647, the range a stored count may have.
+int SaturatedCount(int count, int value) {
+    const long long sum = static_cast<long long>(count) + value;
+    return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
 }
 
 std::string Localised(const std::string& key) { return LocalisationManager::Instance()->ItemPlatformSpecific(key); }
@@ -112,7 +132,7 @@ void Votilo::Init(std::string rateUrl, std::optional<VotiloConditions> condition
     }
     if (_statistics.AppInstallAt <= 0) _statistics.AppInstallAt = now;
     _statistics.AppLaunchAt = now;
-    _statistics.SessionsCount += 1;
+    _statistics.SessionsCount = SaturatedCount(_statistics.SessionsCount, 1);
     _conditions = conditions.value_or(VotiloConditions{});
     _settings = settings.value_or(VotiloSettings{});
     _rateUrl = std::move(rateUrl);
@@ -196,7 +216,7 @@ void Votilo::GoToRateUrl() {
 }
 
 void Votilo::IncrementCustomCounter(int value) {
-    _statistics.CustomEventCount += value;
+    _statistics.CustomEventCount = SaturatedCount(_statistics.CustomEventCount, value);
     SaveStatistics();
 }
 

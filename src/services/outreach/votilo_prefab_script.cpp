@@ -14,10 +14,12 @@ std::string KeyName(const std::shared_ptr<LocalisationKey>& key) { return key ? 
 
 }  // namespace
 
+// In single precision, as the designer values are stored: 0.1 h is 360 s, where the double product of
+// the stored 0.1f (0.100000001...) would round up to 361.
 int VotiloPrefabScript::HoursToSeconds(float hours) {
-    const double seconds = std::ceil(static_cast<double>(hours) * 3600.0);
-    if (!(seconds > 0.0)) return 0;
-    return seconds >= 2147483647.0 ? 2147483647 : static_cast<int>(seconds);
+    const float seconds = std::ceil(hours * 3600.0f);
+    if (!(seconds > 0.0f)) return 0;
+    return seconds >= 2147483647.0f ? 2147483647 : static_cast<int>(seconds);
 }
 
 void VotiloPrefabScript::Start() {
