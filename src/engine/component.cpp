@@ -1,10 +1,38 @@
 #include "engine/component.h"
 
+#include <functional>
+
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/transform.h"
 
 namespace engine {
+
+namespace {
+// The block the last component new handed out; the constructor that runs next claims it.
+detail::ByteRange g_lastBlock{nullptr, nullptr};
+
+void* NoteBlock(void* p, std::size_t bytes) {
+    const auto* begin = static_cast<const std::byte*>(p);
+    g_lastBlock = {begin, begin + bytes};
+    return p;
+}
+}  // namespace
+
+void* Component::operator new(std::size_t bytes) { return NoteBlock(::operator new(bytes), bytes); }
+void* Component::operator new(std::size_t bytes, std::align_val_t alignment) {
+    return NoteBlock(::operator new(bytes, alignment), bytes);
+}
+void Component::operator delete(void* p) noexcept { ::operator delete(p); }
+void Component::operator delete(void* p, std::align_val_t alignment) noexcept { ::operator delete(p, alignment); }
+
+// A component's base part lies inside the block made for the whole object, wherever the base sits.
+void Component::NoteBytes() {
+    const auto* self = reinterpret_cast<const std::byte*>(this);
+    const std::less<const std::byte*> less;
+    if (g_lastBlock.begin && !less(self, g_lastBlock.begin) && less(self, g_lastBlock.end)) bytes_ = g_lastBlock;
+    g_lastBlock = {nullptr, nullptr};
+}
 
 Component::~Component() = default;
 

@@ -3,13 +3,16 @@
 
 #include <any>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/event.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 
@@ -28,9 +31,18 @@ template <typename T> void TakeFrameCallbacksOf(T* script);
 
 class Component : public Object {
 public:
-    Component() = default;
-    Component(const Component& other) : Object(other) {}
+    Component() { NoteBytes(); }
+    Component(const Component& other) : Object(other) { NoteBytes(); }
     ~Component() override;
+
+    // Components are made one at a time on the heap. Each notes where its bytes lie, so that the
+    // engine can cut the subscription tokens it holds when it is destroyed (see event.h).
+    static void* operator new(std::size_t bytes);
+    static void* operator new(std::size_t bytes, std::align_val_t alignment);
+    static void operator delete(void* p) noexcept;
+    static void operator delete(void* p, std::align_val_t alignment) noexcept;
+    // Empty for a component not made by new.
+    detail::ByteRange bytes() const { return bytes_; }
 
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
@@ -52,7 +64,9 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    void NoteBytes();
     GameObject* gameObject_ = nullptr;
+    detail::ByteRange bytes_{nullptr, nullptr};
 };
 
 // A component with an enabled flag and the life-cycle callbacks.

@@ -50,6 +50,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
+    if (destroying_) {
+        Log::Warning("SetActive: the object '" + name() + "' is destroyed.");
+        return;
+    }
     activeSelf_ = value;
     const Transform* p = transform_->parent();
     UpdateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy() : true);

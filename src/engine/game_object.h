@@ -37,6 +37,10 @@ public:
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
 
+    // True from the moment its destroy begins, even while its destroy callbacks run: from then on it
+    // keeps its place, and moving, re-parenting or activating it is refused.
+    bool IsBeingDestroyed() const { return destroying_; }
+
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -200,6 +201,16 @@ void Runtime::DestroyNow(Object* obj) {
 }
 
 namespace {
+// A destroyed object's memory lives on until the end of the frame: the tokens its components hold are
+// cut at once, so that no event raised meanwhile reaches them.
+void CutHeldTokens(std::vector<detail::ByteRange>& held) {
+    std::erase_if(held, [](const detail::ByteRange& r) { return r.begin == nullptr; });
+    std::sort(held.begin(), held.end(), [](const detail::ByteRange& a, const detail::ByteRange& b) {
+        return std::less<const std::byte*>()(a.begin, b.begin);
+    });
+    detail::CutTokensWithin(held.data(), held.size());
+}
+
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
     Transform* t = go->transform();
@@ -227,13 +238,16 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
         }
     }
     // Components added by OnDestroy are stopped too.
+    std::vector<detail::ByteRange> held;
     for (GameObject* g : subtree) {
         for (auto& c : g->components_) {
             if (auto* m = dynamic_cast<Script*>(c.get())) StopRoutines(m, nullptr, 0);
             c->MarkDestroyed();
+            held.push_back(c->bytes());
         }
         g->MarkDestroyed();
     }
+    CutHeldTokens(held);
     Transform* t = go->transform();
     Scene* scene = go->scene();
     if (t->parent()) t->parent()->RemoveChild(t);
@@ -261,8 +275,11 @@ void Runtime::DestroyComponentNow(Component* c) {
         if (b->callbacksEnabled_) DisableBehaviour(b);
         if (auto* m = dynamic_cast<Script*>(b)) StopRoutines(m, nullptr, 0);
         if (b->awake_) Guard(b, "OnDestroy", [&] { CallbackAccess::OnDestroy(b); });
+        // Routines started by OnDestroy stop too.
+        if (auto* m = dynamic_cast<Script*>(b)) StopRoutines(m, nullptr, 0);
     }
     c->MarkDestroyed();
+    if (const detail::ByteRange held = c->bytes(); held.begin) detail::CutTokensWithin(&held, 1);
     if (!go) return;
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
@@ -615,7 +632,14 @@ void Runtime::ForEachObject(const std::function<bool(GameObject*)>& f, bool incl
     visitScene(*persistent_);
 }
 
-void Runtime::MoveToPersistent(GameObject* go) { GameObject::MoveSubtreeToScene(go, persistent_.get()); persistent_->AddRoot(go); }
+void Runtime::MoveToPersistent(GameObject* go) {
+    if (go->IsBeingDestroyed()) {
+        Log::Warning("DontDestroyOnLoad: the object '" + go->name() + "' is destroyed.");
+        return;
+    }
+    GameObject::MoveSubtreeToScene(go, persistent_.get());
+    persistent_->AddRoot(go);
+}
 
 // ---- scenes -----------------------------------------------------------------------------------
 

@@ -15,6 +15,17 @@ const Transform* ParentOf(const Transform* t) { return t->parent(); }
 GameObject* ObjectOf(const Transform* t) { return t->gameObject(); }
 }  // namespace detail
 
+namespace {
+// A destroyed object (or one whose destroy is under way) keeps its place: moving it would put an object
+// about to be freed back into a scene's or a parent's list.
+bool Refused(const Transform* t, const char* operation) {
+    const GameObject* go = t->gameObject();
+    if (!go->IsBeingDestroyed()) return false;
+    Log::Warning(std::string("Transform.") + operation + ": the object '" + go->name() + "' is destroyed.");
+    return true;
+}
+}  // namespace
+
 Vector3 Transform::position() const {
     return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
 }
@@ -118,6 +129,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    if (Refused(this, "SetParent") || (newParent && Refused(newParent, "SetParent"))) return;
     if (newParent && newParent->IsChildOf(this)) {
         Log::Error("Cannot set the parent of a transform to one of its own children.");
         return;
@@ -186,6 +198,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    if (Refused(this, "SetSiblingIndex")) return;
     if (parent_) {
         auto& list = parent_->children_;
         std::erase(list, this);
@@ -200,7 +213,14 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
 void Transform::DetachChildren() {
-    while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+    if (Refused(this, "DetachChildren")) return;
+    // From the last child on; a child whose destroy is under way stays.
+    std::size_t kept = 0;
+    while (children_.size() > kept) {
+        Transform* child = children_[children_.size() - 1 - kept];
+        child->SetParent(nullptr, true);
+        if (child->parent_ == this) ++kept;
+    }
 }
 
 void Transform::AddChild(Transform* child, int index) {
