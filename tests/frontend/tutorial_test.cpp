@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/camera/camera.h"
 #include "engine/reflection/reflection_registry.h"
+#include "engine/scene.h"
 #include "engine/reflection/variant.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -204,6 +205,24 @@ TEST(TutorialRootTest, TheRootAnchorsAsAskedAndGoesBeneathTheOpenPauseMenu) {
     EXPECT_EQ(rootObject->transform()->GetSiblingIndex(), canvas->transform()->childCount() - 1);
     engine::DestroyImmediate(rootObject);
     pause->PauseMenu();  // no listener of the destroyed root is left
+}
+
+// A pause change in the frame of the root's destroy does not put the dead root back into the scene.
+TEST(TutorialRootTest, RootDestroyedThisFrameStaysOutOfTheScene) {
+    engine::Runtime rt;
+    auto* canvas = engine::GameObject::Create("Canvas");
+    auto* pauseObject = engine::GameObject::Create("Pause");
+    auto* pause = pauseObject->AddComponent<game::PauseMenuManager>();
+    auto* rootObject = engine::GameObject::Create("Hand root", canvas->transform());
+    rootObject->AddComponent<engine::RectTransform>();
+    rootObject->AddComponent<game::TutorialHandAnimsRoot>();
+    engine::Scene* scene = canvas->scene();
+
+    engine::DestroyImmediate(rootObject);
+    pause->PauseMenuChangedEvent.Raise(true);
+    rt.Step(0.05f);
+    EXPECT_EQ(scene->GetRootGameObjects(), (std::vector<engine::GameObject*>{canvas, pauseObject}));
+    EXPECT_EQ(canvas->transform()->childCount(), 0);
 }
 
 class TutorialPanelTest : public frontend_test::MenuTest {};

@@ -76,4 +76,12 @@ TEST_F(CameraTarget, InterfaceTapsMissesAndAnInactiveObserverMoveNothing) {
     DoubleTap(collider->transform()->position());  // no target: nothing to move, nothing fails
 }
 
+TEST_F(CameraTarget, ObserverDestroyedThisFrameMovesNothing) {
+    const engine::Vector3 start = target->transform()->position();
+    const engine::Vector3 centre = collider->transform()->position();
+    engine::DestroyImmediate(observer);  // the collider stays, so a tap would still hit it
+    DoubleTap(centre);
+    camera_test::ExpectNear(target->transform()->position(), start);
+}
+
 }  // namespace

@@ -121,6 +121,17 @@ TEST_F(PowerObjects, DestroyedStarterIsNoLongerReadAndStageChangesReachNoFreedAn
     EXPECT_EQ(powers->CurrentPower(), P::TimeShiftSpheresPhase);
 }
 
+TEST_F(PowerObjects, AnomalyDestroyedThisFrameStartsNoSpheresPhase) {
+    game::TimeAnomalyObject* anomaly = Anomaly(3, 0.25f);
+    Begin();
+    powers->SetCurrentMaxNumberOfWindows(1);
+    engine::DestroyImmediate(anomaly->gameObject());
+    powers->ChangePower(P::TimeShiftAnomalyPhase, true);  // before the frame ends and frees the anomaly
+    EXPECT_EQ(powers->CurrentPower(), P::TimeShiftAnomalyPhase);
+    EXPECT_EQ(powers->CurrentMaxNumberOfWindows(), 1);
+    EXPECT_EQ(game::TimeAnomalyObject::LastStartedTimeAnomalyObject(), nullptr);
+}
+
 class TimeShifted : public PowerObjects {
 protected:
     void SetUp() override {
@@ -166,6 +177,17 @@ TEST_F(TimeShifted, RenderersShowAndTheSignalIsSentOnEveryRefreshInsideTheWindow
     powers->SetCurrentTimeHandlePosition(0.3f);  // window 1
     EXPECT_TRUE(shown->enabled());
     powers->ChangePower(P::EchoWaves, false);
+    EXPECT_FALSE(shown->enabled());
+}
+
+TEST_F(TimeShifted, ObjectDestroyedThisFrameSendsNoWindowSignal) {
+    auto* shifted = Make<game::TimeShiftObjectDiscrete>("Shifted", [&](game::TimeShiftObjectDiscrete& o) { Configure(o); });
+    Begin();
+    powers->SetCurrentMaxNumberOfWindows(3);
+    powers->SetCurrentTimeHandlePosition(0.6f);  // window 2
+    engine::DestroyImmediate(shifted->gameObject());
+    powers->ChangePower(P::TimeShiftTimeWindowPhase, false);
+    EXPECT_TRUE(Signals().empty());
     EXPECT_FALSE(shown->enabled());
 }
 
