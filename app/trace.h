@@ -1,5 +1,7 @@
 #pragma once
-// The headless player's readable trace: one line per event worth seeing, each with its frame.
+// The headless player's readable trace: one line per event worth seeing, each with its frame. The
+// game's own lines come through its trace channel; the engine's (scene loads, saved files, urls, log
+// messages) and the headless phone's (analytics, achievements) are read here.
 
 #include <ostream>
 #include <string>
@@ -24,18 +26,11 @@ public:
 
 private:
     void LineAt(int frame, std::string_view text);
-    void HookScene();
     void WatchPlatform(bool watch);
 
     std::ostream& out_;
     engine::Runtime& runtime_;
-    engine::Subscription log_;
-    engine::Subscription sceneLoaded_;
-    engine::Subscription fileWritten_;
-    engine::Subscription signals_;
-    engine::Subscription audio_;
-    engine::SubscriptionSet menus_;
-    engine::SubscriptionSet sceneHooks_;
+    engine::SubscriptionSet hooks_;
 };
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "logic/graphical_logic_handler.h"
 
+#include "engine/game_object.h"
 #include "engine/log.h"
+#include "foundation/game_trace.h"
 #include "logic/events/base_event_data.h"
 
 namespace game {
@@ -27,6 +29,10 @@ engine::Event<const GraphicalLogicHandler&, const BaseEventData&>& GraphicalLogi
 
 void GraphicalLogicHandler::NewEvent(BaseEventData* logicEvent) {
     if (!logicEvent) return;
+    GameTrace::Write(GameTrace::Kind::Signal, [&] {
+        std::string text = logicEvent->TraceText();
+        return text.empty() ? text : text + " to " + gameObject()->name();
+    });
     EventReceived().Raise(*this, *logicEvent);
     // The count is read anew each step: graphs added during the pass are visited.
     for (std::size_t i = 0; i < _logicGraphs.size(); ++i) {

@@ -1,6 +1,8 @@
 #include "objects/action_animator_trigger_base.h"
 
+#include "engine/game_object.h"
 #include "foundation/components_manager.h"
+#include "foundation/game_trace.h"
 #include "foundation/object_id.h"
 #include "logic/graphical_logic_handler.h"
 #include "logic/logic_handler.h"
@@ -25,6 +27,7 @@ LogicHandler* ActionAnimatorTriggerBase::HandlerInCurrentStage() const {
 
 void ActionAnimatorTriggerBase::FireEventImmediateTriggerEvent() {
     ImmediateTriggerEvent.Raise(this);
+    GameTrace::Write(GameTrace::Kind::Mechanism, [this] { return "immediate trigger " + gameObject()->name(); });
     if (LogicHandler* handler = HandlerInCurrentStage()) {
         _triggerEventData->ActionAnimator = this;
         _triggerEventData->TriggerType = AnimatorTriggerTypeEnum::ImmediateTrigger;
@@ -35,6 +38,7 @@ void ActionAnimatorTriggerBase::FireEventImmediateTriggerEvent() {
 void ActionAnimatorTriggerBase::FireEventOrdinaryTriggerEvent() {
     if (_ordinaryTriggerSent) return;
     OrdinaryTriggerEvent.Raise(this);
+    GameTrace::Write(GameTrace::Kind::Mechanism, [this] { return "trigger " + gameObject()->name(); });
     if (LogicHandler* handler = HandlerInCurrentStage()) {
         _triggerEventData->ActionAnimator = this;
         _triggerEventData->TriggerType = AnimatorTriggerTypeEnum::OrdinaryTrigger;

@@ -6,6 +6,8 @@
 #include "engine/math/mathf.h"
 #include "engine/transform.h"
 #include "engine/time.h"
+#include "foundation/game_trace.h"
+#include "objects/observers/phase_observers.h"
 #include "objects/snapshot.h"
 
 namespace game {
@@ -35,10 +37,16 @@ void ActionAnimatorTriggerMovableSimpleBase::FireAnimatorMovementDeltaEvent(floa
     SendMovementEvent(AnimatorMovementTypeEnum::DeltaMoving);
 }
 
-void ActionAnimatorTriggerMovableSimpleBase::FireAnimatorSnapStartEvent() { AnimatorSnapStart.Raise(this, false); }
+void ActionAnimatorTriggerMovableSimpleBase::FireAnimatorSnapStartEvent() {
+    AnimatorSnapStart.Raise(this, false);
+    GameTrace::Write(GameTrace::Kind::Mechanism, [this] { return "snap start " + gameObject()->name(); });
+}
 
 void ActionAnimatorTriggerMovableSimpleBase::FireAnimatorSnapEndEvent(bool stoppedByUser) {
     AnimatorSnapEnd.Raise(this, stoppedByUser);
+    GameTrace::Write(GameTrace::Kind::Mechanism,
+                     [&] { return (stoppedByUser ? "snap cut " : "snap end ") + gameObject()->name(); });
+    ObserveAndSetAngleValueLinear::TracePoses(*this);
 }
 
 void ActionAnimatorTriggerMovableSimpleBase::AnimatorUpdate() {

@@ -4,11 +4,35 @@
 #include <any>
 
 #include "engine/audio/audio_source.h"
+#include "engine/game_object.h"
 #include "engine/objects.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
+#include "foundation/game_trace.h"
 
 namespace game {
+
+namespace {
+
+// The audio item of a sound the audio manager plays; else the clip and the object playing it.
+std::string TraceName(const engine::AudioSource& source) {
+    if (auto* played = source.GetComponent<AudioObject>(); played && !played->AudioItemName().empty())
+        return "\"" + played->AudioItemName() + "\"";
+    const std::string clip = source.clip() ? source.clip()->name() : std::string("no clip");
+    return "\"" + clip + "\" on " + source.gameObject()->name();
+}
+
+// Every source's starts and stops go to the trace, named as the game knows them; one subscription for
+// the whole program, made before anything plays.
+const engine::Subscription playbackTrace = engine::AudioSource::playbackChanged().Subscribe(
+    [](const engine::AudioSource& source, engine::AudioSource::Playback playback) {
+        GameTrace::Write(GameTrace::Kind::Audio, [&] {
+            return std::string(playback == engine::AudioSource::Playback::Started ? "audio started " : "audio stopped ") +
+                   TraceName(source);
+        });
+    });
+
+}  // namespace
 
 AudioObject::AudioObject(const AudioObject& other)
     : engine::Script(other), UseUnscaledTime(other.UseUnscaledTime), Is3DAmbientSound(other.Is3DAmbientSound) {}

@@ -2,6 +2,7 @@
 
 #include "engine/clone_map.h"
 #include "engine/game_object.h"
+#include "foundation/game_trace.h"
 #include "frontend/texts/localisation_key.h"
 #include "frontend/texts/ui_setter_language.h"
 
@@ -44,7 +45,10 @@ engine::Event<const ModalPanel&, const std::string&, const std::string&>& ModalP
 
 void ModalPanel::SetNewTexts(const std::shared_ptr<LocalisationKey>& headerKey,
                              const std::shared_ptr<LocalisationKey>& textKey) {
-    TextsSet().Raise(*this, headerKey ? headerKey->LocalKey() : std::string(), textKey ? textKey->LocalKey() : std::string());
+    const std::string title = headerKey ? headerKey->LocalKey() : std::string();
+    const std::string text = textKey ? textKey->LocalKey() : std::string();
+    GameTrace::Write(GameTrace::Kind::Dialog, [&] { return "dialog \"" + title + "\" \"" + text + "\""; });
+    TextsSet().Raise(*this, title, text);
     if (UISetterLanguage* title = TitleSetter.get()) {
         title->localKey = headerKey;
         title->RefreshText();

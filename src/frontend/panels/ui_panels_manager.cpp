@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/game_object.h"
 #include "engine/ui/event_system.h"
+#include "foundation/game_trace.h"
 #include "progress/profiles/profile_manager.h"
 
 namespace game {
@@ -101,6 +102,8 @@ engine::Event<const engine::Animator&, bool>& UIPanelsManager::PanelOpenChanged(
 
 void UIPanelsManager::setOpen(engine::Animator& anim, bool open) {
     anim.SetBool(OpenParameterId, open);
+    GameTrace::Write(GameTrace::Kind::Panel,
+                     [&] { return std::string(open ? "panel opened " : "panel closed ") + anim.gameObject()->name(); });
     PanelOpenChanged().Raise(anim, open);
 }
 

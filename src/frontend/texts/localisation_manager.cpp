@@ -5,6 +5,7 @@
 
 #include "engine/device.h"
 #include "engine/resources.h"
+#include "foundation/game_trace.h"
 #include "services/reports/logging.h"
 
 namespace game {
@@ -66,6 +67,7 @@ bool LocalisationManager::LanguagePackLoad(const std::string& languageName) {
     reloadFontsAssets = group != currentGroup;
     currentGroup = group;
     languagePackChanged.Raise();
+    GameTrace::Write(GameTrace::Kind::Language, [this] { return "language " + LanguageName(); });
     if (reloadFontsAssets) rotateAssetSets();
     reloadFontsAssets = false;
     return true;

@@ -13,6 +13,7 @@ public:
     explicit CustomSignalEventData(std::string signal) : CustomSignal(std::move(signal)) {}
 
     const std::type_info& EventType() const override { return typeid(CustomSignalEventData); }
+    std::string TraceText() const override { return "signal \"" + CustomSignal + "\""; }
 
     std::string CustomSignal;
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <cstdio>
 
 #include "engine/culture.h"
+#include "foundation/game_trace.h"
 #include "logic/values/progress_value_node.h"
 #include "services/reports/logging.h"
 
@@ -57,7 +59,13 @@ ValueNode* ValueGraph::FindValueNodeByName(std::string_view nameOfNode) const {
 }
 
 void ValueGraph::FireEventValueChanged(ValueNode* onThisNode) {
-    if (onThisNode) ValueNodeChanged.Raise(*onThisNode);
+    if (!onThisNode) return;
+    GameTrace::Write(GameTrace::Kind::Progress, [onThisNode] {
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", static_cast<double>(onThisNode->Value()));
+        return "value " + onThisNode->NodeName() + " = " + number;
+    });
+    ValueNodeChanged.Raise(*onThisNode);
 }
 
 void ValueGraph::InitPersistent() {

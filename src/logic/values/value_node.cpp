@@ -10,7 +10,7 @@ void ValueNode::SetValue(float value) {
     const float old = _value;
     _value = value;
     ValueGraph* graph = _parentGraph.get();
-    if (graph && old != value && _sendChangeEvent) graph->ValueNodeChanged.Raise(*this);
+    if (graph && old != value && _sendChangeEvent) graph->FireEventValueChanged(this);
 }
 
 std::string ValueNode::ToString() const { return "ID:" + std::to_string(_valueNodeID) + " " + _nodeName; }

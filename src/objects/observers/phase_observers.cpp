@@ -1,7 +1,12 @@
 #include "objects/observers/phase_observers.h"
 
+#include <cstdio>
+
 #include "engine/game_object.h"
+#include "engine/objects.h"
 #include "engine/rendering/material.h"
+#include "engine/transform.h"
+#include "foundation/game_trace.h"
 
 namespace game {
 
@@ -27,6 +32,23 @@ void ObserveAndAnimateState::Update() {
 
 void ObserveAndSetAngleValueLinear::Update() {
     if (ObserverActive() && _simpleAnimator) ApplyAngles(_simpleAnimator->CurrentPhase());
+}
+
+void ObserveAndSetAngleValueLinear::TracePoses(const ActionAnimatorTriggerMovableSimpleBase& snapped) {
+    if (!GameTrace::Listening()) return;
+    for (auto* observer : engine::FindObjectsOfType<ObserveAndSetAngleValueLinear>(true)) {
+        if (observer->SimpleAnimator() != &snapped) continue;
+        for (const auto& object : observer->ObjectsToSet()) {
+            if (!object) continue;
+            GameTrace::Write(GameTrace::Kind::Mechanism, [&] {
+                const engine::Vector3 e = object->localEulerAngles();
+                char pose[96];
+                std::snprintf(pose, sizeof pose, " %.1f %.1f %.1f", static_cast<double>(e.x), static_cast<double>(e.y),
+                              static_cast<double>(e.z));
+                return "pose " + object->gameObject()->name() + pose;
+            });
+        }
+    }
 }
 
 void RenderParamPhaseObserver::LateUpdate() {

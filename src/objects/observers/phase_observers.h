@@ -52,6 +52,8 @@ public:
     ActionAnimatorTriggerMovableSimpleBase* SimpleAnimator() const { return _simpleAnimator.get(); }
     void SetSimpleAnimator(ActionAnimatorTriggerMovableSimpleBase* a) { _simpleAnimator = a; }
     void setObserverByCustomPhase(float customPhase) override { ApplyAngles(customPhase); }
+    // Writes to the game's trace where the observers of a snapped animator have put their objects.
+    static void TracePoses(const ActionAnimatorTriggerMovableSimpleBase& snapped);
 
 protected:
     void Update() override;

@@ -12,6 +12,7 @@ public:
     explicit PlayerPowerEventData(PlayerPowersEnum power) : playerPower(power) {}
 
     const std::type_info& EventType() const override { return typeid(PlayerPowerEventData); }
+    std::string TraceText() const override { return std::string("power event ") + PlayerPowerName(playerPower); }
 
     PlayerPowersEnum playerPower = PlayerPowersEnum::NoneActivated;
 };

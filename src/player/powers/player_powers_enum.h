@@ -11,4 +11,16 @@ enum class PlayerPowersEnum : int {
     TimeShiftSpheresPhase = 4,
 };
 
+// The power as the trace names it.
+constexpr const char* PlayerPowerName(PlayerPowersEnum power) {
+    switch (power) {
+        case PlayerPowersEnum::NoneActivated: return "none";
+        case PlayerPowersEnum::EchoWaves: return "echo waves";
+        case PlayerPowersEnum::TimeShiftAnomalyPhase: return "time shift anomaly phase";
+        case PlayerPowersEnum::TimeShiftTimeWindowPhase: return "time shift window phase";
+        case PlayerPowersEnum::TimeShiftSpheresPhase: return "time shift spheres phase";
+    }
+    return "unknown";
+}
+
 }  // namespace game

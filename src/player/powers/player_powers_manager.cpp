@@ -1,6 +1,7 @@
 #include "player/powers/player_powers_manager.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/log.h"
 #include "engine/math/random.h"
@@ -9,6 +10,7 @@
 #include "engine/rendering/shader.h"
 #include "engine/rendering/texture.h"
 #include "engine/time.h"
+#include "foundation/game_trace.h"
 #include "frontend/audio/audio_manager.h"
 #include "logic/events/custom_signal_event_data.h"
 #include "logic/graphical_logic_handler.h"
@@ -266,33 +268,38 @@ void PlayerPowersManager::EnterPower(PlayerPowersEnum newPower) {
     switch (newPower) {
         case PlayerPowersEnum::NoneActivated:
             SendCurrentStageControllCustomSignal("sys_nonePowerOn");
-            PlayerPowerChanged.Raise(newPower);
+            powerChanged(newPower);
             PlaySound(_sounds.EchoViewClose_AudioItem);
             break;
         case PlayerPowersEnum::EchoWaves:
             if (camera) camera->TurnCameraForSpecialObjectsOn();
             SendCurrentStageControllCustomSignal("sys_echoWavesOn");
-            PlayerPowerChanged.Raise(newPower);
+            powerChanged(newPower);
             PlaySound(_sounds.EchoView_AudioItem);
             break;
         case PlayerPowersEnum::TimeShiftAnomalyPhase:
             if (camera) camera->TurnCameraForTimeShiftedObjectsOn();
             SendCurrentStageControllCustomSignal("sys_timeShiftAnomalyPhaseOn");
-            PlayerPowerChanged.Raise(newPower);
+            powerChanged(newPower);
             PlaySound(_sounds.EchoView_AudioItem);
             break;
         case PlayerPowersEnum::TimeShiftTimeWindowPhase:
             if (camera) camera->TurnCameraForTimeShiftedObjectsOn();
             RefreshTimeHandlePosition();
             SendCurrentStageControllCustomSignal("sys_timeShiftWindowPhaseOn");
-            PlayerPowerChanged.Raise(newPower);
+            powerChanged(newPower);
             break;
         case PlayerPowersEnum::TimeShiftSpheresPhase:
             if (camera) camera->TurnCameraForTimeShiftedObjectsOn();
             SendCurrentStageControllCustomSignal("sys_timeShiftSpheresPhaseOn");
-            PlayerPowerChanged.Raise(newPower);
+            powerChanged(newPower);
             break;
     }
+}
+
+void PlayerPowersManager::powerChanged(PlayerPowersEnum newPower) {
+    PlayerPowerChanged.Raise(newPower);
+    GameTrace::Write(GameTrace::Kind::Power, [newPower] { return std::string("power changed to ") + PlayerPowerName(newPower); });
 }
 
 void PlayerPowersManager::StartEnterTimeShiftSpherePhase(int numberOfWindows, float defTimePosition) {
@@ -312,6 +319,11 @@ void PlayerPowersManager::RefreshTimeHandlePosition() {
     const float last = static_cast<float>(_currentMaxNumberOfWindows);
     _currentTimeWindow = static_cast<int>(window > last ? last : window);
     TimeHandleChanged.Raise(_currentTimeWindow, _currentTimeHandlePosition);
+    GameTrace::Write(GameTrace::Kind::Power, [this] {
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", static_cast<double>(_currentTimeHandlePosition));
+        return "time window " + std::to_string(_currentTimeWindow) + " at handle " + number;
+    });
 }
 
 void PlayerPowersManager::SetCurrentTimeHandlePosition(float position) {

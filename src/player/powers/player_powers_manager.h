@@ -158,6 +158,8 @@ private:
     void Instance_ClickedDown(const InputInfoAdvanced& info);
     void Instance_ClickedUp(const InputInfoAdvanced& info);
     void Instance_PlayerPowerChanged(PlayerPowersEnum newPower);
+    // Raises PlayerPowerChanged and writes the change to the game's trace.
+    void powerChanged(PlayerPowersEnum newPower);
     void SubscribeToInput();
     engine::Routine PreparingSolutionTexture();
     // Steps write(elapsed / duration) each frame, the first step at once, then write(1).

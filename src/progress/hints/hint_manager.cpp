@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/game_object.h"
 #include "engine/objects.h"
+#include "foundation/game_trace.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
@@ -277,6 +278,7 @@ void HintManager::showText(const std::shared_ptr<LocalisationKey>& item) {
     StartRoutine("DelayedClose", time);
     if (!wasOpen) AudioManager::Instance()->PlayAudioSound(HintPressedAudioItem);
     HintTextShown.Raise(*item);
+    GameTrace::Write(GameTrace::Kind::Hint, [&] { return "hint text \"" + item->LocalKey() + "\""; });
 }
 
 engine::Routine HintManager::DelayedClose(float time) {

@@ -15,6 +15,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/graphic.h"
 #include "foundation/components_manager.h"
+#include "foundation/game_trace.h"
 #include "logic/events/custom_signal_event_data.h"
 #include "logic/graphical_logic_handler.h"
 #include "player/camera/camera_data.h"
@@ -85,12 +86,28 @@ bool InventoryManager::available(const std::shared_ptr<InventoryObject>& item) c
     return std::find(_availableItems.begin(), _availableItems.end(), item) != _availableItems.end();
 }
 
+void InventoryManager::inventoryChanged() {
+    InventoryChanged.Raise();
+    TraceCarried();
+}
+
+void InventoryManager::TraceCarried() const {
+    GameTrace::Write(GameTrace::Kind::Inventory, [this] {
+        std::string line = "inventory [";
+        for (std::size_t i = 0; i < _currentItems.size(); ++i) {
+            if (i > 0) line += ", ";
+            line += _currentItems[i] ? _currentItems[i]->InvObjectName() : std::string("none");
+        }
+        return line + "]";
+    });
+}
+
 bool InventoryManager::AddToInventory(const std::shared_ptr<InventoryObject>& invObject, bool showPanel, bool newItem) {
     if (!invObject || !available(invObject) || carried(invObject)) return false;
     _currentItems.push_back(invObject);
     if (showPanel && !InLoadPhase()) AudioManager::Instance()->PlayAudioSound(Take_AudioItem);
     showInventoryPanel(invObject, newItem, showPanel);
-    InventoryChanged.Raise();
+    inventoryChanged();
     return true;
 }
 
@@ -99,7 +116,7 @@ bool InventoryManager::RemoveFromInventory(const std::shared_ptr<InventoryObject
     const auto it = std::find(_currentItems.begin(), _currentItems.end(), invObject);
     const bool removed = it != _currentItems.end();
     if (removed) _currentItems.erase(it);
-    InventoryChanged.Raise();
+    inventoryChanged();
     return removed;
 }
 
@@ -108,7 +125,7 @@ bool InventoryManager::SwapCurrentItemForAnotherItem(const std::shared_ptr<Inven
                                                      bool showPanel, bool newItem) {
     if (!what || !forThisNewOne || !available(forThisNewOne)) return false;
     if (!carried(what)) {
-        InventoryChanged.Raise();
+        inventoryChanged();
         return false;
     }
     // The new item may be carried already: it leaves its other slot, so no item shows in two slots.
@@ -116,7 +133,7 @@ bool InventoryManager::SwapCurrentItemForAnotherItem(const std::shared_ptr<Inven
     *std::find(_currentItems.begin(), _currentItems.end(), what) = forThisNewOne;
     if (showPanel && !InLoadPhase()) AudioManager::Instance()->PlayAudioSound(Combine_AudioItem);
     showInventoryPanel(forThisNewOne, newItem, showPanel);
-    InventoryChanged.Raise();
+    inventoryChanged();
     return true;
 }
 
@@ -231,6 +248,9 @@ bool InventoryManager::ShowItem(const std::shared_ptr<InventoryObject>& item, bo
     const float keptVertical = DoNotChangeCameraData ? camera.VerticalAngle() : 0.0f;
     const float keptHorizontal = DoNotChangeCameraData ? camera.HorizontalAngle() : 0.0f;
     InventoryStartShowItem.Raise();
+    GameTrace::Write(GameTrace::Kind::Inventory, [this] {
+        return "item view opened " + (_currentlyShowing ? _currentlyShowing->InvObjectName() : std::string("none"));
+    });
     if (OnMainGameStage(current)) _previousMainGameStageControl = current;
 
     if (GraphicalLogicHandler* handler = itemStage->LogicHandler()) {
@@ -271,6 +291,7 @@ void InventoryManager::StopShowItem() {
     _previousMainGameStageControl.reset();
     stages->SetNewStage(back, true, true, _angleHorizontal, _angleVertical);
     InventoryStopShowItem.Raise();
+    GameTrace::Write(GameTrace::Kind::Inventory, [] { return "item view closed"; });
     if (CameraPrimary* primary = PrimaryCamera()) primary->TurnCameraForInventoryBcksOff();
     AudioManager::Instance()->PlayAudioSound(StopShowItemAudioItem);
 }

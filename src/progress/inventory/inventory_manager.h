@@ -43,7 +43,9 @@ public:
     void SetNewInventoryItemName(const std::shared_ptr<LocalisationKey>& key) { InventoryNewItemName.Raise(key); }
     void ActivateBackPanel() { InventoryActivateBackPanel.Raise(); }
     void DeActivateBackPanel() { InventoryDeActivateBackPanel.Raise(); }
-    void RefreshInventoryUI() { InventoryChanged.Raise(); }
+    void RefreshInventoryUI() { inventoryChanged(); }
+    // Writes the carried items to the game's trace (at every change, and when loading has finished).
+    void TraceCarried() const;
 
     // Opens the item view: the item's model before the camera and the player on the item's own stage.
     // False when items are disabled, an object is being handled, stage changes are not allowed, or the
@@ -109,6 +111,7 @@ private:
     engine::Routine greynessRoutine(float goal);
     engine::Routine DelayedClose(float time);
     void showInventoryPanel(const std::shared_ptr<InventoryObject>& invObject, bool newItem, bool showPanel);
+    void inventoryChanged();
     bool available(const std::shared_ptr<InventoryObject>& item) const;
     void writeGreyness();
     bool carried(const std::shared_ptr<InventoryObject>& item) const;

@@ -2,6 +2,7 @@
 
 #include "engine/culture.h"
 #include "engine/file_system.h"
+#include "foundation/game_trace.h"
 #include "logic/values/progress_value_node.h"
 #include "logic/values/value_graph.h"
 #include "progress/saves/persistence_manager.h"
@@ -36,11 +37,13 @@ void CheckPointManager::_checkCheckpoint(ValueNode* valNode) {
                           LoggingTagsEnum::PROGRESSNODE, LoggingPriorityEnum::DEBUG);
     // Values set by a load of all blocks restore what is on disk and are not saved half-way.
     if (PersistenceManager::InstanceExists() && PersistenceManager::Instance()->LoadingAllBlocks()) return;
-    if (progress->IsCheckPoint() && SaveGame.subscriberCount() > 0) {
+    if (!progress->IsCheckPoint()) return;
+    if (SaveGame.subscriberCount() > 0) {
         // Each block file is replaced on its own; the folder is flushed once, after the last.
         engine::FileSystem::FolderFlushScope flushOnce;
         SaveGame.Raise();
     }
+    GameTrace::Write(GameTrace::Kind::Progress, [] { return "checkpoint"; });
 }
 
 }  // namespace game

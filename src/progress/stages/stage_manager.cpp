@@ -6,6 +6,7 @@
 #include "engine/transform.h"
 #include "foundation/bezier_curve.h"
 #include "foundation/components_manager.h"
+#include "foundation/game_trace.h"
 #include "logic/events/custom_signal_event_data.h"
 #include "logic/graphical_logic_handler.h"
 #include "player/camera/camera_data.h"
@@ -16,6 +17,7 @@
 #include "player/camera/camera_type_enum.h"
 #include "player/input/input_info_advanced.h"
 #include "player/input/input_manager_advanced.h"
+#include "progress/inventory/inventory_manager.h"
 #include "progress/saves/persistence_manager.h"
 #include "progress/saves/persistent_previous_stages_info.h"
 #include "progress/saves/persistent_stage_info.h"
@@ -70,6 +72,7 @@ void StageManager::Start() {
         handler->NewEvent(&started);
     }
     LoadingFinishedEvent.Raise();
+    if (InventoryManager::InstanceExists()) InventoryManager::Instance()->TraceCarried();
     ComponentsManager::Instance()->RefreshOptimizationComponents();
     StartRoutine(StallStageInitForOneFrame());
 }
@@ -211,6 +214,10 @@ bool StageManager::SetNewStage(StageControl* stageControl, bool ignoreGraph, boo
     const std::shared_ptr<Stage> newStage = now ? now->ControledStage() : nullptr;
     if (newStage && newStage->SaveStageOnEnter() && !now->IsInventoryItemStage()) WriteToToPersistentStageInfoAsset(nullptr);
     NewStageEnter.Raise(oldStage, newStage);
+    GameTrace::Write(GameTrace::Kind::Stage, [&] {
+        const auto name = [](const std::shared_ptr<Stage>& s) { return s ? s->StageName() : std::string("none"); };
+        return "stage left " + name(oldStage) + ", entered " + name(newStage);
+    });
     AfterNewStageEnter.Raise();
     return true;
 }

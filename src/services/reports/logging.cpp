@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "engine/file_system.h"
 #include "engine/log.h"
+#include "foundation/game_trace.h"
 
 namespace game {
 
@@ -107,7 +108,7 @@ std::string Logging::DatedLine(std::string_view text, LoggingTagsEnum tag, Loggi
 void Logging::WriteBugReportLine(std::string_view text, LoggingTagsEnum tag, LoggingPriorityEnum priority) {
     std::string line = LoggingTagName(tag) + " | ";
     line += engine::FileSystem::WithoutDataFolder(text);  // reports may leave the device: no machine paths
-    WriteToEngineLog(line, priority);
+    GameTrace::Report(line, [&] { WriteToEngineLog(line, priority); });
 }
 
 void Logging::WriteToEngineLog(const std::string& message, LoggingPriorityEnum priority) {
