@@ -4,10 +4,11 @@
 #include <string>
 
 #include "content/cabinet_content.h"
+#include "content/component_layout.h"
 #include "content/graph_builder.h"
+#include "content/method_call.h"
 #include "content/minigame_stage.h"
 #include "content/puzzle_parts.h"
-#include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/audio/audio_clip.h"
@@ -50,56 +51,33 @@ constexpr float kLeverX[] = {0.4f, 0.9f, 1.4f};
 // The viola's keys in a row above the boiler; the middle one is long.
 constexpr float kKeyX[] = {-0.35f, 0.0f, 0.35f}, kKeyY = 1.1f;
 
-// In the hall's view, on the right, a little below its centre (screen 1620, 300).
-const engine::Vector3 kDoorPosition{2.12f, 0.73f, 0.0f};
+using MinigameLayout = ComponentLayout<game::CH6_BoilerMGActionAnimator>;
+using ViolaLayout = ComponentLayout<game::IdentifiableComponent, game::ControllerKeys>;
 
-// One call of a method by name, as the designers' graphs make it, on the component at `index`.
-std::shared_ptr<game::ReflectionLogicNode> Call(game::LogicGraph& graph, const std::shared_ptr<game::ObjectID>& id, int index,
-                                                const char* method) {
-    auto call = AddNode<game::ReflectionLogicNode>(graph);
-    call->SetObjectID(id);
-    call->SetComponentIndex(index);
-    call->SetMethodsList(std::make_shared<game::ReflectionLogicNode::TextList>(game::ReflectionLogicNode::TextList{method}));
-    call->SetMethodIndex(0);
-    return call;
-}
 std::shared_ptr<game::ReflectionLogicNode> CallBoiler(game::LogicGraph& graph, const BoilerAssets& a, const char* method) {
-    return Call(graph, a.minigameId, 1, method);  // Transform, the minigame
+    return AddMethodCall(graph, a.minigameId, MinigameLayout::IndexOf<game::CH6_BoilerMGActionAnimator>(), method);
 }
 std::shared_ptr<game::ReflectionLogicNode> SwitchViola(game::LogicGraph& graph, const BoilerAssets& a, bool on) {
-    auto call = Call(graph, a.violaId, 2, "REFLNODE_inControlKeysStage(bool)");  // Transform, its id, the keys
+    auto call = AddMethodCall(graph, a.violaId, ViolaLayout::IndexOf<game::ControllerKeys>(), "REFLNODE_inControlKeysStage(bool)");
     call->ParamsBool().SetItem("enabled", on);
     return call;
 }
 
 }  // namespace
 
-BoilerAssets MakeBoilerAssets(ChapterAssets& chapter) {
+BoilerAssets MakeBoilerAssets(const Placement& placement, ChapterFrame& chapter) {
     BoilerAssets a;
-    a.stage = MakeStage("Boiler", chapter.stages, false);
-    LinkStages(chapter.hall, a.stage, 0.5f);
-    LinkStages(a.stage, chapter.hall, 0.5f);
-    a.stageId = MakeId("BoilerStage_8");
-    a.handlerId = MakeId("BoilerHandler_8");
-    a.minigameId = MakeId("Boiler_MG_1");
-    a.doorId = MakeId("BoilerDoor_1");
+    MakePlacementIds(placement, a);
+    a.stage = MakePuzzleStage(chapter, placement.stage);
     a.violaId = MakeId("BoilerViola_1");
     for (const char* key : {"BoilerViolaKey_1", "BoilerViolaKey_2", "BoilerViolaKey_3"}) a.keyIds.push_back(MakeId(key));
-    a.solved = engine::MakeAsset<game::ProgressValueNode>("BoilerSolved");
-    a.solved->SetNodeName("BoilerSolved");
-    a.solved->SetIsCheckPoint(true);
-    a.solved->SetParentGraph(chapter.progress.get());
-    chapter.progress->ValueNodes().push_back(a.solved);
-    a.pedalReady = engine::MakeAsset<game::ProgressValueNode>("BoilerPedalReady");
-    a.pedalReady->SetNodeName("BoilerPedalReady");
-    a.pedalReady->SetIsCheckPoint(true);
-    a.pedalReady->SetParentGraph(chapter.progress.get());
-    chapter.progress->ValueNodes().push_back(a.pedalReady);
+    a.solved = MakeCheckpointValue(chapter, placement.solvedValue);
+    a.pedalReady = MakeCheckpointValue(chapter, "BoilerPedalReady");
 
     // Entering plays the boiler until it is solved; leaving ends it; a tap beside the viola's keys looks
     // back into the hall. The keys take presses once the boiler is solved, while the stage is entered:
     // before that a press on the pump or a lever would tilt it as a key.
-    a.graph = engine::MakeAsset<game::LogicGraph>("Boiler graph");
+    a.graph = engine::MakeAsset<game::LogicGraph>(placement.stage + " graph");
     auto& g = *a.graph;
     auto minigame = [&](game::MinigameOperationEnum op) { return MinigameOperation(g, a.minigameId, op); };
     auto enter = AddEntry<game::InternalCallEventVerifier>(g);
@@ -140,26 +118,18 @@ BoilerAssets MakeBoilerAssets(ChapterAssets& chapter) {
     Connect(opened, pumpOn);
 
     // The end signal records the solved boiler, which saves the chapter, and ends the puzzle.
-    auto record = AddSolvedRecord(g, "boiler_solved", a.solved);
+    auto record = AddSolvedRecord(g, placement.endSignal, a.solved);
     Connect(record, minigame(game::MinigameOperationEnum::Exit));
     Connect(record, SwitchViola(g, a, true));
 
     // While the chapter loads, a solved boiler is shown burning again, by the minigame's method for it.
     auto& start = *chapter.startGraph;
-    auto wasSolved = AddSolvedAtLoad(chapter, a.solved);
+    auto wasSolved = AddSolvedAtLoad(start, a.solved);
     Connect(wasSolved, CallBoiler(start, a, "REFLNODE_ShowVisualyEndMinigame()"));
     return a;
 }
 
-std::shared_ptr<game::BaseGUILogicNode> AddBoilerDoorTap(game::LogicGraph& hall, const BoilerAssets& boiler,
-                                                         const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
-    return AddDoorTap(hall, boiler.doorId, boiler.stageId, elsewhere);
-}
-
-void AddBoilerToChapter(const ChapterAssets& chapter) {
-    const BoilerAssets& a = *chapter.boiler;
-    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kBoilerPivot);
-    AddHallDoor("Boiler door", a.doorId, kDoorPosition);
+void AddBoilerRoom(const BoilerAssets& a) {
     AddBoiler(a);
     AddViola(a);
 }
@@ -167,8 +137,8 @@ void AddBoilerToChapter(const ChapterAssets& chapter) {
 game::ControllerKeys* AddViola(const BoilerAssets& a) {
     auto* violaObject = engine::GameObject::Create("Boiler viola");
     violaObject->SetActive(false);
-    violaObject->AddComponent<game::IdentifiableComponent>()->SetCompID(a.violaId);
-    auto* viola = violaObject->AddComponent<game::ControllerKeys>();
+    auto [violaId, viola] = ViolaLayout::AddTo(*violaObject);
+    violaId->SetCompID(a.violaId);
     viola->SetDurationRotation(0.15f);
     game::ControllerKeys::ColliderList longKeys, shortKeys;
     for (std::size_t i = 0; i < a.keyIds.size() && i < std::size(kKeyX); ++i) {
@@ -203,7 +173,7 @@ game::CH6_BoilerMGActionAnimator* AddBoiler(const BoilerAssets& a) {
 
     auto* mgObject = engine::GameObject::Create("Boiler minigame");
     mgObject->SetActive(false);
-    auto* mg = mgObject->AddComponent<game::CH6_BoilerMGActionAnimator>();
+    auto* mg = std::get<0>(MinigameLayout::AddTo(*mgObject));
     mg->SetCompID(a.minigameId);
     mg->SetMgEndLogicHandlerID(a.handlerId);
     mg->SetLogicHandlerIDForCustomSignals(a.handlerId);

@@ -9,43 +9,30 @@
 #include <memory>
 #include <vector>
 
+#include "content/placement.h"
 #include "engine/math/vector3.h"
 
 namespace game {
-class BaseGUILogicNode;
 class CH6_BoilerMGActionAnimator;
 class ControllerKeys;
-class LogicGraph;
-class ObjectID;
-class ProgressValueNode;
-class Stage;
 }  // namespace game
 
 namespace content {
 
-struct ChapterAssets;
-
-struct BoilerAssets {
-    std::shared_ptr<game::Stage> stage;
-    std::shared_ptr<game::ObjectID> stageId, handlerId, minigameId, doorId, violaId;
+struct BoilerAssets : PlacedStage {
+    std::shared_ptr<game::ObjectID> violaId;
     std::vector<std::shared_ptr<game::ObjectID>> keyIds;
-    std::shared_ptr<game::LogicGraph> graph;
-    std::shared_ptr<game::ProgressValueNode> solved, pedalReady;
+    std::shared_ptr<game::ProgressValueNode> pedalReady;
 };
 
 // Where the boiler's stage looks: out of sight of the other stages.
 inline constexpr engine::Vector3 kBoilerPivot{-40.0f, 1.0f, 40.0f};
 
 // Makes the stage and its graph, links it with the hall and adds the restore to the start graph.
-BoilerAssets MakeBoilerAssets(ChapterAssets& chapter);
+BoilerAssets MakeBoilerAssets(const Placement& placement, ChapterFrame& chapter);
 
-// The hall's test of a tap on the boiler door: the door opens the boiler's stage, anything else goes
-// on to `elsewhere`. Returns the test, to be chained after the previous door's miss.
-std::shared_ptr<game::BaseGUILogicNode> AddBoilerDoorTap(game::LogicGraph& hall, const BoilerAssets& boiler,
-                                                         const std::shared_ptr<game::BaseGUILogicNode>& elsewhere);
-
-// The door in the hall, the stage, the puzzle and the viola.
-void AddBoilerToChapter(const ChapterAssets& chapter);
+// The boiler and its viola, registered under the ids of a.
+void AddBoilerRoom(const BoilerAssets& a);
 
 // The puzzle alone: pump, levers, gas columns, needle and the minigame, registered under the ids of a.
 game::CH6_BoilerMGActionAnimator* AddBoiler(const BoilerAssets& a);

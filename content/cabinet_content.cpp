@@ -3,7 +3,6 @@
 #include "content/graph_builder.h"
 #include "content/puzzle_parts.h"
 #include "content/minigame_stage.h"
-#include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/layer_mask.h"
 #include "engine/physics/box_collider.h"
@@ -33,8 +32,6 @@ namespace {
 // lines SE and SW of the disc, which turns by half a turn from "east" to "west".
 constexpr float kOuter = 0.9f, kMouth = 0.3f, kInner = 0.06f, kKnob = 0.24f, kPiece = 0.06f;
 
-const engine::Vector3 kDoorPosition{-1.2f, 0.8f, 0.0f};  // in the hall's view, left of and below its centre
-
 engine::Vector3 OnDisc(float x, float y) { return kCabinetPivot + engine::Vector3(x, y, 0.0f); }
 
 game::ActionAnimatorTriggerMovableLinear* Line(const char* name, float fromX, float toX,
@@ -56,23 +53,16 @@ game::ActionAnimatorTriggerMovableLinear* Line(const char* name, float fromX, fl
 
 }  // namespace
 
-CabinetAssets MakeCabinetAssets(ChapterAssets& chapter) {
+CabinetAssets MakeCabinetAssets(const Placement& placement, ChapterFrame& chapter) {
     CabinetAssets a;
-    a.stageId = MakeId("CabinetStage_6");
-    a.handlerId = MakeId("CabinetHandler_6");
-    a.minigameId = MakeId("CabinetDisc_MG_1");
-    a.doorId = MakeId("CabinetDoor_1");
     a.tileId = MakeId("CabinetTile_1");
     a.tileSolvedId = MakeId("CabinetTileSolved_1");
     a.discId = MakeId("CabinetDisc_1");
-    MinigameStage stage = MakeMinigameStage(chapter, {"Cabinet", "CabinetSolved", "cabinet_solved", a.minigameId});
-    a.stage = stage.stage;
-    a.graph = stage.graph;
-    a.solved = stage.solved;
+    MakeMinigameStage(chapter, placement, a);
 
     // While the chapter loads, a solved cabinet gets its tile on the far line and its disc turned.
     auto& start = *chapter.startGraph;
-    auto wasSolved = AddSolvedAtLoad(chapter, a.solved);
+    auto wasSolved = AddSolvedAtLoad(start, a.solved);
     auto tile = AddNode<game::GameObjectLinearMoveLogicNode>(start);
     tile->SetObjectToMove(a.tileId);
     tile->SetMoveToThisObject(a.tileSolvedId);
@@ -86,25 +76,6 @@ CabinetAssets MakeCabinetAssets(ChapterAssets& chapter) {
     Connect(wasSolved, tile);
     Connect(tile, disc);
     return a;
-}
-
-void AddHallTap(game::LogicGraph& hall, const CabinetAssets& cabinet, const std::shared_ptr<game::ObjectID>& elsewhere) {
-    auto other = AddNode<game::SetStageLogicNode>(hall);
-    other->SetNewStageObjectID(elsewhere);
-    AddHallTap(hall, cabinet, other);
-}
-
-void AddHallTap(game::LogicGraph& hall, const CabinetAssets& cabinet, const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
-    auto tap = AddEntry<game::InputCallEventVerifier>(hall);
-    tap->SetInputCall(game::InputCallEnum::Click);
-    Connect(tap, AddDoorTap(hall, cabinet.doorId, cabinet.stageId, elsewhere));
-}
-
-void AddCabinetToChapter(const ChapterAssets& chapter) {
-    const CabinetAssets& a = *chapter.cabinet;
-    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kCabinetPivot);
-    AddHallDoor("Cabinet door", a.doorId, kDoorPosition);
-    AddCabinetDisc(a);
 }
 
 game::CH2_CabinetDisc_MG_ActionAnimator* AddCabinetDisc(const CabinetAssets& a) {

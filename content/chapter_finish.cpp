@@ -1,6 +1,8 @@
 #include "content/chapter_finish.h"
 
+#include "content/component_layout.h"
 #include "content/graph_builder.h"
+#include "content/method_call.h"
 #include "content/scene_parts.h"
 #include "engine/game_object.h"
 #include "foundation/identifiable_component.h"
@@ -12,6 +14,12 @@
 #include "services/outreach/analytics_manager.h"
 
 namespace content {
+
+namespace {
+
+using AnalyticsLayout = ComponentLayout<game::IdentifiableComponent, game::AnalyticsManager>;
+
+}  // namespace
 
 ChapterFinishAssets AddChapterFinishNodes(game::LogicGraph& graph, const std::shared_ptr<game::BaseGUILogicNode>& after,
                                           const std::shared_ptr<game::ValueNode>& finished) {
@@ -26,12 +34,7 @@ ChapterFinishAssets AddChapterFinishNodes(game::LogicGraph& graph, const std::sh
     unlock->SetAchievementInfoHolder(a.achievement);
     unlock->SetShowPanelUI(false);
     // Analytics: the manager's method called by name, as designers do, with chapter index 0.
-    auto report = AddNode<game::ReflectionLogicNode>(graph);
-    report->SetObjectID(a.analyticsId);
-    report->SetComponentIndex(2);  // Transform, IdentifiableComponent, AnalyticsManager
-    report->SetMethodsList(std::make_shared<game::ReflectionLogicNode::TextList>(
-        game::ReflectionLogicNode::TextList{"sendFinishChapter(int)"}));
-    report->SetMethodIndex(0);
+    auto report = AddMethodCall(graph, a.analyticsId, AnalyticsLayout::IndexOf<game::AnalyticsManager>(), "sendFinishChapter(int)");
     report->ParamsInt().SetItem("indexOfChapter", 0);
 
     Connect(after, alreadyFinished);
@@ -42,8 +45,7 @@ ChapterFinishAssets AddChapterFinishNodes(game::LogicGraph& graph, const std::sh
 
 void AddChapterFinishObjects(const ChapterFinishAssets& a) {
     auto* analytics = engine::GameObject::Create("Analytics");
-    analytics->AddComponent<game::IdentifiableComponent>()->SetCompID(a.analyticsId);
-    analytics->AddComponent<game::AnalyticsManager>();
+    std::get<game::IdentifiableComponent*>(AnalyticsLayout::AddTo(*analytics))->SetCompID(a.analyticsId);
     engine::GameObject::Create("Achievements")->AddComponent<game::AchievementManager>();
 }
 

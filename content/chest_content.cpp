@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "content/component_layout.h"
 #include "content/graph_builder.h"
+#include "content/method_call.h"
 #include "content/minigame_stage.h"
-#include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/audio/audio_clip.h"
@@ -36,13 +37,14 @@ namespace content {
 
 namespace {
 
+using LidLayout = ComponentLayout<game::CH5_ChestMiniGameBase>;
+
 using game::NodeSlotEnum;
 
 // The lid: two rows of ten tiles 0.12 apart around the pivot. 'S' the start, 'o' open, 'U' special,
 // '#' closed. The way through: right, right, down, up.
 constexpr const char* kLid[2] = {"SoU#######", "##o#######"};
 constexpr float kTile = 0.12f, kArrow = 0.1f;
-const engine::Vector3 kDoorPosition{-2.12f, 1.5f, 0.0f};  // in the hall's view, left of its centre
 const char* const kArrowNames[4] = {"Chest arrow up", "Chest arrow down", "Chest arrow right", "Chest arrow left"};
 const engine::Vector3 kArrowAt[4] = {{0.9f, 0.25f, 0.0f}, {0.9f, -0.25f, 0.0f}, {1.15f, 0.0f, 0.0f}, {0.65f, 0.0f, 0.0f}};
 
@@ -81,26 +83,17 @@ std::shared_ptr<game::ColliderManipulationLogicNode> Arrows(game::LogicGraph& g,
 
 }  // namespace
 
-ChestAssets MakeChestAssets(ChapterAssets& chapter) {
+ChestAssets MakeChestAssets(const Placement& placement, ChapterFrame& chapter) {
     ChestAssets a;
-    a.stage = MakeStage("Chest", chapter.stages, false);
-    LinkStages(chapter.hall, a.stage, 0.5f);
-    LinkStages(a.stage, chapter.hall, 0.5f);
-    a.stageId = MakeId("ChestStage_7");
-    a.handlerId = MakeId("ChestHandler_7");
-    a.minigameId = MakeId("TilePathChest_MG_1");
-    a.doorId = MakeId("ChestDoor_1");
+    MakePlacementIds(placement, a);
+    a.stage = MakePuzzleStage(chapter, placement.stage);
     const char* arrowIds[4] = {"ChestArrowUp_1", "ChestArrowDown_1", "ChestArrowRight_1", "ChestArrowLeft_1"};
     for (int i = 0; i < 4; ++i) a.arrowIds[i] = MakeId(arrowIds[i]);
-    a.solved = engine::MakeAsset<game::ProgressValueNode>("ChestSolved");
-    a.solved->SetNodeName("ChestSolved");
-    a.solved->SetIsCheckPoint(true);
-    a.solved->SetParentGraph(chapter.progress.get());
-    chapter.progress->ValueNodes().push_back(a.solved);
+    a.solved = MakeCheckpointValue(chapter, placement.solvedValue);
 
     // Entering plays the lid until it is solved; leaving ends it; a tap beside the arrows looks back
     // (a quick press on an arrow is a tap too).
-    a.graph = engine::MakeAsset<game::LogicGraph>("Chest graph");
+    a.graph = engine::MakeAsset<game::LogicGraph>(placement.stage + " graph");
     auto& g = *a.graph;
     auto minigame = [&](game::MinigameOperationEnum op) { return MinigameOperation(g, a.minigameId, op); };
     using Collider = game::ColliderManipulationOperationEnum;
@@ -129,31 +122,15 @@ ChestAssets MakeChestAssets(ChapterAssets& chapter) {
     // A stuck marker (the chest's own name as signal) puts the lid back, by the chest's method.
     auto stuck = AddEntry<game::CustomSignalEventVerifier>(g);
     stuck->SetCustomSignal("Chest lid");
-    auto reset = AddNode<game::ReflectionLogicNode>(g);
-    reset->SetObjectID(a.minigameId);
-    reset->SetComponentIndex(1);  // Transform, CH5_ChestMiniGameBase
-    reset->SetMethodsList(std::make_shared<game::ReflectionLogicNode::TextList>(game::ReflectionLogicNode::TextList{"REFLNODE_resetMiniGame()"}));
-    reset->SetMethodIndex(0);
+    auto reset = AddMethodCall(g, a.minigameId, LidLayout::IndexOf<game::CH5_ChestMiniGameBase>(), "REFLNODE_resetMiniGame()");
     Connect(stuck, reset);
 
     // The end signal records the solved chest, which saves the chapter, and ends the puzzle.
-    auto record = AddSolvedRecord(g, "chest_solved", a.solved);
+    auto record = AddSolvedRecord(g, placement.endSignal, a.solved);
     auto end = minigame(game::MinigameOperationEnum::Exit);
     Connect(record, end);
     Connect(end, Arrows(g, a, Collider::Deactivate));
     return a;
-}
-
-void AddChestToChapter(const ChapterAssets& chapter) {
-    const ChestAssets& a = *chapter.chest;
-    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kChestPivot);
-    auto* door = engine::GameObject::Create("Chest door");
-    door->transform()->SetPosition(kDoorPosition);
-    door->SetActive(false);
-    door->AddComponent<game::IdentifiableComponent>()->SetCompID(a.doorId);
-    door->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.4f, 0.1f});
-    door->SetActive(true);
-    AddTilePathChest(a);
 }
 
 game::CH5_ChestMiniGameBase* AddTilePathChest(const ChestAssets& a) {
@@ -183,7 +160,7 @@ game::CH5_ChestMiniGameBase* AddTilePathChest(const ChestAssets& a) {
     for (int i = 0; i < 4; ++i) arrows[i] = Arrow(kArrowNames[i], kChestPivot + kArrowAt[i], a.arrowIds[i]);
     auto* go = engine::GameObject::Create("Chest lid");
     go->SetActive(false);
-    auto* chest = go->AddComponent<game::CH5_ChestMiniGameBase>();
+    auto* chest = std::get<0>(LidLayout::AddTo(*go));
     chest->SetCompID(a.minigameId);
     chest->SetMgEndLogicHandlerID(a.handlerId);
     chest->SetLogicHandlerIDForCustomSignals(a.handlerId);

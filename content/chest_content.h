@@ -5,36 +5,24 @@
 
 #include <memory>
 
+#include "content/placement.h"
 #include "engine/math/vector3.h"
 
 namespace game {
 class CH5_ChestMiniGameBase;
-class LogicGraph;
-class ObjectID;
-class ProgressValueNode;
-class Stage;
 }  // namespace game
 
 namespace content {
 
-struct ChapterAssets;
-
-struct ChestAssets {
-    std::shared_ptr<game::Stage> stage;
-    std::shared_ptr<game::ObjectID> stageId, handlerId, minigameId, doorId;
+struct ChestAssets : PlacedStage {
     std::shared_ptr<game::ObjectID> arrowIds[4];  // up, down, right, left
-    std::shared_ptr<game::LogicGraph> graph;
-    std::shared_ptr<game::ProgressValueNode> solved;
 };
 
 // Where the chest's stage looks: the lid lies around it.
 inline constexpr engine::Vector3 kChestPivot{-10.0f, 1.0f, 10.0f};
 
 // Makes the stage and its graph and links it with the hall.
-ChestAssets MakeChestAssets(ChapterAssets& chapter);
-
-// The door in the hall, the chest's stage, and the puzzle.
-void AddChestToChapter(const ChapterAssets& chapter);
+ChestAssets MakeChestAssets(const Placement& placement, ChapterFrame& chapter);
 
 // The puzzle alone: the lid, the marker, the arrows and the minigame, registered under the ids of a.
 game::CH5_ChestMiniGameBase* AddTilePathChest(const ChestAssets& a);

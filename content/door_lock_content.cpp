@@ -6,7 +6,6 @@
 #include "content/graph_builder.h"
 #include "content/minigame_stage.h"
 #include "content/puzzle_parts.h"
-#include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/transform.h"
 #include "foundation/normalized_xy_curve.h"
@@ -28,9 +27,6 @@ using Shape = game::Ch4_DoorLock::Shapes;
 // a turn on, counter-clockwise as seen.
 constexpr float kBaseKnob = 1.2f, kLockRing = 0.6f, kLockKnob = 0.2f, kPiece = 0.08f;
 constexpr float kThird = 1.0f / 3.0f;
-
-// In the hall's view, right of and above its centre (screen 1620, 800).
-const engine::Vector3 kDoorPosition{2.12f, 2.335f, 0.0f};
 
 struct Disc {
     game::ActionAnimatorTriggerMovableAngular* animator = nullptr;
@@ -62,22 +58,15 @@ Disc MakeDisc(const std::string& name, engine::Vector3 at, engine::Transform* pa
 
 }  // namespace
 
-DoorLockAssets MakeDoorLockAssets(ChapterAssets& chapter) {
+DoorLockAssets MakeDoorLockAssets(const Placement& placement, ChapterFrame& chapter) {
     DoorLockAssets a;
-    a.stageId = MakeId("DoorLockStage_8");
-    a.handlerId = MakeId("DoorLockHandler_8");
-    a.minigameId = MakeId("DoorCircleLock_MG_1");
-    a.doorId = MakeId("DoorLockDoor_1");
     a.baseId = MakeId("DoorLockBase_1");
     a.udLockId = MakeId("DoorLockSmallLockUD_1");
-    MinigameStage stage = MakeMinigameStage(chapter, {"DoorLock", "DoorLockOpened", "door_lock_open", a.minigameId});
-    a.stage = stage.stage;
-    a.graph = stage.graph;
-    a.solved = stage.solved;
+    MakeMinigameStage(chapter, placement, a);
 
     // While the chapter loads, an opened lock gets its base and its turned small lock back.
     auto& start = *chapter.startGraph;
-    auto wasOpen = AddSolvedAtLoad(chapter, a.solved);
+    auto wasOpen = AddSolvedAtLoad(start, a.solved);
     auto base = AddNode<game::InitSimpleActionAnimatorLogicNode>(start);
     base->SetSimpleActionAnimatorID(a.baseId);
     base->SetNewPhase(kThird);
@@ -89,13 +78,6 @@ DoorLockAssets MakeDoorLockAssets(ChapterAssets& chapter) {
     Connect(wasOpen, base);
     Connect(base, lock);
     return a;
-}
-
-void AddDoorLockToChapter(const ChapterAssets& chapter) {
-    const DoorLockAssets& a = *chapter.doorLock;
-    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kDoorLockPivot);
-    AddHallDoor("Door lock door", a.doorId, kDoorPosition);
-    AddDoorLock(a);
 }
 
 game::Ch4_DoorCircleLockPuzzleMiniGameActionAnimator* AddDoorLock(const DoorLockAssets& a) {

@@ -6,35 +6,24 @@
 
 #include <memory>
 
+#include "content/placement.h"
 #include "engine/math/vector3.h"
 
 namespace game {
 class Ch4_DoorCircleLockPuzzleMiniGameActionAnimator;
-class LogicGraph;
-class ObjectID;
-class ProgressValueNode;
-class Stage;
 }  // namespace game
 
 namespace content {
 
-struct ChapterAssets;
-
-struct DoorLockAssets {
-    std::shared_ptr<game::Stage> stage;
-    std::shared_ptr<game::ObjectID> stageId, handlerId, minigameId, doorId, baseId, udLockId;
-    std::shared_ptr<game::LogicGraph> graph;
-    std::shared_ptr<game::ProgressValueNode> solved;
+struct DoorLockAssets : PlacedStage {
+    std::shared_ptr<game::ObjectID> baseId, udLockId;
 };
 
 // Where the lock's stage looks (the base's centre): behind the hall's camera and off the other stages.
 inline constexpr engine::Vector3 kDoorLockPivot{12.0f, 1.0f, -8.0f};
 
 // Makes the stage and its graph, links it with the hall and adds the restore to the start graph.
-DoorLockAssets MakeDoorLockAssets(ChapterAssets& chapter);
-
-// The door in the hall, the stage and the puzzle.
-void AddDoorLockToChapter(const ChapterAssets& chapter);
+DoorLockAssets MakeDoorLockAssets(const Placement& placement, ChapterFrame& chapter);
 
 // The puzzle alone: the base, the three small locks with their shapes and the minigame.
 game::Ch4_DoorCircleLockPuzzleMiniGameActionAnimator* AddDoorLock(const DoorLockAssets& a);

@@ -4,7 +4,6 @@
 #include "content/graph_builder.h"
 #include "content/minigame_stage.h"
 #include "content/puzzle_parts.h"
-#include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/layer_mask.h"
 #include "engine/physics/box_collider.h"
@@ -26,8 +25,6 @@ namespace {
 // from the base at kBase + k x kStep, the pin above the pieces.
 constexpr float kTowerStep = 0.6f, kBase = -0.2f, kStep = 0.1f, kPinBase = 0.15f;
 const char* const kTowerNames[3] = {"West", "Middle", "East"};
-
-const engine::Vector3 kDoorPosition{-1.09f, 2.33f, 0.0f};  // high on the left of the hall's view
 
 engine::Vector3 OnStage(float x, float y) { return kHexTowersPivot + engine::Vector3(x, y, 0.0f); }
 
@@ -62,32 +59,25 @@ std::shared_ptr<game::ColliderManipulationLogicNode> SwitchTowersOff(game::Logic
 
 }  // namespace
 
-HexTowersAssets MakeHexTowersAssets(ChapterAssets& chapter) {
+HexTowersAssets MakeHexTowersAssets(const Placement& placement, ChapterFrame& chapter) {
     HexTowersAssets a;
-    a.stageId = MakeId("HexTowersStage_7");
-    a.handlerId = MakeId("HexTowersHandler_7");
-    a.minigameId = MakeId("HexTowers_MG_1");
-    a.doorId = MakeId("HexTowersDoor_1");
     for (int i = 0; i < 3; ++i) a.towerIds[i] = MakeId(std::string("HexTower") + kTowerNames[i] + "_1");
     a.smallId = MakeId("HexSmall_1");
     a.bigId = MakeId("HexBig_1");
     a.smallSolvedId = MakeId("HexSmallSolved_1");
     a.bigSolvedId = MakeId("HexBigSolved_1");
-    MinigameStage stage = MakeMinigameStage(chapter, {"HexTowers", "HexTowersSolved", "", a.minigameId});
-    a.stage = stage.stage;
-    a.graph = stage.graph;
-    a.solved = stage.solved;
+    MakeMinigameStage(chapter, placement, a, MinigameEnd::LeftToCaller);
 
     // The end signal records the solved towers, which saves the chapter, and puts the towers out of reach.
     auto& g = *a.graph;
-    auto record = AddSolvedRecord(g, "hex_towers_solved", a.solved);
+    auto record = AddSolvedRecord(g, placement.endSignal, a.solved);
     auto off = SwitchTowersOff(g, a);
     Connect(record, off);
     Connect(off, MinigameOperation(g, a.minigameId, game::MinigameOperationEnum::Exit));
 
     // While the chapter loads, solved towers get both pieces back on the east tower, out of reach.
     auto& start = *chapter.startGraph;
-    auto wasSolved = AddSolvedAtLoad(chapter, a.solved);
+    auto wasSolved = AddSolvedAtLoad(start, a.solved);
     auto move = [&](const std::shared_ptr<game::ObjectID>& piece, const std::shared_ptr<game::ObjectID>& place) {
         auto node = AddNode<game::GameObjectLinearMoveLogicNode>(start);
         node->SetObjectToMove(piece);
@@ -103,17 +93,6 @@ HexTowersAssets MakeHexTowersAssets(ChapterAssets& chapter) {
     Connect(big, small);
     Connect(small, restoredOff);
     return a;
-}
-
-std::shared_ptr<game::BaseGUILogicNode> AddHexTowersDoorTest(game::LogicGraph& hall, const HexTowersAssets& towers,
-                                                           const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
-    return AddDoorTap(hall, towers.doorId, towers.stageId, elsewhere);
-}
-
-void AddHexTowersToChapter(const HexTowersAssets& a) {
-    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kHexTowersPivot);
-    AddIdentified("Hex towers door", a.doorId, kDoorPosition)->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.1f});
-    AddHexTowers(a);
 }
 
 game::CH2_HexTowers_MG_ActionAnimator* AddHexTowers(const HexTowersAssets& a) {

@@ -6,43 +6,25 @@
 
 #include <memory>
 
+#include "content/placement.h"
 #include "engine/math/vector3.h"
 
 namespace game {
-class BaseGUILogicNode;
 class CH2_HexTowers_MG_ActionAnimator;
-class LogicGraph;
-class ObjectID;
-class ProgressValueNode;
-class Stage;
 }  // namespace game
 
 namespace content {
 
-struct ChapterAssets;
-
-struct HexTowersAssets {
-    std::shared_ptr<game::Stage> stage;
-    std::shared_ptr<game::ObjectID> stageId, handlerId, minigameId, doorId;
+struct HexTowersAssets : PlacedStage {
     std::shared_ptr<game::ObjectID> towerIds[3];
     std::shared_ptr<game::ObjectID> smallId, bigId, smallSolvedId, bigSolvedId;
-    std::shared_ptr<game::LogicGraph> graph;
-    std::shared_ptr<game::ProgressValueNode> solved;
 };
 
 // Where the towers' stage looks, far to the side of the hall so that no other view reaches it.
 inline constexpr engine::Vector3 kHexTowersPivot{-24.0f, 1.0f, 14.0f};
 
 // Makes the stage and its graph, links it with the hall and adds the restore to the start graph.
-HexTowersAssets MakeHexTowersAssets(ChapterAssets& chapter);
-
-// The hall's tap on the towers' door opens their stage; on anything else it goes on to `elsewhere`.
-// Returns the door test, for the "elsewhere" branch of the tap before it.
-std::shared_ptr<game::BaseGUILogicNode> AddHexTowersDoorTest(game::LogicGraph& hall, const HexTowersAssets& towers,
-                                                           const std::shared_ptr<game::BaseGUILogicNode>& elsewhere);
-
-// The door in the hall, the stage and the puzzle.
-void AddHexTowersToChapter(const HexTowersAssets& towers);
+HexTowersAssets MakeHexTowersAssets(const Placement& placement, ChapterFrame& chapter);
 
 // The puzzle alone, registered under the ids of a.
 game::CH2_HexTowers_MG_ActionAnimator* AddHexTowers(const HexTowersAssets& a);

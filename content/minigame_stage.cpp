@@ -1,9 +1,7 @@
 #include "content/minigame_stage.h"
 
 #include "content/graph_builder.h"
-#include "content/sample_assets.h"
 #include "content/scene_parts.h"
-#include "logic/scene/raycast_id_object_logic_node.h"
 #include "logic/values/progress_value_node.h"
 #include "logic/values/value_graph.h"
 #include "logic/values/value_node_query_basic_logic_node.h"
@@ -17,20 +15,30 @@
 
 namespace content {
 
-MinigameStage MakeMinigameStage(ChapterAssets& chapter, const MinigameStagePlan& plan) {
-    MinigameStage s;
-    s.stage = MakeStage(plan.name, chapter.stages, false);
-    LinkStages(chapter.hall, s.stage, 0.5f);
-    LinkStages(s.stage, chapter.hall, 0.5f);
-    s.solved = engine::MakeAsset<game::ProgressValueNode>(plan.solvedValue);
-    s.solved->SetNodeName(plan.solvedValue);
-    s.solved->SetIsCheckPoint(true);
-    s.solved->SetParentGraph(chapter.progress.get());
-    chapter.progress->ValueNodes().push_back(s.solved);
+std::shared_ptr<game::Stage> MakePuzzleStage(ChapterFrame& chapter, const std::string& name) {
+    auto stage = MakeStage(name, chapter.stages, false);
+    LinkStages(chapter.hall, stage, 0.5f);
+    LinkStages(stage, chapter.hall, 0.5f);
+    return stage;
+}
 
-    s.graph = engine::MakeAsset<game::LogicGraph>(plan.name + " graph");
+std::shared_ptr<game::ProgressValueNode> MakeCheckpointValue(ChapterFrame& chapter, const std::string& name) {
+    auto value = engine::MakeAsset<game::ProgressValueNode>(name);
+    value->SetNodeName(name);
+    value->SetIsCheckPoint(true);
+    value->SetParentGraph(chapter.progress.get());
+    chapter.progress->ValueNodes().push_back(value);
+    return value;
+}
+
+void MakeMinigameStage(ChapterFrame& chapter, const Placement& placement, PlacedStage& s, MinigameEnd end) {
+    MakePlacementIds(placement, s);
+    s.stage = MakePuzzleStage(chapter, placement.stage);
+    s.solved = MakeCheckpointValue(chapter, placement.solvedValue);
+
+    s.graph = engine::MakeAsset<game::LogicGraph>(placement.stage + " graph");
     auto& g = *s.graph;
-    auto minigame = [&](game::MinigameOperationEnum op) { return MinigameOperation(g, plan.minigameId, op); };
+    auto minigame = [&](game::MinigameOperationEnum op) { return MinigameOperation(g, s.minigameId, op); };
     auto enter = AddEntry<game::InternalCallEventVerifier>(g);
     enter->SetInternalCall(game::InternalCallEnum::StageEnter);
     auto notSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(g);
@@ -46,9 +54,8 @@ MinigameStage MakeMinigameStage(ChapterAssets& chapter, const MinigameStagePlan&
     back->SetNewStageObjectID(chapter.hallId);
     Connect(tap, back);
 
-    if (!plan.endSignal.empty())
-        Connect(AddSolvedRecord(g, plan.endSignal, s.solved), minigame(game::MinigameOperationEnum::Exit));
-    return s;
+    if (end == MinigameEnd::Recorded)
+        Connect(AddSolvedRecord(g, placement.endSignal, s.solved), minigame(game::MinigameOperationEnum::Exit));
 }
 
 std::shared_ptr<game::BaseGUILogicNode> MinigameOperation(game::LogicGraph& graph, const std::shared_ptr<game::ObjectID>& minigame,
@@ -70,35 +77,13 @@ std::shared_ptr<game::BaseGUILogicNode> AddSolvedRecord(game::LogicGraph& graph,
     return record;
 }
 
-std::shared_ptr<game::BaseGUILogicNode> AddSolvedAtLoad(ChapterAssets& chapter,
-                                                        const std::shared_ptr<game::ProgressValueNode>& solved) {
-    auto& start = *chapter.startGraph;
+std::shared_ptr<game::BaseGUILogicNode> AddSolvedAtLoad(game::LogicGraph& start, const std::shared_ptr<game::ProgressValueNode>& solved) {
     auto started = AddEntry<game::CustomSignalEventVerifier>(start);
     started->SetCustomSignal("sys_stageManagerStarted");
     auto wasSolved = AddNode<game::ValueNodeQueryBasicLogicNode>(start);
     wasSolved->SetQueryNode(solved);
     Connect(started, wasSolved);
     return wasSolved;
-}
-
-std::shared_ptr<game::BaseGUILogicNode> AddDoorTap(game::LogicGraph& hall, const std::shared_ptr<game::ObjectID>& door,
-                                                   const std::shared_ptr<game::ObjectID>& stage,
-                                                   const std::shared_ptr<game::BaseGUILogicNode>& miss) {
-    auto onDoor = AddNode<game::RaycastIDObjectLogicNode>(hall);
-    onDoor->RaycastedObjectsIDs()->List().push_back(door);
-    auto open = AddNode<game::SetStageLogicNode>(hall);
-    open->SetNewStageObjectID(stage);
-    Connect(onDoor, open);
-    Connect(onDoor, miss, game::NodeSlotEnum::S2);
-    return onDoor;
-}
-
-std::shared_ptr<game::BaseGUILogicNode> AddDoorTap(game::LogicGraph& hall, const std::shared_ptr<game::ObjectID>& door,
-                                                   const std::shared_ptr<game::ObjectID>& stage,
-                                                   const std::shared_ptr<game::ObjectID>& miss) {
-    auto other = AddNode<game::SetStageLogicNode>(hall);
-    other->SetNewStageObjectID(miss);
-    return AddDoorTap(hall, door, stage, other);
 }
 
 }  // namespace content

@@ -7,33 +7,26 @@
 #include <memory>
 #include <string>
 
+#include "content/placement.h"
+
 namespace game {
 class BaseGUILogicNode;
-class LogicGraph;
-class ObjectID;
-class ProgressValueNode;
-class Stage;
 enum class MinigameOperationEnum;
 }  // namespace game
 
 namespace content {
 
-struct ChapterAssets;
+enum class MinigameEnd { Recorded, LeftToCaller };
 
-struct MinigameStage {
-    std::shared_ptr<game::Stage> stage;
-    std::shared_ptr<game::LogicGraph> graph;
-    std::shared_ptr<game::ProgressValueNode> solved;
-};
+// Fills the placed puzzle's identifiers, its stage, its graph and its solved value. With
+// MinigameEnd::LeftToCaller the caller records the end signal itself.
+void MakeMinigameStage(ChapterFrame& chapter, const Placement& placement, PlacedStage& placed,
+                       MinigameEnd end = MinigameEnd::Recorded);
 
-struct MinigameStagePlan {
-    std::string name;         // the stage's name, "<name> graph" its graph's
-    std::string solvedValue;  // the progress value set to 1 when solved
-    std::string endSignal;    // the minigame's end signal; empty leaves the end to the caller
-    std::shared_ptr<game::ObjectID> minigameId;
-};
-
-MinigameStage MakeMinigameStage(ChapterAssets& chapter, const MinigameStagePlan& plan);
+// A stage named name, linked with the hall both ways.
+std::shared_ptr<game::Stage> MakePuzzleStage(ChapterFrame& chapter, const std::string& name);
+// A checkpoint value named name in the chapter's progress.
+std::shared_ptr<game::ProgressValueNode> MakeCheckpointValue(ChapterFrame& chapter, const std::string& name);
 
 // A node of the stage's graph that runs op on the minigame.
 std::shared_ptr<game::BaseGUILogicNode> MinigameOperation(game::LogicGraph& graph, const std::shared_ptr<game::ObjectID>& minigame,
@@ -44,16 +37,6 @@ std::shared_ptr<game::BaseGUILogicNode> AddSolvedRecord(game::LogicGraph& graph,
 
 // In the chapter's start graph: once the stage manager has started, the test whether the puzzle was
 // solved. The restore of the solved look goes after its first output.
-std::shared_ptr<game::BaseGUILogicNode> AddSolvedAtLoad(ChapterAssets& chapter,
-                                                        const std::shared_ptr<game::ProgressValueNode>& solved);
-
-// The hall's test of a tap on a minigame's door: the door opens the minigame's stage, a miss goes on
-// at `miss` (the next door's test) or to the stage `miss`. Returns the test, for the previous miss.
-std::shared_ptr<game::BaseGUILogicNode> AddDoorTap(game::LogicGraph& hall, const std::shared_ptr<game::ObjectID>& door,
-                                                   const std::shared_ptr<game::ObjectID>& stage,
-                                                   const std::shared_ptr<game::BaseGUILogicNode>& miss);
-std::shared_ptr<game::BaseGUILogicNode> AddDoorTap(game::LogicGraph& hall, const std::shared_ptr<game::ObjectID>& door,
-                                                   const std::shared_ptr<game::ObjectID>& stage,
-                                                   const std::shared_ptr<game::ObjectID>& miss);
+std::shared_ptr<game::BaseGUILogicNode> AddSolvedAtLoad(game::LogicGraph& start, const std::shared_ptr<game::ProgressValueNode>& solved);
 
 }  // namespace content

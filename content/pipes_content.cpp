@@ -4,7 +4,6 @@
 #include "content/graph_builder.h"
 #include "content/minigame_stage.h"
 #include "content/puzzle_parts.h"
-#include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/layer_mask.h"
 #include "engine/physics/box_collider.h"
@@ -31,9 +30,6 @@ using Side = game::CH6_Pipe1MGActionAnimator::PipePosition;
 // The plan, from the stage's pivot: the upper segment's axis runs through (0, 0.3), the lower one's
 // 0.6 below it; the handle rests kRadius out from the axis, towards the camera at first.
 constexpr float kRadius = 0.3f, kGap = 0.6f, kTop = 0.3f, kHandle = 0.1f;
-// The door in the hall's view, right of and below its centre.
-const engine::Vector3 kDoorPosition{1.09f, 0.73f, 0.0f};
-
 std::shared_ptr<game::PhaseInfo> Range(const char* name, float phase, float plus, float minus) {
     auto p = engine::MakeAsset<game::PhaseInfo>(name);
     p->SetPhase(phase);
@@ -57,24 +53,17 @@ engine::Vector3 SideOffset(Side side) {
 
 }  // namespace
 
-PipesAssets MakePipesAssets(ChapterAssets& chapter) {
+PipesAssets MakePipesAssets(const Placement& placement, ChapterFrame& chapter) {
     PipesAssets a;
-    a.stageId = MakeId("PipesStage_7");
-    a.handlerId = MakeId("PipesHandler_7");
-    a.minigameId = MakeId("Pipe1_MG_1");
-    a.doorId = MakeId("PipesDoor_1");
     a.handleId = MakeId("PipeHandle_1");
     a.handleSolvedId = MakeId("PipeHandleSolved_1");
     a.upperId = MakeId("PipeSegmentUpper_1");
     a.lowerId = MakeId("PipeSegmentLower_1");
-    MinigameStage stage = MakeMinigameStage(chapter, {"Pipes", "PipesSolved", "pipes_solved", a.minigameId});
-    a.stage = stage.stage;
-    a.graph = stage.graph;
-    a.solved = stage.solved;
+    MakeMinigameStage(chapter, placement, a);
 
     // While the chapter loads, a solved pipe gets its segments turned and its handle on the lower one.
     auto& start = *chapter.startGraph;
-    auto wasSolved = AddSolvedAtLoad(chapter, a.solved);
+    auto wasSolved = AddSolvedAtLoad(start, a.solved);
     auto turn = [&](const std::shared_ptr<game::ObjectID>& id, float phase) {
         auto node = AddNode<game::InitSimpleActionAnimatorLogicNode>(start);
         node->SetSimpleActionAnimatorID(id);
@@ -93,18 +82,6 @@ PipesAssets MakePipesAssets(ChapterAssets& chapter) {
     Connect(upper, lower);
     Connect(lower, handle);
     return a;
-}
-
-std::shared_ptr<game::BaseGUILogicNode> AddPipesHallTap(game::LogicGraph& hall, const PipesAssets& pipes,
-                                                        const std::shared_ptr<game::BaseGUILogicNode>& elsewhere) {
-    return AddDoorTap(hall, pipes.doorId, pipes.stageId, elsewhere);
-}
-
-void AddPipesToChapter(const ChapterAssets& chapter) {
-    const PipesAssets& a = *chapter.pipes;
-    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kPipesPivot);
-    AddHallDoor("Pipes door", a.doorId, kDoorPosition);
-    AddPipes(a);
 }
 
 game::CH6_Pipe1MGActionAnimator* AddPipes(const PipesAssets& a) {

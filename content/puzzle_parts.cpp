@@ -97,12 +97,13 @@ game::ActionObject* AddTouchablePiece(const std::string& name, engine::Vector3 a
     return piece;
 }
 
-engine::GameObject* AddHallDoor(const char* name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at) {
+engine::GameObject* AddHallDoor(const std::string& name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at,
+                                engine::Vector3 size) {
     auto* door = engine::GameObject::Create(name);
     door->transform()->SetPosition(at);
     door->SetActive(false);
     door->AddComponent<game::IdentifiableComponent>()->SetCompID(id);
-    door->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.4f, 0.1f});
+    door->AddComponent<engine::BoxCollider>()->SetSize(size);
     door->SetActive(true);
     return door;
 }

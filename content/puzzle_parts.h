@@ -43,7 +43,8 @@ engine::GameObject* AddIdentified(const std::string& name, const std::shared_ptr
 // off until a minigame or a graph switches it on.
 game::ActionObject* AddTouchablePiece(const std::string& name, engine::Vector3 at, float size, engine::Transform* parent);
 
-// A door in the hall, registered under id, that a tap finds by ray.
-engine::GameObject* AddHallDoor(const char* name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at);
+// A door in the hall, registered under id, that a tap finds by ray on its collider of `size`.
+engine::GameObject* AddHallDoor(const std::string& name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at,
+                                engine::Vector3 size);
 
 }  // namespace content

@@ -1,21 +1,12 @@
 #include "content/sample_assets.h"
 
-#include "content/cabinet_content.h"
-#include "content/pipes_content.h"
 #include "content/chapter_audio.h"
-#include "content/chest_content.h"
-#include "content/door_lock_content.h"
-#include "content/sliding_lid_content.h"
 #include "content/inventory_content.h"
 #include "content/graph_builder.h"
-#include "content/hex_towers_content.h"
 #include "content/power_content.h"
 #include "content/mechanism_parts.h"
 #include "content/scene_parts.h"
 #include "content/scenes.h"
-#include "content/boiler_content.h"
-#include "content/tanks_content.h"
-#include "content/test_tube_content.h"
 #include "engine/data_asset.h"
 #include "foundation/object_id.h"
 #include "frontend/startup/load_engine_level_logic_node.h"
@@ -171,26 +162,8 @@ ChapterAssets MakeChapterAssets() {
     Connect(isOpen, restore);
     a.audio = MakeChapterAudio(a);
     a.inventory = std::make_shared<InventoryAssets>(MakeInventoryAssets(a));
-    a.cabinet = std::make_shared<CabinetAssets>(MakeCabinetAssets(a));
-    a.tanks = std::make_shared<TanksAssets>(MakeTanksAssets(a));
-    a.pipes = std::make_shared<PipesAssets>(MakePipesAssets(a));
-    a.hexTowers = std::make_shared<HexTowersAssets>(MakeHexTowersAssets(a));
-    a.boiler = std::make_shared<BoilerAssets>(MakeBoilerAssets(a));
-    a.chest = std::make_shared<ChestAssets>(MakeChestAssets(a));
-    a.testTube = std::make_shared<TestTubeAssets>(MakeTestTubeAssets(a));
-    a.doorLock = std::make_shared<DoorLockAssets>(MakeDoorLockAssets(a));
-    a.slidingLid = std::make_shared<SlidingLidAssets>(MakeSlidingLidAssets(a));
-    // The cabinet, the towers' door, the pipe door, the boiler door, the chest door, the laboratory door,
-    // the lock door, the sliding lid's door, the tank door, else the desk.
-    AddHallTap(*a.hallGraph, *a.cabinet,
-               AddHexTowersDoorTest(*a.hallGraph, *a.hexTowers,
-                                    AddPipesHallTap(*a.hallGraph, *a.pipes,
-                                                    AddBoilerDoorTap(*a.hallGraph, *a.boiler,
-                                                                     AddDoorTap(*a.hallGraph, a.chest->doorId, a.chest->stageId,
-                                                                                AddDoorTap(*a.hallGraph, a.testTube->doorId, a.testTube->stageId,
-                                                                                           AddDoorTap(*a.hallGraph, a.doorLock->doorId, a.doorLock->stageId,
-                                                                                                      AddDoorTap(*a.hallGraph, a.slidingLid->doorId, a.slidingLid->stageId,
-                                                                                                                 AddTanksDoorTap(*a.hallGraph, *a.tanks, a.deskId)))))))));
+    a.puzzles = MakePlacedPuzzles(a);
+    AddHallTaps(*a.hallGraph, a.puzzles, a.deskId);
     return a;
 }
 

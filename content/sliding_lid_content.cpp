@@ -5,7 +5,6 @@
 #include "content/graph_builder.h"
 #include "content/minigame_stage.h"
 #include "content/puzzle_parts.h"
-#include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/physics/box_collider.h"
 #include "engine/transform.h"
@@ -30,9 +29,6 @@ using Cell = game::CH3_ChestMiniGame::GridPosition;
 
 constexpr int kPieces = 8;
 constexpr float kCell = 0.25f, kPiece = 0.2f;
-// In the hall's view, right of and above its centre.
-const engine::Vector3 kDoorPosition{1.09f, 2.334f, 0.0f};
-
 // Piece i belongs in cell i and the free cell in the last one; three slides from the solution, the
 // pieces 3, 6 and 7 stand one cell on and the free cell is MIDDLE_LEFT.
 constexpr int kStartCell[kPieces] = {0, 1, 2, 6, 4, 5, 7, 8};
@@ -44,18 +40,11 @@ engine::Vector3 CellAt(int cell) {
 
 }  // namespace
 
-SlidingLidAssets MakeSlidingLidAssets(ChapterAssets& chapter) {
+SlidingLidAssets MakeSlidingLidAssets(const Placement& placement, ChapterFrame& chapter) {
     SlidingLidAssets a;
-    a.stageId = MakeId("SlidingLidStage_8");
-    a.handlerId = MakeId("SlidingLidHandler_8");
-    a.minigameId = MakeId("SlidingLid_MG_1");
-    a.doorId = MakeId("SlidingLidDoor_1");
     for (int i = 0; i < kPieces; ++i) a.pieceIds.push_back(MakeId("SlidingLidPiece_" + std::to_string(i)));
     for (int i = 0; i < 9; ++i) a.cellIds.push_back(MakeId("SlidingLidCell_" + std::to_string(i)));
-    MinigameStage stage = MakeMinigameStage(chapter, {"Lid", "LidSolved", "lid_solved", a.minigameId});
-    a.stage = stage.stage;
-    a.graph = stage.graph;
-    a.solved = stage.solved;
+    MakeMinigameStage(chapter, placement, a);
 
     // The lid does not gate its input on being entered: its pieces are touchable only while an
     // unsolved lid is looked at.
@@ -79,7 +68,7 @@ SlidingLidAssets MakeSlidingLidAssets(ChapterAssets& chapter) {
     // The lid keeps no books across a load: while the chapter loads, a solved lid gets the pieces
     // that started off their cells put in them.
     auto& start = *chapter.startGraph;
-    std::shared_ptr<game::BaseGUILogicNode> last = AddSolvedAtLoad(chapter, a.solved);
+    std::shared_ptr<game::BaseGUILogicNode> last = AddSolvedAtLoad(start, a.solved);
     for (int i = 0; i < kPieces; ++i) {
         if (kStartCell[i] == i) continue;
         auto move = AddNode<game::GameObjectLinearMoveLogicNode>(start);
@@ -91,13 +80,6 @@ SlidingLidAssets MakeSlidingLidAssets(ChapterAssets& chapter) {
         last = move;
     }
     return a;
-}
-
-void AddSlidingLidToChapter(const ChapterAssets& chapter) {
-    const SlidingLidAssets& a = *chapter.slidingLid;
-    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kSlidingLidPivot);
-    AddHallDoor("Sliding lid door", a.doorId, kDoorPosition);
-    AddSlidingLid(a);
 }
 
 game::CH3_ChestMiniGame* AddSlidingLid(const SlidingLidAssets& a) {

@@ -6,26 +6,17 @@
 #include <memory>
 #include <vector>
 
+#include "content/placement.h"
 #include "engine/math/vector3.h"
 
 namespace game {
 class CH3_ChestMiniGame;
-class LogicGraph;
-class ObjectID;
-class ProgressValueNode;
-class Stage;
 }  // namespace game
 
 namespace content {
 
-struct ChapterAssets;
-
-struct SlidingLidAssets {
-    std::shared_ptr<game::Stage> stage;
-    std::shared_ptr<game::ObjectID> stageId, handlerId, minigameId, doorId;
+struct SlidingLidAssets : PlacedStage {
     std::vector<std::shared_ptr<game::ObjectID>> pieceIds, cellIds;  // by piece number and by cell
-    std::shared_ptr<game::LogicGraph> graph;
-    std::shared_ptr<game::ProgressValueNode> solved;
 };
 
 // What the lid's stage looks at: the lid's middle cell, behind and above the other stages, whose
@@ -33,10 +24,7 @@ struct SlidingLidAssets {
 inline constexpr engine::Vector3 kSlidingLidPivot{0.0f, 12.0f, -10.0f};
 
 // Makes the stage and its graph, links it with the hall and adds the restore to the start graph.
-SlidingLidAssets MakeSlidingLidAssets(ChapterAssets& chapter);
-
-// The lid's door in the hall, the stage and the lid.
-void AddSlidingLidToChapter(const ChapterAssets& chapter);
+SlidingLidAssets MakeSlidingLidAssets(const Placement& placement, ChapterFrame& chapter);
 
 // The lid alone: cells, pieces, the shared slide and the minigame, registered under the ids of a.
 game::CH3_ChestMiniGame* AddSlidingLid(const SlidingLidAssets& a);

@@ -1,22 +1,13 @@
 // The main menu, the loading scene and the sample chapter.
 
-#include "content/cabinet_content.h"
-#include "content/pipes_content.h"
-#include "content/hex_towers_content.h"
-#include "content/chest_content.h"
-#include "content/sliding_lid_content.h"
 #include "content/chapter_audio.h"
 #include "content/power_content.h"
-#include "content/door_lock_content.h"
 #include "content/inventory_content.h"
 #include "content/mechanism_parts.h"
 #include "content/sample_assets.h"
 #include "content/menu_screens.h"
 #include "content/scene_parts.h"
 #include "content/scenes.h"
-#include "content/boiler_content.h"
-#include "content/tanks_content.h"
-#include "content/test_tube_content.h"
 #include "engine/layer_mask.h"
 #include "engine/objects.h"
 #include "engine/physics/box_collider.h"
@@ -128,16 +119,8 @@ void BuildChapterScene(engine::Scene&, const ChapterAssets& a) {
     AddPowers(a);
     AddChapterFinishObjects(a.finish);
     AddInventoryToChapter(a);
-    AddCabinetToChapter(a);
-    AddPipesToChapter(a);
-    AddHexTowersToChapter(*a.hexTowers);
-    AddChestToChapter(a);
-    AddSlidingLidToChapter(a);
     AddMechanisms(*a.mechanisms, deskPivot);
-    AddTanksToChapter(a);
-    AddBoilerToChapter(a);
-    AddTestTubeToChapter(a);
-    AddDoorLockToChapter(a);
+    AddPlacedPuzzles(a.puzzles);
 }
 
 }  // namespace content

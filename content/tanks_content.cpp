@@ -1,9 +1,10 @@
 #include "content/tanks_content.h"
 
+#include "content/component_layout.h"
 #include "content/graph_builder.h"
+#include "content/method_call.h"
 #include "content/minigame_stage.h"
 #include "content/puzzle_parts.h"
-#include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -26,14 +27,13 @@ namespace content {
 
 namespace {
 
+using MinigameLayout = ComponentLayout<game::CH6_TimeshiftFluidMGActionAnimator>;
+
 
 // The plan, in units from the stage's pivot: the upper (destination) and lower (source) selectors on
 // the left, the valve lever on the right, each turned by a knob on its rim.
 constexpr float kRim = 0.3f, kKnob = 0.1f;
 const engine::Vector3 kUpSelector{-1.2f, 0.6f, 0.0f}, kDownSelector{-1.2f, -0.6f, 0.0f}, kValve{1.2f, 0.0f, 0.0f};
-
-// In the hall's view, on the far left, a little below its centre (screen 300, 300).
-const engine::Vector3 kDoorPosition{-2.12f, 0.73f, 0.0f};
 
 // A part turning about the view axis at `at` (from the pivot), by a knob on top of its rim.
 game::ActionAnimatorTriggerMovableAngular* Dial(const char* name, engine::Vector3 at, float endAngle,
@@ -51,38 +51,15 @@ engine::Animator* Column(const char* name, float x) {
 
 }  // namespace
 
-TanksAssets MakeTanksAssets(ChapterAssets& chapter) {
+TanksAssets MakeTanksAssets(const Placement& placement, ChapterFrame& chapter) {
     TanksAssets a;
-    a.stageId = MakeId("TanksStage_7");
-    a.handlerId = MakeId("TanksHandler_7");
-    a.minigameId = MakeId("Tanks_MG_1");
-    a.doorId = MakeId("TanksDoor_1");
-    MinigameStage stage = MakeMinigameStage(chapter, {"Tanks", "TanksSolved", "tanks_solved", a.minigameId});
-    a.stage = stage.stage;
-    a.graph = stage.graph;
-    a.solved = stage.solved;
+    MakeMinigameStage(chapter, placement, a);
 
     // While the chapter loads, solved tanks are shown solved again, by the minigame's method for it.
-    auto show = AddNode<game::ReflectionLogicNode>(*chapter.startGraph);
-    show->SetObjectID(a.minigameId);
-    show->SetComponentIndex(1);  // Transform, the minigame
-    show->SetMethodsList(std::make_shared<game::ReflectionLogicNode::TextList>(
-        game::ReflectionLogicNode::TextList{"REFLNODE_ShowVisualyEndMinigame()"}));
-    show->SetMethodIndex(0);
-    Connect(AddSolvedAtLoad(chapter, a.solved), show);
+    auto show = AddMethodCall(*chapter.startGraph, a.minigameId, MinigameLayout::IndexOf<game::CH6_TimeshiftFluidMGActionAnimator>(),
+                              "REFLNODE_ShowVisualyEndMinigame()");
+    Connect(AddSolvedAtLoad(*chapter.startGraph, a.solved), show);
     return a;
-}
-
-std::shared_ptr<game::BaseGUILogicNode> AddTanksDoorTap(game::LogicGraph& hall, const TanksAssets& tanks,
-                                                        const std::shared_ptr<game::ObjectID>& elsewhere) {
-    return AddDoorTap(hall, tanks.doorId, tanks.stageId, elsewhere);
-}
-
-void AddTanksToChapter(const ChapterAssets& chapter) {
-    const TanksAssets& a = *chapter.tanks;
-    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kTanksPivot);
-    AddHallDoor("Tank door", a.doorId, kDoorPosition);
-    AddTanks(a);
 }
 
 game::CH6_TimeshiftFluidMGActionAnimator* AddTanks(const TanksAssets& a) {
@@ -104,7 +81,7 @@ game::CH6_TimeshiftFluidMGActionAnimator* AddTanks(const TanksAssets& a) {
 
     auto* mgObject = engine::GameObject::Create("Tanks minigame");
     mgObject->SetActive(false);
-    auto* mg = mgObject->AddComponent<game::CH6_TimeshiftFluidMGActionAnimator>();
+    auto* mg = std::get<0>(MinigameLayout::AddTo(*mgObject));
     mg->SetCompID(a.minigameId);
     mg->SetMgEndLogicHandlerID(a.handlerId);
     mg->SetMgEndSignalValue("tanks_solved");

@@ -3,7 +3,6 @@
 #include "content/graph_builder.h"
 #include "content/minigame_stage.h"
 #include "content/puzzle_parts.h"
-#include "content/sample_assets.h"
 #include "content/scene_parts.h"
 #include "engine/layer_mask.h"
 #include "engine/physics/box_collider.h"
@@ -23,27 +22,17 @@ namespace {
 const engine::Vector3 kTubeRest{-0.8f, 0.0f, 0.0f}, kRack{0.8f, 0.0f, 0.0f};
 constexpr float kTube = 0.15f;
 
-// In the hall's view, on the far left, above its centre (screen 300, 800).
-const engine::Vector3 kDoorPosition{-2.12f, 2.33f, 0.0f};
-
 }  // namespace
 
-TestTubeAssets MakeTestTubeAssets(ChapterAssets& chapter) {
+TestTubeAssets MakeTestTubeAssets(const Placement& placement, ChapterFrame& chapter) {
     TestTubeAssets a;
-    a.stageId = MakeId("TestTubeStage_8");
-    a.handlerId = MakeId("TestTubeHandler_8");
-    a.minigameId = MakeId("TestTube_MG_1");
-    a.doorId = MakeId("LaboratoryDoor_1");
     a.tubeId = MakeId("TestTube_1");
     a.placedId = MakeId("TestTubePlaced_1");
-    MinigameStage stage = MakeMinigameStage(chapter, {"TestTube", "TestTubePlaced", "test_tube_placed", a.minigameId});
-    a.stage = stage.stage;
-    a.graph = stage.graph;
-    a.placed = stage.solved;
+    MakeMinigameStage(chapter, placement, a);
 
     // While the chapter loads, a placed tube goes back into its rack and cannot be taken out again.
     auto& start = *chapter.startGraph;
-    auto wasPlaced = AddSolvedAtLoad(chapter, a.placed);
+    auto wasPlaced = AddSolvedAtLoad(start, a.solved);
     auto move = AddNode<game::GameObjectLinearMoveLogicNode>(start);
     move->SetObjectToMove(a.tubeId);
     move->SetMoveToThisObject(a.placedId);
@@ -55,13 +44,6 @@ TestTubeAssets MakeTestTubeAssets(ChapterAssets& chapter) {
     Connect(wasPlaced, move);
     Connect(move, untouchable);
     return a;
-}
-
-void AddTestTubeToChapter(const ChapterAssets& chapter) {
-    const TestTubeAssets& a = *chapter.testTube;
-    AddStageControl(a.stage, a.stageId, a.handlerId, a.graph, kTestTubePivot);
-    AddHallDoor("Laboratory door", a.doorId, kDoorPosition);
-    AddTestTube(a);
 }
 
 game::CH3_TestTubeMove* AddTestTube(const TestTubeAssets& a) {

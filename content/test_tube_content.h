@@ -5,35 +5,24 @@
 
 #include <memory>
 
+#include "content/placement.h"
 #include "engine/math/vector3.h"
 
 namespace game {
 class CH3_TestTubeMove;
-class LogicGraph;
-class ObjectID;
-class ProgressValueNode;
-class Stage;
 }  // namespace game
 
 namespace content {
 
-struct ChapterAssets;
-
-struct TestTubeAssets {
-    std::shared_ptr<game::Stage> stage;
-    std::shared_ptr<game::ObjectID> stageId, handlerId, minigameId, doorId, tubeId, placedId;
-    std::shared_ptr<game::LogicGraph> graph;
-    std::shared_ptr<game::ProgressValueNode> placed;
+struct TestTubeAssets : PlacedStage {
+    std::shared_ptr<game::ObjectID> tubeId, placedId;
 };
 
 // Where the test tube's stage looks: out of sight of the other stages.
 inline constexpr engine::Vector3 kTestTubePivot{-60.0f, 1.0f, 0.0f};
 
 // Makes the stage and its graph, links it with the hall and adds the restore to the start graph.
-TestTubeAssets MakeTestTubeAssets(ChapterAssets& chapter);
-
-// The door in the hall, the stage and the task.
-void AddTestTubeToChapter(const ChapterAssets& chapter);
+TestTubeAssets MakeTestTubeAssets(const Placement& placement, ChapterFrame& chapter);
 
 // The task alone: the tube, its rack and the minigame, registered under the ids of a.
 game::CH3_TestTubeMove* AddTestTube(const TestTubeAssets& a);
