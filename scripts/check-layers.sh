@@ -10,11 +10,6 @@ known_upward=(
     "src/foundation/helper_functions.cpp:#include \"player/camera/camera_type_enum.h\""
     "src/foundation/helper_functions.cpp:#include \"progress/stages/stage.h\""
     "src/foundation/identifiable_opt_component.h:#include \"logic/values/value_node.h\""
-    "src/foundation/bezier_curve.cpp:#include \"services/reports/logging.h\""
-    "src/foundation/components_manager.cpp:#include \"services/reports/logging.h\""
-    "src/foundation/color_util.cpp:#include \"services/reports/logging.h\""
-    "src/foundation/renderer_group_registry.cpp:#include \"services/reports/logging.h\""
-    "src/foundation/identifiable_opt_component.cpp:#include \"services/reports/logging.h\""
 )
 
 failed=0

@@ -7,7 +7,7 @@
 #include "engine/math/mathf.h"
 #include "engine/transform.h"
 #include "foundation/general_math.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/culture.h"
 #include "engine/math/mathf.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "foundation/components_manager.h"
 
 #include "engine/game_object.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

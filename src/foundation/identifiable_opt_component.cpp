@@ -4,7 +4,7 @@
 
 #include "engine/game_object.h"
 #include "foundation/components_manager.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/math/mathf.h"
 #include "engine/transform.h"
 #include "foundation/helper_functions.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "foundation/helper_functions.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

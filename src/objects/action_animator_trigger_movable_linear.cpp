@@ -6,8 +6,8 @@
 #include "engine/math/mathf.h"
 #include "engine/transform.h"
 #include "foundation/helper_functions.h"
+#include "foundation/logging.h"
 #include "objects/action_object.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/transform.h"
+#include "foundation/logging.h"
 #include "frontend/audio/audible_object.h"
 #include "objects/action_animator_base.h"
 #include "objects/hinged_object.h"
@@ -9,7 +10,6 @@
 #include "player/input/input_plane_marker.h"
 #include "player/input/input_action_manager.h"
 #include "player/input/input_info_advanced.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

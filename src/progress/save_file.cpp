@@ -7,8 +7,8 @@
 #include "engine/culture.h"
 #include "engine/file_system.h"
 #include "foundation/helper_functions.h"
+#include "foundation/logging.h"
 #include "platform/utf16.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

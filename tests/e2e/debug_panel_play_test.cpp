@@ -13,11 +13,11 @@
 #include "engine/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "foundation/logging.h"
 #include "logic/values/value_graph.h"
 #include "logic/values/value_node.h"
 #include "play_fixture.h"
 #include "progress/saves/check_point_manager.h"
-#include "services/reports/logging.h"
 #include "support/build_type.h"
 
 namespace e2e_test {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/file_system.h"
+#include "foundation/logging.h"
 #include "platform/utf16.h"
 #include "progress/progress_fixture.h"
-#include "services/reports/logging.h"
 #include "support/log_capture.h"
 
 namespace game {

@@ -17,12 +17,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "foundation/logging.h"
 #include "foundation/transform_deep_child_extension.h"
 #include "progress/hints/hint_manager.h"
 #include "progress/progress_fixture.h"
 #include "progress/saves/persistence_manager.h"
 #include "progress/stages/stage_manager.h"
-#include "services/reports/logging.h"
 #include "support/build_type.h"
 #include "support/log_capture.h"
 

@@ -6,8 +6,8 @@
 #include "engine/math/quaternion.h"
 #include "engine/objects.h"
 #include "engine/transform.h"
+#include "foundation/logging.h"
 #include "frontend/audio/audio_object.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

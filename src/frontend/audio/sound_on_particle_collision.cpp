@@ -2,8 +2,8 @@
 
 #include "engine/game_object.h"
 #include "engine/transform.h"
+#include "foundation/logging.h"
 #include "frontend/audio/audio_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include "foundation/components_manager.h"
 #include "foundation/identifiable_component.h"
+#include "foundation/logging.h"
 #include "frontend/startup/base_load_state_implementator.h"
 #include "progress/profiles/profile_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

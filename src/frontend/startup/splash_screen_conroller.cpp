@@ -1,7 +1,7 @@
 #include "frontend/startup/splash_screen_conroller.h"
 
 #include "engine/time.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

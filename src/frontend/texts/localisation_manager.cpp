@@ -6,7 +6,7 @@
 #include "engine/device.h"
 #include "engine/resources.h"
 #include "foundation/game_trace.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

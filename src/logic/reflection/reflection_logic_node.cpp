@@ -6,7 +6,7 @@
 #include "engine/reflection/reflection_registry.h"
 #include "foundation/components_manager.h"
 #include "foundation/helper_functions.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

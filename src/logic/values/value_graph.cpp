@@ -7,8 +7,8 @@
 
 #include "engine/culture.h"
 #include "foundation/game_trace.h"
+#include "foundation/logging.h"
 #include "logic/values/progress_value_node.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "foundation/logging.h"
 #include "frontend/audio/audio_manager.h"
 #include "frontend/panels/base_animation_ui.h"
 #include "frontend/panels/rotating_sprite.h"
@@ -23,7 +24,6 @@
 #include "progress/profiles/profile_data.h"
 #include "progress/profiles/profile_manager.h"
 #include "progress/stages/stage_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/camera/flare_layer.h"
+#include "foundation/logging.h"
 #include "frontend/audio/audio_manager.h"
 #include "player/camera/camera_manager.h"
 #include "player/camera/camera_primary.h"
-#include "services/reports/logging.h"
 #include "services/settings/quality_settings_manager.h"
 
 namespace game {

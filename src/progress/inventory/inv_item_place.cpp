@@ -3,7 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/layer_mask.h"
 #include "engine/physics/collider.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

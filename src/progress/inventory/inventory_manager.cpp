@@ -16,6 +16,7 @@
 #include "engine/ui/graphic.h"
 #include "foundation/components_manager.h"
 #include "foundation/game_trace.h"
+#include "foundation/logging.h"
 #include "logic/events/custom_signal_event_data.h"
 #include "logic/graphical_logic_handler.h"
 #include "player/camera/camera_data.h"
@@ -34,7 +35,6 @@
 #include "progress/stages/stage.h"
 #include "progress/stages/stage_control.h"
 #include "progress/stages/stage_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "progress/profiles/profile_data.h"
 
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

@@ -5,13 +5,13 @@
 
 #include "engine/culture.h"
 #include "engine/file_system.h"
+#include "foundation/logging.h"
 #include "frontend/audio/audio_mixer_manager.h"
 #include "frontend/texts/localisation_manager.h"
 #include "platform/utf16.h"
 #include "progress/save_file.h"
 #include "progress/saves/record_lines.h"
 #include "progress/text_trim.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

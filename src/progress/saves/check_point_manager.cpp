@@ -3,13 +3,13 @@
 #include "engine/culture.h"
 #include "engine/file_system.h"
 #include "foundation/game_trace.h"
+#include "foundation/logging.h"
 #include "logic/values/progress_value_node.h"
 #include "logic/values/value_graph.h"
 #include "progress/saves/persistence_manager.h"
 #include "progress/stages/stage.h"
 #include "progress/stages/stage_control.h"
 #include "progress/stages/stage_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

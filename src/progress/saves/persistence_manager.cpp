@@ -4,11 +4,11 @@
 
 #include "engine/file_system.h"
 
+#include "foundation/logging.h"
 #include "progress/profiles/profile_manager.h"
 #include "progress/saves/check_point_manager.h"
 #include "progress/stages/stage_manager.h"
 #include "progress/text_trim.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "progress/saves/persistent_chapter_time_counter.h"
 
 #include "engine/culture.h"
+#include "foundation/logging.h"
 #include "progress/saves/persistence_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

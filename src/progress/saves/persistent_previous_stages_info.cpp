@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "engine/culture.h"
+#include "foundation/logging.h"
 #include "progress/saves/persistence_manager.h"
 #include "progress/saves/record_lines.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

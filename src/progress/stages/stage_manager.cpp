@@ -7,6 +7,7 @@
 #include "foundation/bezier_curve.h"
 #include "foundation/components_manager.h"
 #include "foundation/game_trace.h"
+#include "foundation/logging.h"
 #include "logic/events/custom_signal_event_data.h"
 #include "logic/graphical_logic_handler.h"
 #include "player/camera/camera_data.h"
@@ -25,7 +26,6 @@
 #include "progress/stages/stage_control.h"
 #include "progress/stages/stage_light_data.h"
 #include "progress/stages/stages_graph.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include "engine/math/mathf.h"
 #include "engine/reflection/class_binder.h"
+#include "foundation/logging.h"
 #include "player/input/input_action_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/time.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

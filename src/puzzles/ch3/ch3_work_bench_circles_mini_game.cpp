@@ -5,8 +5,8 @@
 
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
+#include "foundation/logging.h"
 #include "objects/action_object.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

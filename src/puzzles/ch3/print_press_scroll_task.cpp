@@ -1,8 +1,8 @@
 #include "puzzles/ch3/print_press_scroll_task.h"
 
 #include "engine/objects.h"
+#include "foundation/logging.h"
 #include "puzzles/contract/carried_piece.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

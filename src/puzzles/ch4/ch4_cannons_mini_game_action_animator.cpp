@@ -5,10 +5,10 @@
 #include "engine/reflection/class_binder.h"
 #include "engine/rendering/renderer.h"
 #include "engine/time.h"
+#include "foundation/logging.h"
 #include "progress/stages/stage_manager.h"
 #include "puzzles/contract/carried_piece.h"
 #include "puzzles/contract/pointer_drop.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/math/quaternion.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "foundation/logging.h"
 #include "frontend/audio/audio_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/transform.h"
+#include "foundation/logging.h"
 #include "progress/stages/stage_manager.h"
 #include "puzzles/contract/minigame_pieces.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include "engine/math/mathf.h"
 #include "engine/reflection/class_binder.h"
 #include "engine/time.h"
+#include "foundation/logging.h"
 #include "frontend/audio/audio_manager.h"
 #include "player/input/input_action_manager.h"
 #include "progress/stages/stage_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

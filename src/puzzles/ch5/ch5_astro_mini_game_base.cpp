@@ -6,9 +6,9 @@
 #include "engine/math/mathf.h"
 #include "engine/reflection/class_binder.h"
 #include "engine/transform.h"
+#include "foundation/logging.h"
 #include "progress/stages/stage_manager.h"
 #include "puzzles/contract/timed_run.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -8,10 +8,10 @@
 #include "engine/reflection/class_binder.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "foundation/logging.h"
 #include "player/input/input_action_manager.h"
 #include "puzzles/contract/carried_piece.h"
 #include "puzzles/contract/timed_run.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/math/random.h"
 #include "engine/rendering/shader.h"
 #include "engine/time.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

@@ -9,10 +9,10 @@
 #include "engine/reflection/class_binder.h"
 #include "engine/rendering/shader.h"
 #include "engine/time.h"
+#include "foundation/logging.h"
 #include "frontend/audio/audio_manager.h"
 #include "puzzles/contract/minigame_pieces.h"
 #include "player/input/input_action_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "engine/rendering/shader.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "foundation/logging.h"
 #include "puzzles/ch6/ch6_microscope_rotation.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

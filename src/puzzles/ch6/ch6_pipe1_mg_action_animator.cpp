@@ -3,9 +3,9 @@
 #include <array>
 
 #include "engine/transform.h"
+#include "foundation/logging.h"
 #include "progress/stages/stage_manager.h"
 #include "puzzles/contract/angle_window.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

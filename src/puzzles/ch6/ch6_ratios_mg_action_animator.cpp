@@ -7,9 +7,9 @@
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "engine/time.h"
+#include "foundation/logging.h"
 #include "progress/stages/stage_manager.h"
 #include "puzzles/contract/rest_without_snap.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/time.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

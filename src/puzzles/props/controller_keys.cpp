@@ -8,6 +8,7 @@
 #include "engine/math/mathf.h"
 #include "engine/reflection/class_binder.h"
 #include "engine/time.h"
+#include "foundation/logging.h"
 #include "frontend/audio/audio_manager.h"
 #include "logic/events/custom_signal_event_data.h"
 #include "logic/graphical_logic_handler.h"
@@ -16,7 +17,6 @@
 #include "player/input/input_manager_advanced.h"
 #include "progress/stages/stage_control.h"
 #include "progress/stages/stage_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

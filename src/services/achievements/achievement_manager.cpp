@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/file_system.h"
+#include "foundation/logging.h"
 #include "frontend/audio/audio_manager.h"
 #include "frontend/texts/localisation_key.h"
 #include "logic/values/progress_value_node.h"
@@ -12,7 +13,6 @@
 #include "progress/saves/time_manager.h"
 #include "progress/stages/stage_manager.h"
 #include "services/achievements/android_achievement_system.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

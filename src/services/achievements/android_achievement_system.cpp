@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "foundation/logging.h"
 #include "platform/game_services.h"
 #include "services/achievements/achievement_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

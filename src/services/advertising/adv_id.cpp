@@ -2,10 +2,10 @@
 
 #include "engine/object.h"
 #include "engine/settings.h"
+#include "foundation/logging.h"
 #include "platform/advertising_id_service.h"
 #include "platform/http_client.h"
 #include "services/connection_settings.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "engine/game_object.h"
 #include "engine/rendering/screen.h"
 #include "engine/ui/graphic.h"
+#include "foundation/logging.h"
 #include "services/debug/development_build.h"
 #include "services/reports/global_settings_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

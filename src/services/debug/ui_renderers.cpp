@@ -4,8 +4,8 @@
 #include "engine/rendering/renderer.h"
 #include "engine/ui/graphic.h"
 #include "foundation/helper_functions.h"
+#include "foundation/logging.h"
 #include "services/debug/development_build.h"
-#include "services/reports/logging.h"
 #include "services/settings/quality_settings_manager.h"
 
 namespace game {

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "engine/file_system.h"
+#include "foundation/logging.h"
 #include "platform/utf16.h"
 #include "progress/profiles/profile_manager.h"
 #include "services/reports/global_settings_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include "engine/file_system.h"
 #include "engine/routine.h"
 #include "engine/settings.h"
+#include "foundation/logging.h"
 #include "platform/http_client.h"
 #include "platform/uuid.h"
 #include "platform/zip_writer.h"
 #include "services/reports/bug_report_manager.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "services/reports/debug_text_logic_node.h"
 
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 namespace game {
 

@@ -17,6 +17,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/culture.h"
+#include "foundation/logging.h"
 #include "foundation/transform_deep_child_extension.h"
 #include "progress/hints/hint_manager.h"
 #include "progress/profiles/profile_manager.h"
@@ -25,7 +26,6 @@
 #include "progress/text_trim.h"
 #include "services/debug/development_build.h"
 #include "services/debug/resume_through_loading.h"
-#include "services/reports/logging.h"
 
 namespace game {
 

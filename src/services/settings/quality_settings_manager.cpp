@@ -10,7 +10,7 @@
 #include "engine/resources.h"
 #include "engine/scene_manager.h"
 #include "foundation/general_paths.h"
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 #include "services/settings/pixel_saving_setting.h"
 
 namespace game {

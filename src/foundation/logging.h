@@ -1,6 +1,8 @@
 #pragma once
 // The game's logging facade. The general calls are silent; bug-report lines ("TAG | text") go to the
-// engine log at the level of their priority, where the bug-report manager collects them.
+// engine log at the level of their priority, where the bug-report manager collects them. The testers'
+// panel (DebugLogUI and what it calls) reaches the saves and profiles, so it is built in
+// services/reports/logging_debug_panel.cpp.
 
 #include <filesystem>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "services/reports/logging.h"
+#include "foundation/logging.h"
 
 #include <array>
 #include <cstdio>
