@@ -12,7 +12,7 @@
 #include "engine/scene_manager.h"
 #include "foundation/general_paths.h"
 #include "foundation/global_build_settings.h"
-#include "services/settings/pixel_saving_setting.h"
+#include "foundation/pixel_saving_setting.h"
 
 namespace content {
 

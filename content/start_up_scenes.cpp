@@ -4,9 +4,9 @@
 #include "engine/objects.h"
 #include "engine/scene.h"
 #include "engine/ui/graphic.h"
+#include "foundation/quality_settings_manager.h"
 #include "frontend/startup/download_obb_v2.h"
 #include "frontend/startup/splash_screen_conroller.h"
-#include "services/settings/quality_settings_manager.h"
 
 namespace content {
 

@@ -3,10 +3,10 @@
 #include "engine/camera/camera.h"
 #include "engine/device.h"
 #include "engine/objects.h"
+#include "foundation/resolution_manager.h"
 #include "player/camera/camera_info.h"
 #include "player/camera/camera_secondary.h"
 #include "player/camera/disable_camera_depth_in_forward.h"
-#include "services/settings/resolution_manager.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/rendering/shader.h"
 #include "engine/resources.h"
 #include "foundation/general_paths.h"
+#include "foundation/pixel_saving_setting.h"
+#include "foundation/quality_settings_manager.h"
 #include "player/camera/the_veltane_post_effect.h"
-#include "services/settings/pixel_saving_setting.h"
-#include "services/settings/quality_settings_manager.h"
 
 namespace {
 

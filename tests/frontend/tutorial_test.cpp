@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/resolution_manager.h"
 #include "frontend/audio/audio_manager.h"
 #include "frontend/menus/pause_menu_manager.h"
 #include "frontend/panels/base_animation_ui.h"
@@ -20,7 +21,6 @@
 #include "frontend_fixture.h"
 #include "player/camera/camera_manager.h"
 #include "player/camera/camera_primary.h"
-#include "services/settings/resolution_manager.h"
 #include "support/log_capture.h"
 
 namespace {

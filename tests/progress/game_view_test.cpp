@@ -2,8 +2,8 @@
 
 #include "engine/camera/flare_layer.h"
 #include "engine/rendering/shader.h"
+#include "foundation/quality_settings_manager.h"
 #include "progress/inventory/game_view_manager.h"
-#include "services/settings/quality_settings_manager.h"
 #include "stage_fixture.h"
 
 namespace {

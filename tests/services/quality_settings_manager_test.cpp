@@ -1,4 +1,4 @@
-#include "services/settings/quality_settings_manager.h"
+#include "foundation/quality_settings_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "foundation/general_paths.h"
+#include "foundation/pixel_saving_setting.h"
+#include "foundation/resolution_manager.h"
 #include "support/log_capture.h"
-#include "services/settings/pixel_saving_setting.h"
-#include "services/settings/resolution_manager.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/game_object.h"
 #include "engine/reflection/class_binder.h"
 #include "engine/transform.h"
+#include "foundation/resolution_manager.h"
 #include "frontend/audio/audio_manager.h"
 #include "player/camera/camera_manager.h"
-#include "services/settings/resolution_manager.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "player/camera/camera_info.h"
 
-#include "services/settings/resolution_manager.h"
+#include "foundation/resolution_manager.h"
 
 namespace game {
 

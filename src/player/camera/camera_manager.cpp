@@ -7,11 +7,11 @@
 #include "foundation/general_math.h"
 #include "foundation/helper_functions.h"
 #include "foundation/logging.h"
+#include "foundation/resolution_manager.h"
 #include "player/camera/camera_primary.h"
 #include "player/input/input_action_manager.h"
 #include "player/input/input_manager_advanced.h"
 #include "progress/stages/stage_manager.h"
-#include "services/settings/resolution_manager.h"
 
 namespace game {
 

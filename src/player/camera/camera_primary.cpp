@@ -6,6 +6,7 @@
 #include "engine/rendering/screen.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "foundation/quality_settings_manager.h"
 #include "frontend/menus/pause_menu_manager.h"
 #include "player/camera/camera_manager.h"
 #include "player/camera/the_veltane_post_effect.h"
@@ -13,7 +14,6 @@
 #include "progress/stages/stage_control.h"
 #include "progress/stages/stage_light_data.h"
 #include "progress/stages/stage_manager.h"
-#include "services/settings/quality_settings_manager.h"
 
 namespace game {
 

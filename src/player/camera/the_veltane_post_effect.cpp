@@ -7,7 +7,7 @@
 #include "engine/rendering/screen.h"
 #include "engine/time.h"
 #include "engine/transform.h"
-#include "services/settings/quality_settings_manager.h"
+#include "foundation/quality_settings_manager.h"
 
 namespace game {
 

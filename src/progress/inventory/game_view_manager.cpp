@@ -4,10 +4,10 @@
 
 #include "engine/camera/flare_layer.h"
 #include "foundation/logging.h"
+#include "foundation/quality_settings_manager.h"
 #include "frontend/audio/audio_manager.h"
 #include "player/camera/camera_manager.h"
 #include "player/camera/camera_primary.h"
-#include "services/settings/quality_settings_manager.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/resolution_manager.h"
 #include "player/input/input_manager_advanced.h"
-#include "services/settings/resolution_manager.h"
 
 namespace game {
 

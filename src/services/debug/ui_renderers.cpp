@@ -5,8 +5,8 @@
 #include "engine/ui/graphic.h"
 #include "foundation/helper_functions.h"
 #include "foundation/logging.h"
+#include "foundation/quality_settings_manager.h"
 #include "services/debug/development_build.h"
-#include "services/settings/quality_settings_manager.h"
 
 namespace game {
 

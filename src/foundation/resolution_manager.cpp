@@ -1,4 +1,4 @@
-#include "services/settings/resolution_manager.h"
+#include "foundation/resolution_manager.h"
 
 #include <algorithm>
 

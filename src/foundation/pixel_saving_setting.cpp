@@ -1,4 +1,4 @@
-#include "services/settings/pixel_saving_setting.h"
+#include "foundation/pixel_saving_setting.h"
 
 #include "engine/math/mathf.h"
 

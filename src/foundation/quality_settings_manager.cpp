@@ -1,4 +1,4 @@
-#include "services/settings/quality_settings_manager.h"
+#include "foundation/quality_settings_manager.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,7 +11,7 @@
 #include "engine/scene_manager.h"
 #include "foundation/general_paths.h"
 #include "foundation/logging.h"
-#include "services/settings/pixel_saving_setting.h"
+#include "foundation/pixel_saving_setting.h"
 
 namespace game {
 
