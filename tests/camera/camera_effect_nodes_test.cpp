@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "engine/rendering/shader.h"
-#include "logic/camera/camera_fading_logic_node.h"
-#include "logic/camera/camera_nudge_logic_node.h"
-#include "logic/camera/camera_nudge_over_time_logic_node.h"
-#include "logic/camera/camera_zoom_out_logic_node.h"
-#include "logic/camera/head_bob_logic_node.h"
-#include "logic/camera/the_veltane_post_effect_logic_node.h"
+#include "player/camera/logic_nodes/camera_fading_logic_node.h"
+#include "player/camera/logic_nodes/camera_nudge_logic_node.h"
+#include "player/camera/logic_nodes/camera_nudge_over_time_logic_node.h"
+#include "player/camera/logic_nodes/camera_zoom_out_logic_node.h"
+#include "player/camera/logic_nodes/head_bob_logic_node.h"
+#include "player/camera/logic_nodes/the_veltane_post_effect_logic_node.h"
 #include "player/camera/the_veltane_post_effect.h"
 #include "tests/camera/camera_node_fixture.h"
 

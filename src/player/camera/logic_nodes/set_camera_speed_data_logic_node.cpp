@@ -1,4 +1,4 @@
-#include "logic/camera/set_camera_speed_data_logic_node.h"
+#include "player/camera/logic_nodes/set_camera_speed_data_logic_node.h"
 
 #include "engine/math/mathf.h"
 #include "player/camera/camera_manager.h"

@@ -1,4 +1,4 @@
-#include "logic/camera/camera_fov_set_logic_node.h"
+#include "player/camera/logic_nodes/camera_fov_set_logic_node.h"
 
 #include "engine/math/mathf.h"
 #include "player/camera/camera_manager.h"

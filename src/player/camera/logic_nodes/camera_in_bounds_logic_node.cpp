@@ -1,4 +1,4 @@
-#include "logic/camera/camera_in_bounds_logic_node.h"
+#include "player/camera/logic_nodes/camera_in_bounds_logic_node.h"
 
 #include "engine/physics/collider.h"
 #include "engine/transform.h"

@@ -1,4 +1,4 @@
-#include "logic/camera/camera_nudge_over_time_logic_node.h"
+#include "player/camera/logic_nodes/camera_nudge_over_time_logic_node.h"
 
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"

@@ -1,4 +1,4 @@
-#include "logic/camera/current_stage_final_speed_data.h"
+#include "player/camera/logic_nodes/current_stage_final_speed_data.h"
 
 #include "player/camera/camera_speed_data.h"
 #include "progress/stages/stage.h"

@@ -1,4 +1,4 @@
-#include "logic/camera/camera_plain_logic_node.h"
+#include "player/camera/logic_nodes/camera_plain_logic_node.h"
 
 #include "engine/camera/camera.h"
 #include "player/camera/camera_manager.h"

@@ -1,10 +1,10 @@
-#include "logic/camera/angle_options_logic_node.h"
+#include "player/camera/logic_nodes/angle_options_logic_node.h"
 
 #include "engine/math/mathf.h"
-#include "logic/camera/current_stage_final_speed_data.h"
 #include "player/camera/camera_data_constrain.h"
 #include "player/camera/camera_manager.h"
 #include "player/camera/camera_primary.h"
+#include "player/camera/logic_nodes/current_stage_final_speed_data.h"
 
 namespace game {
 

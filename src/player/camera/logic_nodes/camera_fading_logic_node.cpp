@@ -1,4 +1,4 @@
-#include "logic/camera/camera_fading_logic_node.h"
+#include "player/camera/logic_nodes/camera_fading_logic_node.h"
 
 #include "player/camera/camera_manager.h"
 #include "player/camera/camera_primary.h"

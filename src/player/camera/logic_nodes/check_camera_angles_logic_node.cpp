@@ -1,4 +1,4 @@
-#include "logic/camera/check_camera_angles_logic_node.h"
+#include "player/camera/logic_nodes/check_camera_angles_logic_node.h"
 
 #include "engine/math/mathf.h"
 #include "player/camera/camera_data_constrain.h"

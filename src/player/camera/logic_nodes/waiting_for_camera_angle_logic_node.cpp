@@ -1,4 +1,4 @@
-#include "logic/camera/waiting_for_camera_angle_logic_node.h"
+#include "player/camera/logic_nodes/waiting_for_camera_angle_logic_node.h"
 
 #include "engine/math/mathf.h"
 #include "player/camera/camera_manager.h"

@@ -1,4 +1,4 @@
-#include "logic/camera/the_veltane_post_effect_logic_node.h"
+#include "player/camera/logic_nodes/the_veltane_post_effect_logic_node.h"
 
 #include "player/camera/camera_manager.h"
 #include "player/camera/camera_primary.h"

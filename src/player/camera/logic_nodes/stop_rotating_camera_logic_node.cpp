@@ -1,4 +1,4 @@
-#include "logic/camera/stop_rotating_camera_logic_node.h"
+#include "player/camera/logic_nodes/stop_rotating_camera_logic_node.h"
 
 #include "player/input/input_action_manager.h"
 

@@ -1,4 +1,4 @@
-#include "logic/camera/camera_phase_animator_logic_node.h"
+#include "player/camera/logic_nodes/camera_phase_animator_logic_node.h"
 
 #include "player/camera/camera_manager.h"
 #include "player/camera/phase_animation_animator.h"

@@ -1,4 +1,4 @@
-#include "logic/camera/instant_transition_logic_node.h"
+#include "player/camera/logic_nodes/instant_transition_logic_node.h"
 
 #include "player/camera/camera_manager.h"
 #include "player/camera/camera_primary.h"
