@@ -123,8 +123,11 @@ std::string HelpText() {
            "Plays the sample content headlessly on a phone of " + std::to_string(device.screenWidth) + " x " +
            std::to_string(device.screenHeight) + " pixels at " + std::to_string(fps) +
            " frames a second,\nfeeding it the input script and printing a trace.\n"
-           "  --script FILE     input script to play (default: none; the format is in the README)\n"
-           "                    (hover X Y moves the mouse pointer over the interface without a press)\n"
+           "  --script FILE     input script to play (default: none; the format is in the README):\n"
+           "                    wait SECONDS, frames N, tap X Y, click X Y, press X Y [FINGER],\n"
+           "                    move X Y [FINGER], release [FINGER], drag X1 Y1 X2 Y2 SECONDS [FINGER],\n"
+           "                    key NAME, hold NAME SECONDS, hover X Y (the pointer moved without a press),\n"
+           "                    type TEXT (\\n in TEXT ends a line)\n"
            "  --data-dir DIR    folder for saves and reports\n"
            "                    (default: $XDG_DATA_HOME/" + std::string(GameFolderName) + " or ~/.local/share/" +
            GameFolderName + ")\n"

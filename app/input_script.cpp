@@ -153,14 +153,22 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, float frame
             if (!ReadNumber(in, x) || !ReadNumber(in, y)) return fail("hover needs X Y");
             add(0, Touch(Kind::PointerMove, 0, {x, y}));
             length = 1;
-        } else if (cmd == "key") {
+        } else if (cmd == "key" || cmd == "hold") {
             std::string name;
             in >> name;
             auto key = KeyByName(name);
             if (!key) return fail("unknown key '" + name + "'");
+            int held = 1;  // frames the key is down
+            if (cmd == "hold") {
+                float seconds = 0;
+                if (!ReadNumber(in, seconds) || seconds < 0) return fail("hold needs a key and SECONDS");
+                const std::optional<int> frames = framesFor(seconds, 1);
+                if (!frames) return fail(tooLong);
+                held = std::max(1, *frames);
+            }
             add(0, Key(Kind::KeyDown, *key));
-            add(1, Key(Kind::KeyUp, *key));
-            length = 2;
+            add(held, Key(Kind::KeyUp, *key));
+            length = held + 1;
         } else if (cmd == "type") {
             std::string typed;
             std::getline(in >> std::ws, typed);

@@ -7,11 +7,13 @@
 //   tap X Y                        drag X1 Y1 X2 Y2 SECONDS [FINGER]
 //   click X Y                      key NAME   (escape, return, space, backspace, tab, up, down, left, right)
 //   hover X Y                      moves the mouse pointer there without a press
+//   hold NAME SECONDS              the key held down for that long, then released
 //   type TEXT                      the rest of the line as typed text; "\n" in it is a line end
 //
 // Positions are screen pixels, origin bottom left; fingers are 0 to 9 (0 when left out). Every command
 // but wait and frames takes one frame (tap, click and key two: down, then up); a drag presses, moves
-// over as many frames as its time needs, then releases. A script runs at most MaxFrames frames: a line
+// over as many frames as its time needs, then releases; a hold is down for as many frames as its time
+// needs (at least one), then up. A script runs at most MaxFrames frames: a line
 // that would pass them is refused with its number. A UTF-8 byte-order mark at the start is skipped.
 
 #include <optional>

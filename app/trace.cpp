@@ -1,5 +1,7 @@
 #include "app/trace.h"
 
+#include <cctype>
+
 #include "engine/application.h"
 #include "engine/camera/camera.h"
 #include "engine/file_system.h"
@@ -14,15 +16,40 @@
 
 namespace app {
 
+namespace {
+
+using game::GameTrace;
+
+// "error: ...", "exception: ...", and with --trace also "warning: ..." and "log: ...".
+std::string LogLine(engine::LogType type, const std::string& text) {
+    std::string line = engine::LogTypeName(type);
+    line[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(line[0])));
+    return line + ": " + engine::FileSystem::WithoutDataFolder(text);
+}
+
+}  // namespace
+
 Trace::Trace(std::ostream& out, engine::Runtime& runtime, bool verbose) : out_(out), runtime_(runtime) {
-    hooks_.Add(game::GameTrace::Listen([this](game::GameTrace::Kind kind, std::string_view text) {
-        if (kind != game::GameTrace::Kind::Report) Line(text);
+    hooks_.Add(GameTrace::Listen([this](GameTrace::Kind kind, std::string_view text) {
+        switch (kind) {
+            case GameTrace::Kind::Report: Line("report " + std::string(text)); break;
+            case GameTrace::Kind::Press:
+                if (echo_) {
+                    echo_->hit = ", hits " + std::string(text);
+                    FlushEcho();
+                } else {
+                    Line("press hits " + std::string(text));
+                }
+                break;
+            default: Line(text); break;
+        }
     }));
+    // The game's bug-report lines come as reports above: their copies in the engine log are left out.
     hooks_.Add(engine::Log::AddListener([this, verbose](const std::string& text, const std::string&, engine::LogType type) {
+        if (GameTrace::WritingReport()) return;
         const bool problem = type == engine::LogType::Exception || type == engine::LogType::Error ||
                              type == engine::LogType::Assert;
-        if (verbose || problem || game::GameTrace::WritingReport())
-            Line(std::string("log ") + engine::LogTypeName(type) + ": " + engine::FileSystem::WithoutDataFolder(text));
+        if (verbose || problem) Line(LogLine(type, text));
     }));
     hooks_.Add(runtime.sceneLoaded.Subscribe(
         [this](engine::Scene& s, engine::LoadSceneMode) { Line("scene loaded \"" + s.name() + "\""); }));
@@ -47,21 +74,31 @@ void Trace::WatchPlatform(bool watch) {
     }
 }
 
-void Trace::Line(std::string_view text) { LineAt(runtime_.frameCount(), text); }
+void Trace::Line(std::string_view text) {
+    FlushEcho();
+    LineAt(runtime_.frameCount(), text);
+}
 
 void Trace::LineAt(int frame, std::string_view text) { out_ << "[" << frame << "] " << text << "\n"; }
 
+void Trace::FlushEcho() {
+    if (!echo_) return;
+    const Echo echo = std::move(*echo_);
+    echo_.reset();
+    LineAt(echo.frame, echo.text + echo.hit);
+}
+
 void Trace::Command(const InputScript::Command& command) {
-    std::string text = "script line " + std::to_string(command.line) + ": " + command.text;
-    if (command.press) {
-        engine::RaycastHit hit;
-        const engine::Camera* camera = engine::Camera::main();
-        const bool hits = camera && engine::Physics::Raycast(
-                                        camera->ScreenPointToRay(engine::Vector3(command.press->x, command.press->y, 0.0f)), hit);
-        text += hits && hit.collider ? ", hits " + hit.collider->gameObject()->name() : std::string(", hits nothing");
-    }
+    FlushEcho();
     // The input is read at the start of the next step, which is the frame its effects show at.
-    LineAt(runtime_.frameCount() + 1, text);
+    Echo echo{runtime_.frameCount() + 1, "script line " + std::to_string(command.line) + ": " + command.text, ""};
+    if (!command.press) return LineAt(echo.frame, echo.text);
+    engine::RaycastHit hit;
+    const engine::Camera* camera = engine::Camera::main();
+    const bool hits = camera && engine::Physics::Raycast(
+                                    camera->ScreenPointToRay(engine::Vector3(command.press->x, command.press->y, 0.0f)), hit);
+    echo.hit = hits && hit.collider ? ", hits " + hit.collider->gameObject()->name() : std::string(", hits nothing");
+    echo_ = std::move(echo);
 }
 
 }  // namespace app

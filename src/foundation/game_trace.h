@@ -16,9 +16,10 @@ namespace game {
 class GameTrace {
 public:
     // What a line is about. Report lines are the bug-report lines as the game writes them (tag and
-    // text); every other kind is a behaviour of the game.
+    // text); a Press line is only the name of the interface element a press lands on; every other
+    // kind is a behaviour of the game.
     enum class Kind { Scene, Stage, Signal, Panel, Dialog, Audio, Inventory, Hint, Mechanism, Progress, Power, Language,
-                      Selection, Pause, Input, Profile, Report };
+                      Selection, Pause, Input, Press, Profile, Report };
 
     using Listener = std::function<void(Kind kind, std::string_view text)>;
 

@@ -68,6 +68,10 @@ TEST(CommandLine, HelpStatesTheHeadlessDevice) {
     EXPECT_NE(help.find("1920 x 1080 pixels at 60 frames a second"), std::string::npos) << help;
     for (const char* option : {"--script", "--data-dir", "--scene", "--frames", "--seed", "--language", "--trace"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    // Every script command, with the line end of type.
+    for (const char* command : {"wait SECONDS", "frames N", "tap X Y", "click X Y", "press X Y", "move X Y", "release",
+                                "drag X1 Y1 X2 Y2 SECONDS", "key NAME", "hold NAME SECONDS", "type TEXT (\\n in TEXT ends a line)"})
+        EXPECT_NE(help.find(command), std::string::npos) << command;
 }
 
 }  // namespace

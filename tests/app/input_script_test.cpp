@@ -27,6 +27,8 @@ TEST(InputScript, MalformedScriptsNameTheLine) {
         {"drag 0 0 1 1", "line 1: drag needs X1 Y1 X2 Y2 SECONDS"},
         {"type", "line 1: type needs a text"},
         {"hover 1", "line 1: hover needs X Y"},
+        {"hold up", "line 1: hold needs a key and SECONDS"},
+        {"hold warp 1", "line 1: unknown key 'warp'"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -112,6 +114,27 @@ TEST(InputScript, DragFeedsPressMovesAndReleaseFrameByFrame) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"finger 1 phase 0 x 100", "finger 1 phase 1 x 150", "finger 1 phase 1 x 200",
                                               "finger 1 phase 3 x 200", "escape down", ""}));
+}
+
+TEST(InputScript, HoldKeepsTheKeyDownForItsTime) {
+    engine::Runtime rt;
+    std::string error;
+    auto script = app::InputScript::Parse("hold right 0.3\nhold left 0", 0.1f, error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->FrameCount(), 4 + 2);
+    std::vector<std::string> seen;
+    for (int i = 0; i < script->FrameCount(); ++i) {
+        script->Apply(i, engine::Input::scripted());
+        rt.Step(0.1f);
+        std::string s;
+        for (const auto key : {engine::KeyCode::RightArrow, engine::KeyCode::LeftArrow}) {
+            if (engine::Input::GetKeyDown(key)) s += "down ";
+            if (engine::Input::GetKey(key)) s += "held ";
+            if (engine::Input::GetKeyUp(key)) s += "up ";
+        }
+        seen.push_back(s);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"down held ", "held ", "held ", "up ", "down held ", "up "}));
 }
 
 TEST(InputScript, TypeFeedsTheRestOfTheLineAsTextInOneFrame) {

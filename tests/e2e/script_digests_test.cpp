@@ -121,6 +121,19 @@ TEST_P(ScriptDigests, TraceAndFilesMatchTheStoredDigests) {
     }
 }
 
+// A script's first comment says what it starts from, as its chain plays it.
+TEST(ScriptDigestTable, EachScriptSaysWhatItStartsFrom) {
+    for (const auto& chain : kChains) {
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const std::string text = Script(chain[i].c_str());
+            const std::string first = text.substr(0, text.find('\n'));
+            const std::string start =
+                i == 0 ? "# Starts from a fresh data folder." : "# Starts where " + chain[i - 1] + " left its data folder.";
+            EXPECT_TRUE(first.starts_with(start)) << chain[i] << ": " << first;
+        }
+    }
+}
+
 std::string ChainName(const ::testing::TestParamInfo<std::vector<std::string>>& info) {
     std::string name = info.param.front().substr(0, info.param.front().find('.'));
     std::replace(name.begin(), name.end(), '-', '_');

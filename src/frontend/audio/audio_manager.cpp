@@ -6,6 +6,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/objects.h"
 #include "engine/transform.h"
+#include "foundation/game_trace.h"
 #include "foundation/logging.h"
 #include "frontend/audio/audio_object.h"
 
@@ -127,10 +128,16 @@ template <typename F> void AudioManager::forEachObject(bool includeAmbient, F&& 
 
 void AudioManager::PauseAll(bool exceptAmbient) {
     forEachObject(!exceptAmbient, [](AudioObject& o) { o.Pause(); });
+    GameTrace::Write(GameTrace::Kind::Pause, [exceptAmbient] {
+        return exceptAmbient ? "audio paused" : "audio paused with the ambient sounds";
+    });
 }
 
 void AudioManager::UnPauseAll(bool exceptAmbient) {
     forEachObject(!exceptAmbient, [](AudioObject& o) { o.UnPause(); });
+    GameTrace::Write(GameTrace::Kind::Pause, [exceptAmbient] {
+        return exceptAmbient ? "audio resumed" : "audio resumed with the ambient sounds";
+    });
 }
 
 void AudioManager::Pause3DAmbientSounds() {

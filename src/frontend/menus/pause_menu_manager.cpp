@@ -1,11 +1,14 @@
 #include "frontend/menus/pause_menu_manager.h"
 
+#include <string>
+
 #include "engine/animation/animator.h"
 #include "engine/game_object.h"
 #include "engine/objects.h"
 #include "engine/runtime.h"
 #include "engine/time.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/game_trace.h"
 #include "frontend/audio/audio_manager.h"
 #include "frontend/panels/base_animation_ui.h"
 #include "frontend/panels/ui_panels_manager.h"
@@ -13,6 +16,16 @@
 #include "player/input/input_manager_advanced.h"
 
 namespace game {
+
+namespace {
+
+void SetTimeScale(float scale) {
+    const bool changes = engine::Time::timeScale() != scale;
+    engine::Time::SetTimeScale(scale);
+    if (changes) GameTrace::Write(GameTrace::Kind::Pause, [scale] { return "time scale " + std::to_string(static_cast<int>(scale)); });
+}
+
+}  // namespace
 
 void PauseMenuManager::SetInitPanel(engine::Animator* value) { initPanel = value; }
 void PauseMenuManager::SetExclusionZonePanel(engine::RectTransform* value) { exclusionZonePanel = value; }
@@ -32,7 +45,7 @@ void PauseMenuManager::Init() {
 
 void PauseMenuManager::OnDestroy() {
     MonoSingleton::OnDestroy();
-    if (engine::Runtime::HasCurrent()) engine::Time::SetTimeScale(1.0f);
+    if (engine::Runtime::HasCurrent()) SetTimeScale(1.0f);
 }
 
 void PauseMenuManager::PauseMenu() {
@@ -45,8 +58,9 @@ void PauseMenuManager::PauseMenu() {
         panel->activateGUI();
         panel->OpenAnimationPanel(false);
         UIPanelsManager::Instance()->OpenPanel_PUSH(initPanel.get());
-        engine::Time::SetTimeScale(0.0f);
+        SetTimeScale(0.0f);
         AudioManager::Instance()->PauseAll(true);
+        GameTrace::Write(GameTrace::Kind::Pause, [] { return "pause menu opened"; });
         PauseMenuChangedEvent.Raise(true);
         return;
     }
@@ -54,12 +68,13 @@ void PauseMenuManager::PauseMenu() {
     while (engine::GameObject* dialog = engine::GameObject::FindWithTag(MODAL_PANEL)) engine::DestroyImmediate(dialog);
     panel->DelayedClosePanel(true, false);
     UIPanelsManager::Instance()->closedAllPanelsOnStack();
-    engine::Time::SetTimeScale(1.0f);
+    SetTimeScale(1.0f);
     AudioManager::Instance()->UnPauseAll(true);
 }
 
 void PauseMenuManager::onPausePanelClosed() {
     pauseMenuShowed = false;
+    GameTrace::Write(GameTrace::Kind::Pause, [] { return "pause menu closed"; });
     PauseMenuChangedEvent.Raise(false);
 }
 

@@ -1,10 +1,13 @@
 #include "player/input/input_manager_advanced.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/game_object.h"
 #include "engine/input/input.h"
 #include "engine/time.h"
+#include "foundation/game_trace.h"
 #include "player/input/input_action_manager.h"
 
 namespace game {
@@ -33,6 +36,25 @@ InputManagerAdvanced::ZoneFlagsWrap InputManagerAdvanced::ReturnZoneFlagsOnCurre
         if (element->ContainsScreenPoint(_currentScreenPosition)) flags |= static_cast<int>(zone.Zone);
     }
     return ZoneFlagsWrap(flags);
+}
+
+void InputManagerAdvanced::TracePressedZone() const {
+    GameTrace::Write(GameTrace::Kind::Press, [this] {
+        for (const auto& zone : _gameZones) {
+            const engine::RectTransform* element = zone.Element.get();
+            if (element && element->gameObject()->activeInHierarchy() && element->ContainsScreenPoint(_currentScreenPosition))
+                return element->gameObject()->name();
+        }
+        return std::string();
+    });
+}
+
+void InputManagerAdvanced::TraceClick(const char* what, const InputInfoAdvanced& record) {
+    GameTrace::Write(GameTrace::Kind::Input, [&] {
+        const engine::Vector3 p = record.CurrentScreenPosition();
+        return std::string(what) + " at " + std::to_string(static_cast<int>(std::lround(p.x))) + " " +
+               std::to_string(static_cast<int>(std::lround(p.y)));
+    });
 }
 
 InputInfoAdvanced* InputManagerAdvanced::FindInputInfo(int id) const {
@@ -114,6 +136,7 @@ void InputManagerAdvanced::PointerStep() {
             _currentMouseUpdate = MouseCurrentUpdate::Left;
             pointer->SetDownInfo(p, engine::Time::timeSinceLevelLoad());
             pointer->SetZoneFlags(ReturnZoneFlagsOnCurrentMousePosition().ZoneFlags);
+            TracePressedZone();
             ClickedDown.Raise(*pointer);
             StopWaiting();
         }
@@ -130,6 +153,7 @@ void InputManagerAdvanced::PointerStep() {
             ClickedUp.Raise(*pointer);
             const bool valid = pointer->IsValidClick();
             if (_waitingForDoubleClickOrTap) {
+                if (valid) TraceClick("double click", *pointer);
                 if (valid) DoubleClicked.Raise(*pointer);
                 _waitingForDoubleClickOrTap = false;
                 _currentMouseUpdate = MouseCurrentUpdate::None;
@@ -155,6 +179,7 @@ engine::Routine InputManagerAdvanced::SingleClickWait(std::shared_ptr<InputInfoA
     co_await engine::WaitForSeconds(WaitingTimeForDoubleClick);
     _waitingForDoubleClickOrTap = false;
     _currentMouseUpdate = MouseCurrentUpdate::None;
+    TraceClick("click decided", *record);
     Clicked.Raise(*record);
 }
 
@@ -162,6 +187,7 @@ engine::Routine InputManagerAdvanced::SingleTapWait(InputInfoAdvanced copy) {
     _waitingForDoubleClickOrTap = true;
     co_await engine::WaitForSeconds(WaitingTimeForDoubleTap);
     _waitingForDoubleClickOrTap = false;
+    TraceClick("tap decided", copy);
     Clicked.Raise(copy);
 }
 
@@ -200,6 +226,7 @@ void InputManagerAdvanced::ResolveTouch(const engine::Touch& touch) {
             SetManagerPositions(p);
             record->SetDownInfo(p, engine::Time::timeSinceLevelLoad());
             record->SetZoneFlags(ReturnZoneFlagsOnCurrentMousePosition().ZoneFlags);
+            TracePressedZone();
             ClickedDown.Raise(*record);
             StopWaiting();
             break;
@@ -218,6 +245,7 @@ void InputManagerAdvanced::ResolveTouch(const engine::Touch& touch) {
             record->SetZoneFlags(ReturnZoneFlagsOnCurrentMousePosition().ZoneFlags);
             ClickedUp.Raise(*record);
             if (_waitingForDoubleClickOrTap && touch.tapCount == 2) {
+                if (record->IsValidClick()) TraceClick("double tap", *record);
                 if (record->IsValidClick()) DoubleClicked.Raise(*record);
                 _waitingForDoubleClickOrTap = false;
             } else if (record->IsValidClick() && touch.tapCount == 1) {

@@ -110,6 +110,9 @@ protected:
     void Update() override;
 
 private:
+    // The game's trace: the interface element a press lands on, and a click once it is decided.
+    void TracePressedZone() const;
+    static void TraceClick(const char* what, const InputInfoAdvanced& record);
     void KeyStep();
     void PointerStep();
     void TouchStep();

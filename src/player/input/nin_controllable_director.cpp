@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/game_object.h"
 #include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/ui/graphic.h"
+#include "foundation/game_trace.h"
 #include "frontend/menus/pause_menu_manager.h"
 #include "frontend/panels/ui_panels_manager.h"
 #include "player/input/input_manager_advanced.h"
@@ -10,6 +14,22 @@
 #include "progress/inventory/inventory_manager.h"
 
 namespace game::Orvik::Veltane::Core::UI {
+
+namespace {
+
+// The control by its object's name; one of a list's entries also by the entry's text ("Choose "Bea"").
+void TraceSelected(const NinControllable* control, const NinControllableDirector& director) {
+    if (!control) return;
+    GameTrace::Write(GameTrace::Kind::Selection, [&] {
+        std::string line = "selected " + control->gameObject()->name();
+        const engine::Transform* parent = control->transform()->parent();
+        if (parent && parent->gameObject() != director.gameObject())
+            if (const auto* label = parent->GetComponentInChildren<engine::Text>()) line += " \"" + label->text() + "\"";
+        return line;
+    });
+}
+
+}  // namespace
 
 NinControllableDirector::NinControllableDirector(const NinControllableDirector& other)
     : engine::Script(other),
@@ -117,6 +137,7 @@ void NinControllableDirector::SetControllableAndMarkTime() {
 void NinControllableDirector::showCurrent() {
     SetControllableAndMarkTime();
     if (NinControllable* c = current()) c->Highlighting(true, false);
+    TraceSelected(current(), *this);
     ProlongSelection();
 }
 
@@ -137,6 +158,7 @@ void NinControllableDirector::SelectNextControllableInDirection(SelectionDirecti
         if (NinControllable* c = current()) c->Highlighting(false, false);
         curSelectedIndex = next;
         if (NinControllable* c = current()) c->Highlighting(true, false);
+        TraceSelected(current(), *this);
     }
     ProlongSelection();
 }
@@ -197,6 +219,7 @@ engine::Routine NinControllableDirector::selectionDisableWait() {
 void NinControllableDirector::DisableSelection(bool instant) {
     if (selectionDisableCoroutine) StopRoutine(selectionDisableCoroutine);
     selectionDisableCoroutine = {};
+    if (isControllableSelected) GameTrace::Write(GameTrace::Kind::Selection, [] { return "selection off"; });
     isControllableSelected = false;
     if (NinControllable* c = current()) c->Highlighting(false, instant);
 }
@@ -216,6 +239,7 @@ void NinControllableDirector::highlightUIElement(int index, bool enable) {
     curSelectedIndex = index;
     SetControllableAndMarkTime();
     at(index)->Highlighting(enable, false);
+    if (enable) TraceSelected(at(index), *this);
 }
 
 }  // namespace game::Orvik::Veltane::Core::UI

@@ -5,6 +5,7 @@
 
 #include "engine/culture.h"
 #include "engine/file_system.h"
+#include "foundation/game_trace.h"
 #include "foundation/logging.h"
 #include "frontend/audio/audio_mixer_manager.h"
 #include "frontend/texts/localisation_manager.h"
@@ -101,6 +102,8 @@ ProfileManager::AddProfileResultEnum ProfileManager::AddNewPlayerProfile(const s
         _profilesList.pop_back();
         return AddProfileResultEnum::NotSaved;
     }
+    GameTrace::Write(GameTrace::Kind::Profile,
+                     [&] { return "profile created " + profileName + " in folder " + folder; });
     return AddProfileResultEnum::Succefull;
 }
 
@@ -128,6 +131,7 @@ ProfileManager::RemoveProfileResultEnum ProfileManager::RemovePlayerProfile(cons
                                  [&](const std::shared_ptr<ProfileData>& p) { return p->ProfileName() == name; });
     if (it == _profilesList.end()) return RemoveProfileResultEnum::NotFound;
     DeletePlayerProfileFolderIfExist((*it)->FolderName());
+    GameTrace::Write(GameTrace::Kind::Profile, [&] { return "profile deleted " + name; });
     _profilesList.erase(it);
     SaveProfilesList();
     return RemoveProfileResultEnum::Succefull;
@@ -141,6 +145,8 @@ ProfileManager::ActivateProfileResultEnum ProfileManager::ActivateAnotherProfile
     if (it == _profilesList.end()) return ActivateProfileResultEnum::NameNotFound;
     _currentProfile = *it;
     _lastActiveProfile = _currentProfile->ProfileName();
+    // Not when a scene's start makes the last profile current again.
+    if (!isLoad) GameTrace::Write(GameTrace::Kind::Profile, [&] { return "profile chosen " + name; });
     // Only a known mark becomes a resource path.
     const std::string& mark = _currentProfile->ProfileLanguage();
     LocalisationManager::Instance()->LanguagePackLoad(LocalisationManager::IsLanguageMark(mark) ? mark
