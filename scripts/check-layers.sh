@@ -5,13 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Foundation's includes of other subsystems that are still to be mended; a new one fails.
-known_upward=(
-    "src/foundation/helper_functions.cpp:#include \"player/camera/camera_type_enum.h\""
-    "src/foundation/helper_functions.cpp:#include \"progress/stages/stage.h\""
-    "src/foundation/identifiable_opt_component.h:#include \"logic/values/value_node.h\""
-)
-
 failed=0
 report() {  # rule, offending lines
     [ -n "$2" ] || return 0
@@ -28,8 +21,7 @@ includes() {  # pattern, folders...: "file:#include ..." lines
 game='(foundation|logic|player|objects|progress|puzzles|frontend|services)'
 middle='(logic|player|objects|progress|puzzles|frontend|services)'
 report "the engine and platform include nothing of the game" "$(includes "$game" src/engine src/platform)"
-upward=$(includes "$middle" src/foundation | grep -vxF -f <(printf '%s\n' "${known_upward[@]}") || true)
-report "foundation includes only the engine and platform" "$upward"
+report "foundation includes only the engine and platform" "$(includes "$middle" src/foundation)"
 report "no game subsystem includes the puzzles" \
     "$(includes puzzles src/foundation src/logic src/player src/objects src/progress src/frontend src/services)"
 [ "$failed" -eq 0 ] && echo "layers: every include goes the allowed way"

@@ -6,8 +6,6 @@
 #include "engine/reflection/reflection_registry.h"
 #include "foundation/general_extension_methods.h"
 #include "platform/sha256.h"
-#include "player/camera/camera_type_enum.h"
-#include "progress/stages/stage.h"
 
 namespace game {
 
@@ -77,20 +75,6 @@ engine::Color HelperFunctions::EncodeFloatRGBA(float v) {
     }
     constexpr float kStep = 1.0f / 255.0f;
     return {e[0] - e[1] * kStep, e[1] - e[2] * kStep, e[2] - e[3] * kStep, e[3] - e[3] * kStep};
-}
-
-bool HelperFunctions::IsCurvedCameraType(CameraTypeEnum type) {
-    return type == CameraTypeEnum::FromSourceToTargetLocal || type == CameraTypeEnum::FromSourceToTargetWorld;
-}
-
-bool HelperFunctions::UsesSourceOrTargetPhaseAnimData(StageTypeEnum type) {
-    switch (type) {
-        case StageTypeEnum::SingleCurve:
-        case StageTypeEnum::SourceCurveTargetCurve:
-        case StageTypeEnum::SourceObjectTargetCurve:
-        case StageTypeEnum::SourceCurveTargetObject: return true;
-        default: return false;
-    }
 }
 
 std::string HelperFunctions::SHA256stringToHash(std::string_view text) { return platform::Sha256Hex(text); }

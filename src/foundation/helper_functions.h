@@ -11,9 +11,6 @@
 
 namespace game {
 
-enum class CameraTypeEnum;
-enum class StageTypeEnum;
-
 struct HelperFunctions {
     // One step only: a value >= 360 loses 360, a negative one gains 360.
     static float SimpleAngleNormalizationDEG(float value);
@@ -35,11 +32,6 @@ struct HelperFunctions {
     static float TransformValueTo01(float value, float Min, float Max);
     // Packs a value in 0..1 into four colour channels of a data texture.
     static engine::Color EncodeFloatRGBA(float v);
-
-    // True for the views that travel from the source to the target, whose camera men follow curves.
-    static bool IsCurvedCameraType(CameraTypeEnum type);
-    // True for the stage types that move a camera man along a curve with phase animation data.
-    static bool UsesSourceOrTargetPhaseAnimData(StageTypeEnum type);
 
     // SHA-256 of the UTF-8 text as 64 lower-case hexadecimal digits.
     static std::string SHA256stringToHash(std::string_view text);

@@ -20,7 +20,7 @@ void IdentifiableOptComponent::OnDestroy() {
 
 void IdentifiableOptComponent::EvaluateGameProgress() {
     for (const ProgressPointForOpt& point : GameProgressPoints) {
-        const ValueNode* node = point.ValNode.get();
+        const ValueHolder* node = point.ValNode.get();
         if (!node || !node->IsAlive()) {
             Logging::LogBugReport("Renderer group " + gameObject()->name() + " has a progress point without a value; skipped",
                                   LoggingTagsEnum::ERROR, LoggingPriorityEnum::WARNING);

@@ -9,7 +9,7 @@
 #include "engine/object.h"
 #include "engine/rendering/renderer.h"
 #include "foundation/identifiable_component.h"
-#include "logic/values/value_node.h"
+#include "foundation/value_holder.h"
 
 namespace game {
 
@@ -17,7 +17,8 @@ class IdentifiableOptComponent : public IdentifiableComponent {
 public:
     // The group's state while this point is the first whose value is still 0.
     struct ProgressPointForOpt {
-        std::shared_ptr<ValueNode> ValNode;
+        // A ValueNode of the progress store.
+        std::shared_ptr<ValueHolder> ValNode;
         bool EnabledValue = false;
     };
 

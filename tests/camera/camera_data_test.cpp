@@ -6,11 +6,17 @@
 #include "engine/math/mathf.h"
 #include "player/camera/camera_data.h"
 #include "player/camera/camera_data_constrain.h"
+#include "player/camera/camera_type_enum.h"
 
 namespace {
 
 using game::CameraData;
 using game::CameraDataConstrain;
+
+TEST(CameraTypeKinds, OnlyTheViewsFromSourceToTargetAreCurved) {
+    const bool curved[] = {false, false, true, true, false, false, false};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(game::IsCurvedCameraType(static_cast<game::CameraTypeEnum>(i)), curved[i]) << i;
+}
 
 TEST(CameraDataUnWrap, TakesWholeTurnsOffAndKeepsValuesInside) {
     struct Case {

@@ -17,7 +17,6 @@
 #include "foundation/global_build_settings.h"
 #include "foundation/helper_functions.h"
 #include "foundation/transform_deep_child_extension.h"
-#include "progress/stages/stage.h"
 
 namespace {
 
@@ -37,15 +36,6 @@ TEST(HelperFunctionsTest, AngleAndSign) {
     EXPECT_EQ(HelperFunctions::MySign(-0.0f), 0);
     EXPECT_EQ(HelperFunctions::MySign(-0.001f), -1);
     EXPECT_EQ(HelperFunctions::MySign(3.0f), 1);
-}
-
-TEST(HelperFunctionsTest, CameraAndStageKinds) {
-    const bool curved[] = {false, false, true, true, false, false, false};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(HelperFunctions::IsCurvedCameraType(static_cast<game::CameraTypeEnum>(i)), curved[i]) << i;
-    const bool phaseData[] = {false, true, false, true, true, true, false};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(HelperFunctions::UsesSourceOrTargetPhaseAnimData(static_cast<game::StageTypeEnum>(i)), phaseData[i]) << i;
 }
 
 TEST(HelperFunctionsTest, LinesAndPlanes) {

@@ -10,6 +10,12 @@ namespace {
 
 using progress_test::StageRig;
 
+TEST(StageDataTest, OnlyStageTypesWithACurveUsePhaseAnimationData) {
+    const bool phaseData[] = {false, true, false, true, true, true, false};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(game::UsesSourceOrTargetPhaseAnimData(static_cast<game::StageTypeEnum>(i)), phaseData[i]) << i;
+}
+
 TEST(StageDataTest, NewStagesAndTransitionsStartWithTheirDefaults) {
     game::Stage stage;
     EXPECT_EQ(stage.StageName(), "New stage");

@@ -94,13 +94,14 @@ TEST_F(RendererGroupTest, RefreshEvaluatesAllBeforeApplyingAny) {
     Group* child = Spawn("Child");
     Group* parent = Spawn("Parent");
     child->IDOptParent = parent;
-    parent->GameProgressPoints = {{Value(0), false}};
+    auto gate = Value(0);
+    parent->GameProgressPoints = {{gate, false}};
     registry->RefreshOptimizationComponents();
     EXPECT_TRUE(child->EvaluatedEnabledValue());
     EXPECT_FALSE(Drawn(child));
     EXPECT_FALSE(Drawn(parent));
 
-    parent->GameProgressPoints.front().ValNode->SetValue(1);
+    gate->SetValue(1);
     registry->RefreshOptimizationComponents();
     EXPECT_TRUE(Drawn(child));
     EXPECT_TRUE(Drawn(parent));

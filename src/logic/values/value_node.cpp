@@ -7,8 +7,8 @@ namespace game {
 void ValueNode::SetParentGraph(ValueGraph* graph) { _parentGraph = graph; }
 
 void ValueNode::SetValue(float value) {
-    const float old = _value;
-    _value = value;
+    const float old = Value();
+    StoreValue(value);
     ValueGraph* graph = _parentGraph.get();
     if (graph && old != value && _sendChangeEvent) graph->FireEventValueChanged(this);
 }

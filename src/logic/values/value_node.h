@@ -1,17 +1,18 @@
 #pragma once
-// A named float value of a value graph. A change raises the graph's ValueNodeChanged.
+// A named float value of a value graph (the number itself is ValueHolder's). A change raises the
+// graph's ValueNodeChanged.
 
 #include <string>
 #include <vector>
 
-#include "engine/data_asset.h"
 #include "engine/object.h"
+#include "foundation/value_holder.h"
 
 namespace game {
 
 class ValueGraph;
 
-class ValueNode : public engine::DataAsset {
+class ValueNode : public ValueHolder {
 public:
     static constexpr int DefaulValueID = 0;
 
@@ -41,14 +42,13 @@ public:
     ValueGraph* ParentGraph() const { return _parentGraph.get(); }
     void SetParentGraph(ValueGraph* graph);
 
-    float Value() const { return _value; }
     // Stores the value; a change raises the parent graph's ValueNodeChanged when SendChangeEvent is set.
     void SetValue(float value);
 
     float InitValue() const { return _initValue; }
     void SetInitValue(float value) { _initValue = value; }
 
-    bool GetValueAsBool() const { return _value != 0.0f; }
+    bool GetValueAsBool() const { return Value() != 0.0f; }
 
     // "ID:" + ValueNodeID + " " + NodeName.
     std::string ToString() const;
@@ -60,7 +60,6 @@ private:
     bool _boolView = false;
     bool _sendChangeEvent = true;
     engine::Ref<ValueGraph> _parentGraph;
-    float _value = 0.0f;
     float _initValue = 0.0f;
 };
 

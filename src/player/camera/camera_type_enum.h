@@ -14,5 +14,9 @@ enum class CameraTypeEnum : int {
 };
 
 constexpr bool IsLocalCameraType(CameraTypeEnum type) { return static_cast<int>(type) % 2 == 0; }
+// True for the views that travel from the source to the target, whose camera men follow curves.
+constexpr bool IsCurvedCameraType(CameraTypeEnum type) {
+    return type == CameraTypeEnum::FromSourceToTargetLocal || type == CameraTypeEnum::FromSourceToTargetWorld;
+}
 
 }  // namespace game

@@ -27,6 +27,17 @@ enum class StageTypeEnum {
     SourceCurveTargetObject = 5,
 };
 
+// True for the stage types that move a camera man along a curve with phase animation data.
+constexpr bool UsesSourceOrTargetPhaseAnimData(StageTypeEnum type) {
+    switch (type) {
+        case StageTypeEnum::SingleCurve:
+        case StageTypeEnum::SourceCurveTargetCurve:
+        case StageTypeEnum::SourceObjectTargetCurve:
+        case StageTypeEnum::SourceCurveTargetObject: return true;
+        default: return false;
+    }
+}
+
 class Stage : public engine::DataAsset {
 public:
     // The graph owns its stages, so the stage holds its graph weakly.
