@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/culture.h"
+#include "engine/text_lines.h"
 #include "foundation/game_trace.h"
 #include "foundation/logging.h"
 #include "logic/values/progress_value_node.h"
@@ -16,31 +17,12 @@ namespace {
 
 const ProgressValueNode* AsProgress(const ValueNode* node) { return dynamic_cast<const ProgressValueNode*>(node); }
 
-// Lines of a record: split at "\n", "\r\n" or "\r"; none after the last line.
-class RecordLines {
-public:
-    explicit RecordLines(std::string_view text) : text_(text) {}
-
-    bool Next(std::string_view& line) {
-        if (pos_ >= text_.size()) return false;
-        const std::size_t end = text_.find_first_of("\r\n", pos_);
-        if (end == std::string_view::npos) {
-            line = text_.substr(pos_);
-            pos_ = text_.size();
-        } else {
-            line = text_.substr(pos_, end - pos_);
-            pos_ = end + ((text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ? 2 : 1);
-        }
-        ++number_;
-        return true;
-    }
-    int Number() const { return number_; }
-
-private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    int number_ = 0;
-};
+// A record's text without the end of its last line, so that a final line end starts no empty line.
+std::string_view WithoutLastLineEnd(std::string_view text) {
+    if (text.ends_with("\r\n")) text.remove_suffix(2);
+    else if (text.ends_with('\n') || text.ends_with('\r')) text.remove_suffix(1);
+    return text;
+}
 
 }  // namespace
 
@@ -160,11 +142,19 @@ void ValueGraph::LoadObjectFromSavedData(std::optional<std::string_view> data) {
 
     const engine::Culture& culture = engine::Culture::Current();
     buildLoadIndex();
-    RecordLines lines(*data);
+    engine::TextLines lines(WithoutLastLineEnd(*data));
+    int lineNumber = 0;
+    const auto next = [&](std::string_view& line) {
+        const std::optional<std::string_view> read = lines.Next();
+        if (!read) return false;
+        line = *read;
+        ++lineNumber;
+        return true;
+    };
     std::string_view line;
     std::string failure;
     std::int64_t count = 0;
-    lines.Next(line);
+    next(line);
     if (!culture.ParseInt(line, count) || count > std::numeric_limits<std::int32_t>::max() ||
         count < std::numeric_limits<std::int32_t>::min()) {
         failure = "the count line \"" + std::string(line) + "\" is not a whole number";
@@ -173,10 +163,10 @@ void ValueGraph::LoadObjectFromSavedData(std::optional<std::string_view> data) {
         std::string_view name;
         std::string_view number;
         float value = 0.0f;
-        if (!lines.Next(name) || !lines.Next(number)) {
+        if (!next(name) || !next(number)) {
             failure = "pair " + std::to_string(i + 1) + " of " + std::to_string(count) + " is missing";
         } else if (!culture.ParseFloat(number, value)) {
-            failure = "line " + std::to_string(lines.Number()) + " \"" + std::string(number) + "\" is not a number";
+            failure = "line " + std::to_string(lineNumber) + " \"" + std::string(number) + "\" is not a number";
         } else if (ValueNode* node = findForLoad(name)) {
             node->SetValue(value);
         }
