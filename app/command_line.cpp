@@ -84,7 +84,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             o.verbose = true;
             continue;
         }
-        if (option != "--data-dir" && option != "--scene" && option != "--script" && option != "--frames" &&
+        if (option != "--data-dir" && option != "--resources" && option != "--scene" && option != "--script" && option != "--frames" &&
             option != "--seed" && option != "--language")
             return fail("unknown option " + std::string(option));
         if (i + 1 >= args.size()) return fail(std::string(option) + " needs a value");
@@ -92,6 +92,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         const std::string quoted = " '" + std::string(value) + "'";
         if (option == "--data-dir") {
             o.dataDir = std::string(value);
+        } else if (option == "--resources") {
+            if (value.empty()) return fail("--resources needs a folder");
+            o.resourcesDir = std::string(value);
         } else if (option == "--scene") {
             o.scene = value;
         } else if (option == "--script") {
@@ -131,6 +134,8 @@ std::string HelpText() {
            "  --data-dir DIR    folder for saves and reports\n"
            "                    (default: $XDG_DATA_HOME/" + std::string(GameFolderName) + " or ~/.local/share/" +
            GameFolderName + ")\n"
+           "  --resources DIR   folder of the game's resources (default: \"resources\" beside the program,\n"
+           "                    else the source tree it was built from)\n"
            "  --scene NAME      scene to start with (default: the first start-up scene)\n"
            "  --frames N        frames to run, 0 to " + std::to_string(InputScript::MaxFrames) +
            " (default: the script's length and two seconds, or 600)\n"

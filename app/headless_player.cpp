@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/input_script.h"
+#include "app/resource_folder.h"
 #include "app/trace.h"
 #include "content/content.h"
 #include "engine/file_system.h"
@@ -70,8 +71,14 @@ int HeadlessPlayer::Run(std::ostream& out, std::ostream& errors) {
         }
     }
 
+    const std::optional<std::filesystem::path> resources = FindResourceFolder(
+        options_.resourcesDir, engine::FileSystem::ProgramFolder(), GAME_CONTENT_DIR "/resources");
+    if (!resources) {
+        errors << "game: no resources folder " << *options_.resourcesDir << "\n";
+        return 2;
+    }
     if (const int code = UseDataFolder(errors)) return code;
-    engine::Resources::SetResourceFolder(GAME_CONTENT_DIR "/resources");
+    engine::Resources::SetResourceFolder(*resources);
 
     int failedWrites = 0;
     std::string firstFailure;

@@ -15,6 +15,7 @@ inline constexpr const char* GameFolderName = "echoes_game";
 
 struct PlayerOptions {
     std::optional<std::string> dataDir;  // none: the per-user folder (see engine::FileSystem::PerUserDataFolder)
+    std::optional<std::string> resourcesDir;  // none: found as app/resource_folder.h says
     std::string scene;       // empty: the first start-up scene
     std::string scriptPath;  // empty: no input
     std::string scriptText;  // used when scriptPath is empty

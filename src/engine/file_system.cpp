@@ -136,6 +136,13 @@ std::optional<FileSystem::Path> FileSystem::PerUserDataFolder(std::string_view g
     return std::nullopt;
 }
 
+std::optional<FileSystem::Path> FileSystem::ProgramFolder() {
+    std::error_code error;
+    const Path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !program.is_absolute()) return std::nullopt;
+    return program.parent_path();
+}
+
 std::string FileSystem::DisplayName(const Path& path) {
     const Path& root = GetState().dataFolder;
     const Path full = Resolve(path).lexically_normal();

@@ -28,6 +28,8 @@ public:
     // The per-user folder of a game: $XDG_DATA_HOME (when absolute) or ~/.local/share, then gameFolder;
     // nothing when neither is known.
     static std::optional<Path> PerUserDataFolder(std::string_view gameFolder);
+    // The folder that holds the running program's file; none where the system does not say.
+    static std::optional<Path> ProgramFolder();
     // How messages and reports name a path: relative to the data folder when inside it, else by its
     // file name only, so no text that may leave the device carries a machine path.
     static std::string DisplayName(const Path& path);

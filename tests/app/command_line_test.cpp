@@ -29,6 +29,7 @@ TEST(CommandLine, BadValuesAreErrorsNamingTheOptionAndTheValue) {
         {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--language", "Klingon"}, "--language takes a language name such as English, German or Japanese, not 'Klingon'"},
         {{"--script", ""}, "--script needs a file"},
+        {{"--resources", ""}, "--resources needs a folder"},
         {{"--frames"}, "--frames needs a value"},
         {{"--trace", "--seed"}, "--seed needs a value"},
         {{"--fast"}, "unknown option --fast"},
@@ -43,12 +44,13 @@ TEST(CommandLine, BadValuesAreErrorsNamingTheOptionAndTheValue) {
 
 TEST(CommandLine, GoodValuesReachTheOptions) {
     const CommandLine line = Parse({"--frames", "0", "--seed", "4294967295", "--script", "s.txt", "--data-dir", "d",
-                                    "--scene", "MainMenu", "--language", "japanese", "--trace"});
+                                    "--resources", "r", "--scene", "MainMenu", "--language", "japanese", "--trace"});
     ASSERT_EQ(line.outcome, CommandLine::Outcome::Run) << line.error;
     EXPECT_EQ(line.options.frames, 0);
     EXPECT_EQ(line.options.seed, 4294967295u);
     EXPECT_EQ(line.options.scriptPath, "s.txt");
     EXPECT_EQ(line.options.dataDir, "d");
+    EXPECT_EQ(line.options.resourcesDir, "r");
     EXPECT_EQ(line.options.scene, "MainMenu");
     EXPECT_EQ(line.options.systemLanguage, engine::SystemLanguage::Japanese);
     EXPECT_TRUE(line.options.verbose);
@@ -66,7 +68,7 @@ TEST(CommandLine, GoodValuesReachTheOptions) {
 TEST(CommandLine, HelpStatesTheHeadlessDevice) {
     const std::string help = app::HelpText();
     EXPECT_NE(help.find("1920 x 1080 pixels at 60 frames a second"), std::string::npos) << help;
-    for (const char* option : {"--script", "--data-dir", "--scene", "--frames", "--seed", "--language", "--trace"})
+    for (const char* option : {"--script", "--data-dir", "--resources", "--scene", "--frames", "--seed", "--language", "--trace"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     // Every script command, with the line end of type.
     for (const char* command : {"wait SECONDS", "frames N", "tap X Y", "click X Y", "press X Y", "move X Y", "release",

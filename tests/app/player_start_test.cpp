@@ -48,9 +48,12 @@ std::string ReadAll(const fs::path& path) {
 // The game itself, started as a process of its own with its output in files.
 class GameProcess {
 public:
-    GameProcess(const fs::path& dataDir, const char* frames, const fs::path& output) : errors_(output.string() + ".err") {
+    GameProcess(const fs::path& dataDir, const char* frames, const fs::path& output,
+                const fs::path& program = GAME_PLAYER_PATH, std::vector<std::string> more = {})
+        : errors_(output.string() + ".err") {
         const std::string out = output.string() + ".out";
-        std::vector<std::string> args = {GAME_PLAYER_PATH, "--data-dir", dataDir.string(), "--frames", frames};
+        std::vector<std::string> args = {program.string(), "--data-dir", dataDir.string(), "--frames", frames};
+        args.insert(args.end(), more.begin(), more.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -129,6 +132,54 @@ TEST(PlayerDataFolder, ASecondPlayerOnTheSameFolderIsRefusedAtOnce) {
 
 // Enough frames to reach the main menu, whose profile manager reads the profile list.
 constexpr int kMainMenuFrames = 320;
+
+// A player moved out of its build tree reads the language packs beside it, or those --resources names:
+// the English pack's own name, which the trace shows once the main menu has read it, tells which.
+TEST(PlayerResources, BesideTheMovedProgramOrWhereTheOptionSays) {
+    const fs::path root = testing_support::TestDataFolder::Root() / "moved";
+    const auto packNamed = [](const fs::path& folder, const std::string& name) {
+        fs::create_directories(folder / "Languages");
+        std::string pack = ReadAll(fs::path(GAME_CONTENT_DIR) / "resources" / "Languages" / "EN.xml");
+        const std::string own = "name=\"English\"";
+        ASSERT_NE(pack.find(own), std::string::npos);
+        pack.replace(pack.find(own), own.size(), "name=\"" + name + "\"");
+        std::ofstream(folder / "Languages" / "EN.xml", std::ios::binary) << pack;
+    };
+    fs::create_directories(root / "bin");
+    const fs::path program = root / "bin" / "game";
+    std::error_code linked;
+    fs::create_hard_link(GAME_PLAYER_PATH, program, linked);
+    if (linked) fs::copy_file(GAME_PLAYER_PATH, program);
+    packNamed(root / "bin" / "resources", "Beside");
+    packNamed(root / "named", "Named");
+
+    const std::string frames = std::to_string(kMainMenuFrames);
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        int code;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"beside the program", {}, 0, "] language Beside\n"},
+        {"named by the option", {"--resources", (root / "named").string()}, 0, "] language Named\n"},
+        {"a named folder that is not there", {"--resources", (root / "none").string()}, 2, ""},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path output = root / ("run" + std::to_string(run++));
+        GameProcess game(root / "data", frames.c_str(), output, program, c.options);
+        EXPECT_EQ(game.Wait(), c.code) << game.Errors();
+        const std::string trace = ReadAll(output.string() + ".out");
+        if (c.code == 0) {
+            EXPECT_NE(trace.find(c.shows), std::string::npos) << trace;
+            EXPECT_EQ(game.Errors(), "");
+        } else {
+            EXPECT_EQ(game.Errors(), "game: no resources folder " + (root / "none").string() + "\n");
+        }
+    }
+}
 
 TEST(PlayerDataFolder, LeftoversOfKilledRunsAreSweptAtStart) {
     const fs::path folder = testing_support::TestDataFolder::Root() / "left";
