@@ -16,11 +16,11 @@ class GameObject;
 enum class LoadSceneMode { Single, Additive };
 
 // An asynchronous scene load. Progress rises to 0.9 and holds there until activation is allowed;
-// the switch then happens on a later frame, after which isDone is true and progress is 1.
+// the switch then happens on a later frame, after which IsDone() is true and progress is 1.
 class AsyncOperation {
 public:
     float progress() const { return progress_; }
-    bool isDone() const { return done_; }
+    bool IsDone() const { return done_; }
     bool allowSceneActivation() const { return allowActivation_; }
     void SetAllowSceneActivation(bool allow) { allowActivation_ = allow; }
     const std::string& sceneName() const { return sceneName_; }

@@ -26,7 +26,7 @@ TEST_F(AudioManagerTest, SoundsPlayByExactNameWithinTheirInstanceLimitAndAreRemo
     game::AudioObject* first = audio->CurrentSoundAudioObjects()[0].get();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->gameObject()->name(), "AudioObject: I: door_S , SI: door_S.wav");
-    EXPECT_TRUE(first->ObjectAudioSource()->isPlaying());
+    EXPECT_TRUE(first->ObjectAudioSource()->IsPlaying());
     for (int i = 0; i < 5; ++i) audio->PlayAudioSound("click_S");
     EXPECT_EQ(audio->CurrentSoundAudioObjects().size(), 7u);  // grown, never shrunk
     for (int i = 0; i < 12; ++i) rt.Step(0.25f);
@@ -69,10 +69,10 @@ TEST_F(AudioManagerTest, PauseKeepsTheAmbienceWhenAsked) {
     audio->PlayAudioAmbient("theme");
     audio->PlayAudioSound("click_S");
     audio->PauseAll(true);
-    EXPECT_TRUE(audio->CurrentAmbientAudioObject()->ObjectAudioSource()->isPlaying());
-    EXPECT_FALSE(audio->CurrentSoundAudioObjects()[0]->ObjectAudioSource()->isPlaying());
+    EXPECT_TRUE(audio->CurrentAmbientAudioObject()->ObjectAudioSource()->IsPlaying());
+    EXPECT_FALSE(audio->CurrentSoundAudioObjects()[0]->ObjectAudioSource()->IsPlaying());
     audio->UnPauseAll(true);
-    EXPECT_TRUE(audio->CurrentSoundAudioObjects()[0]->ObjectAudioSource()->isPlaying());
+    EXPECT_TRUE(audio->CurrentSoundAudioObjects()[0]->ObjectAudioSource()->IsPlaying());
 }
 
 TEST_F(AudioManagerTest, ANonLoopingSoundEndsAtItsLengthThenFadesOutBeforeItIsRemoved) {
@@ -95,10 +95,10 @@ TEST_F(AudioManagerTest, TheInventoryViewPausesOnlyTheSpatialAmbience) {
     audio->PlayAudioSound("door_S");
     audio->CurrentSoundAudioObjects()[1]->Is3DAmbientSound = true;
     audio->Pause3DAmbientSounds();
-    EXPECT_TRUE(audio->CurrentSoundAudioObjects()[0]->ObjectAudioSource()->isPlaying());
-    EXPECT_FALSE(audio->CurrentSoundAudioObjects()[1]->ObjectAudioSource()->isPlaying());
+    EXPECT_TRUE(audio->CurrentSoundAudioObjects()[0]->ObjectAudioSource()->IsPlaying());
+    EXPECT_FALSE(audio->CurrentSoundAudioObjects()[1]->ObjectAudioSource()->IsPlaying());
     audio->UnPause3DAmbientSounds();
-    EXPECT_TRUE(audio->CurrentSoundAudioObjects()[1]->ObjectAudioSource()->isPlaying());
+    EXPECT_TRUE(audio->CurrentSoundAudioObjects()[1]->ObjectAudioSource()->IsPlaying());
 }
 
 TEST(AudioManagerWithoutTemplate, PlaysNothing) {
@@ -128,28 +128,28 @@ TEST(AudibleObjectTest, LoudnessFollowsMovementFadesAndStopsASecondAfterSilence)
     drawer->transform()->SetLocalPosition({5, 0, 0});  // settling moves make no sound
     for (int i = 0; i < 3; ++i) rt.Step(0.1f);
     EXPECT_TRUE(audible->readyToUse);
-    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(source->IsPlaying());
 
     float x = 5.0f;
     for (int i = 0; i < 10; ++i) {
         drawer->transform()->SetLocalPosition({x += 0.1f, 0, 0});
         rt.Step(0.1f);
     }
-    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(source->IsPlaying());
     EXPECT_NEAR(source->volume(), 1.0f, 1e-4f);
     drawer->transform()->SetLocalPosition({x += 0.00005f, 0, 0});  // below the least distance: silence
     rt.Step(0.1f);
     EXPECT_NEAR(source->volume(), 0.8f, 1e-4f);
     for (int i = 0; i < 4; ++i) rt.Step(0.1f);
     EXPECT_FLOAT_EQ(source->volume(), 0.0f);
-    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(source->IsPlaying());
     for (int i = 0; i < 12; ++i) rt.Step(0.1f);
-    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(source->IsPlaying());
 
     audible->AudibleObjectEnabled = false;
     drawer->transform()->SetLocalPosition({x + 1.0f, 0, 0});
     rt.Step(0.1f);
-    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 }  // namespace

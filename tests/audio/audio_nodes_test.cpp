@@ -181,7 +181,7 @@ TEST_F(AudioNodesTest, ClipChangeSwitchesAPlayingSourceWithoutRestartingIt) {
     node->SetClipToPlay(second);
     Go();
     EXPECT_EQ(source->clip(), second);
-    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(source->IsPlaying());
     EXPECT_NEAR(source->time(), 0.5f, 1e-4f);
 
     node->SetClipToPlay(nullptr);  // no clip: nothing changes
@@ -197,7 +197,7 @@ TEST_F(AudioNodesTest, ClipChangeSwitchesAPlayingSourceWithoutRestartingIt) {
     node->SetEngineAnimatorObjectID(MakeID("Radio_1"));
     Go();
     EXPECT_EQ(source->clip(), first);
-    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(AudioNodesTest, CopiesCarryTheSettingsAndTheOutputs) {

@@ -96,24 +96,24 @@ TEST_F(MovementSoundTest, TheLoopGoesToTheEffectsGroupSilentAndLooping) {
     EXPECT_EQ(source->clip(), audible->Clip);
     EXPECT_TRUE(source->loop());
     EXPECT_FLOAT_EQ(source->volume(), 0.0f);
-    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(MovementSoundTest, MovingAgainWhileAStopIsPendingRestartsTheClipAfterTheStop) {
     for (int i = 0; i < 3; ++i) Move(0.1f);
-    ASSERT_TRUE(source->isPlaying());
+    ASSERT_TRUE(source->IsPlaying());
     for (int i = 0; i < 4; ++i) Move(0.0f);  // fades at 2 a second: silent after 0.3 s, stop pending
     ASSERT_TRUE(audible->WaitingToStopAudio);
     const float before = source->time();
     int stoppedAt = -1, restartedAt = -1;
     for (int i = 0; i < 12; ++i) {
         Move(0.1f);
-        if (stoppedAt < 0 && !source->isPlaying()) stoppedAt = i;
-        if (stoppedAt >= 0 && restartedAt < 0 && source->isPlaying()) restartedAt = i;
+        if (stoppedAt < 0 && !source->IsPlaying()) stoppedAt = i;
+        if (stoppedAt >= 0 && restartedAt < 0 && source->IsPlaying()) restartedAt = i;
     }
     EXPECT_GE(stoppedAt, 0) << "the pending stop is not cancelled by new movement";
     EXPECT_EQ(restartedAt, stoppedAt + 1);
-    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(source->IsPlaying());
     EXPECT_LT(source->time(), before + 1.0f) << "restarted from the beginning of the clip";
 }
 

@@ -58,7 +58,7 @@ TEST_F(AudioSourceTest, StartsAndStopsAreAnnouncedAlsoWhenAPlayingSourceIsDestro
 
     auto* silent = engine::GameObject::Create("Silent")->AddComponent<engine::AudioSource>();
     silent->Play();  // no clip
-    EXPECT_FALSE(silent->isPlaying());
+    EXPECT_FALSE(silent->IsPlaying());
     EXPECT_EQ(changes.size(), 5u);
 }
 

@@ -98,11 +98,11 @@ TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     auto sub = op->completed.Subscribe([&](engine::AsyncOperation&) { ++completed; });
     for (int i = 0; i < 10; ++i) rt.Step(0.1f);
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
-    EXPECT_FALSE(op->isDone());
+    EXPECT_FALSE(op->IsDone());
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "A");
     op->SetAllowSceneActivation(true);
     rt.Step(0.1f);
-    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(op->IsDone());
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "B");
@@ -113,11 +113,11 @@ TEST_F(Scenes, AsyncLoadSwitchesOnALaterFrameThanTheRequest) {
     auto op = engine::SceneManager::LoadSceneAsync("B");
     ASSERT_TRUE(op);
     rt.Step(0.1f);
-    EXPECT_FALSE(op->isDone());
+    EXPECT_FALSE(op->IsDone());
     EXPECT_GT(op->progress(), 0.0f);
     rt.Step(0.1f);
     rt.Step(0.1f);
-    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(op->IsDone());
 }
 
 TEST_F(Scenes, UnknownSceneStartsNoLoad) {

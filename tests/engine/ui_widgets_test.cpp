@@ -65,7 +65,7 @@ TEST(UiWidgetsTest, InputFieldsTakeTypedTextWhileFocusedAndEndOnReturn) {
     rt.Step(0.02f);
     EXPECT_EQ(field->text(), "Zoi");
     EXPECT_EQ(ended, std::vector<std::string>{"Zoi"});
-    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(field->IsFocused());
 }
 
 TEST(UiWidgetsTest, OpenedAddressesAreRecordedInOrder) {

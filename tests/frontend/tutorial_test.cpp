@@ -144,7 +144,7 @@ TEST_F(TutorialHandTest, ClipEventsStartTheRingsAndTheyFollowTheirTargetOnScreen
 
     hand->REFLNODE_StopAnimation();
     EXPECT_FALSE(handObject->activeSelf());
-    EXPECT_FALSE(clips->isPlaying());
+    EXPECT_FALSE(clips->IsPlaying());
     EXPECT_FALSE(hand->RingAnim1->GetComponent<engine::Image>()->enabled());
     handObject->SetActive(true);
     const engine::Vector2 stayed = At(hand->RingAnim1.get());

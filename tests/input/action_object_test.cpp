@@ -158,9 +158,9 @@ TEST(HingedObject, TurnsAFixedStepPerFrameAndIsKinematicWhileHeld) {
     auto* hinge = go->AddComponent<game::HingedObject>();
     hinge->SetInInfluenceLocalRotation({0, 90, 0});
     rt.Step(0.01f);
-    EXPECT_FALSE(body->isKinematic());
+    EXPECT_FALSE(body->IsKinematic());
     hinge->SetInActionObjectInfluence(true);
-    EXPECT_TRUE(body->isKinematic());
+    EXPECT_TRUE(body->IsKinematic());
     int frames = 0;
     while (engine::Quaternion::Angle(go->transform()->localRotation(), engine::Quaternion::Euler(0, 90, 0)) > 0.01f && frames < 20) {
         rt.Step(0.5f);  // the step does not depend on the frame time
@@ -168,7 +168,7 @@ TEST(HingedObject, TurnsAFixedStepPerFrameAndIsKinematicWhileHeld) {
     }
     EXPECT_EQ(frames, 6);
     hinge->SetInActionObjectInfluence(false);
-    EXPECT_FALSE(body->isKinematic());
+    EXPECT_FALSE(body->IsKinematic());
 }
 
 class Free2DFixture : public ::testing::Test {

@@ -195,10 +195,10 @@ TEST_F(SceneObjectNodesTest, RigidBodiesBecomeKinematicAtTheStart) {
     node->SetObjectsToChange(IDs({"NoBody", "Crate"}));
     node->SetIsKinematic(true);
     Go();
-    EXPECT_TRUE(body->isKinematic());
+    EXPECT_TRUE(body->IsKinematic());
     node->SetIsKinematic(false);
     Go();
-    EXPECT_FALSE(body->isKinematic());
+    EXPECT_FALSE(body->IsKinematic());
     EXPECT_EQ(Journal(), (Lines{"start O1", "finish O1", "start O1", "finish O1"}));
 }
 

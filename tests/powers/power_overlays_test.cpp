@@ -109,15 +109,15 @@ TEST_F(Overlays, EachPowerShowsItsEyepieceMeshesAndSplatter) {
         powers->ChangePower(c.power, false);
         EXPECT_EQ(Look(), c.seen) << int(c.power);
     }
-    EXPECT_FALSE(particles->isPlaying());
-    EXPECT_FALSE(child->isPlaying());
+    EXPECT_FALSE(particles->IsPlaying());
+    EXPECT_FALSE(child->IsPlaying());
     EXPECT_FALSE(splatterRenderer->enabled());
 }
 
 TEST_F(Overlays, CorrectSymbolKeepsTheSplatterOpensTheRailAndClosesTheStreamsAfterTheFade) {
     powers->ChangePower(P::TimeShiftAnomalyPhase, false);
-    EXPECT_TRUE(particles->isPlaying());
-    EXPECT_TRUE(child->isPlaying());
+    EXPECT_TRUE(particles->IsPlaying());
+    EXPECT_TRUE(child->IsPlaying());
     powers->ChangePower(P::TimeShiftSpheresPhase, false);
     powers->ChangePower(P::TimeShiftTimeWindowPhase, false);
     for (int i = 0; i < 4; ++i) rt.Step(0.25f);

@@ -149,8 +149,8 @@ TEST_F(BoilerTest, TubesLitInTheirOrderSolveTheBoiler) {
         Pull(seq);
         EXPECT_TRUE(Tube(seq).GasBurning) << seq;
         EXPECT_TRUE(IsIn(Tube(seq).GasTubeAnimator.get(), "GasFire"));
-        EXPECT_TRUE(Tube(seq).ParticleMotor1->isPlaying());
-        EXPECT_TRUE(Tube(seq).IgniterSparks->isPlaying());
+        EXPECT_TRUE(Tube(seq).ParticleMotor1->IsPlaying());
+        EXPECT_TRUE(Tube(seq).IgniterSparks->IsPlaying());
         EXPECT_FALSE(levers[IndexOf(seq)].animator->InInputManagerInfluence()) << "the pull ends the drag";
         const std::string signal = "tube" + std::to_string(seq);
         expected.push_back("start " + signal);
@@ -182,7 +182,7 @@ TEST_F(BoilerTest, ATubeLitOutOfTurnCoolsEveryBurningTubeDown) {
     for (int seq : {0, 3}) {
         EXPECT_FALSE(Tube(seq).GasBurning);
         EXPECT_FLOAT_EQ(Tube(seq).CurrentState, 0.0f);
-        EXPECT_FALSE(Tube(seq).ParticleMotor1->isPlaying());
+        EXPECT_FALSE(Tube(seq).ParticleMotor1->IsPlaying());
         EXPECT_FALSE(Tube(seq).PipeBlastA->gameObject()->activeSelf());
     }
     EXPECT_FLOAT_EQ(Tube(1).CurrentState, 1.0f) << "a tube in the zone but not lit keeps its gas";
@@ -236,7 +236,7 @@ TEST_F(BoilerTest, ALeverOnATubeBelowTheZoneOrABrokenIgniterOnlySparks) {
     Pull(0);  // empty tubes
     EXPECT_FALSE(Tube(0).GasBurning);
     EXPECT_GT(Played("boiler_spark_S"), 0);
-    EXPECT_TRUE(Tube(0).IgniterSparks->isPlaying());
+    EXPECT_TRUE(Tube(0).IgniterSparks->IsPlaying());
     EXPECT_EQ(Played("boiler_tube_ignite_S"), 0);
 
     Fill();
@@ -362,7 +362,7 @@ TEST_F(BoilerTest, ASolvedBoilerIsShownAtOnceAndThrowsSparks) {
         EXPECT_TRUE(t.GasBurning);
         EXPECT_TRUE(t.PipeBlastA->gameObject()->activeSelf());
         EXPECT_TRUE(IsIn(t.PipeBlastA.get(), "FireUp"));
-        EXPECT_TRUE(t.ParticleMotor1->isPlaying());
+        EXPECT_TRUE(t.ParticleMotor1->IsPlaying());
     }
     EXPECT_FLOAT_EQ(ring->speed(), 5.0f);
     EXPECT_NEAR(needle->localEulerAngles().z, 270.0f, 0.01f);
@@ -372,7 +372,7 @@ TEST_F(BoilerTest, ASolvedBoilerIsShownAtOnceAndThrowsSparks) {
                                     [](const std::string& s) { return s.rfind("random_spark_S", 0) == 0; });
     ASSERT_NE(spark, audio->played.end());
     EXPECT_TRUE(*spark == "random_spark_S at spark A" || *spark == "random_spark_S at spark B") << *spark;
-    EXPECT_TRUE(boiler->FrictionParticles[0]->isPlaying() || boiler->FrictionParticles[1]->isPlaying());
+    EXPECT_TRUE(boiler->FrictionParticles[0]->IsPlaying() || boiler->FrictionParticles[1]->IsPlaying());
 }
 
 TEST_F(BoilerTest, ItStopsListeningWhenDestroyed) {

@@ -74,7 +74,7 @@ protected:
 TEST_F(CannonTest, GunpowderAndThenTheBallSlideIntoTheCannon) {
     Press(kPowderHome);
     Glide(kPowderHome, kMouth, 5);
-    EXPECT_TRUE(cannon->GunPowderParticle->isPlaying());
+    EXPECT_TRUE(cannon->GunPowderParticle->IsPlaying());
     EXPECT_EQ(powder->gameObject()->layer(), engine::LayerMask::NameToLayer("InvObj3DDragObject"));
     EXPECT_FALSE(ball->ActionObjectCollider()->enabled());
     Lift();
@@ -88,7 +88,7 @@ TEST_F(CannonTest, GunpowderAndThenTheBallSlideIntoTheCannon) {
     EXPECT_TRUE(rotator->enabled());
     ExpectBack(powder, kPowderHome);
     ExpectBack(ball, kBallHome);
-    EXPECT_FALSE(cannon->GunPowderParticle->isPlaying());
+    EXPECT_FALSE(cannon->GunPowderParticle->IsPlaying());
     EXPECT_EQ(audio->played, (Lines{"Pick gunpowder (S)", "Drop gunpowder (S)"}));
     EXPECT_EQ(Journal(), Lines{});
 

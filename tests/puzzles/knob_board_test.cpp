@@ -84,7 +84,7 @@ protected:
 
 TEST_F(KnobBoardTest, PassingBothKnobsAlongTheirOpenLinesSolvesTheBoardAndFlipsThem) {
     EXPECT_TRUE(knobK->KnobCollider()->enabled());
-    EXPECT_TRUE(knobK->RigidBdy()->isKinematic());
+    EXPECT_TRUE(knobK->RigidBdy()->IsKinematic());
     EXPECT_FALSE(knobK->RigidBdy()->useGravity());
     DragPath({MainAt(), {1, 0, 10}, {1, 1.5f, 10}});
     EXPECT_EQ(CurrentLine(), "B");

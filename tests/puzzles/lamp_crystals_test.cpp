@@ -70,7 +70,7 @@ protected:
         return {objects[0]->activeSelf(), objects[1]->activeSelf(), objects[2]->activeSelf()};
     }
     std::array<bool, 3> Playing() const {
-        return {particles[0]->isPlaying(), particles[1]->isPlaying(), particles[2]->isPlaying()};
+        return {particles[0]->IsPlaying(), particles[1]->IsPlaying(), particles[2]->IsPlaying()};
     }
 
     std::array<game::ActionObject*, 3> knobs{};

@@ -72,15 +72,15 @@ TEST_F(ProjectilesTest, TheBombSignalsOnlyItsTargetAndLeavesEachFlightsTrailStop
         ASSERT_TRUE(bomb->gameObject()->activeSelf());
         engine::ParticleSystem* trail = bomb->SpawnedTrail();
         ASSERT_NE(trail, nullptr);
-        EXPECT_TRUE(trail->isPlaying());
+        EXPECT_TRUE(trail->IsPlaying());
         Frames(3);
         EXPECT_EQ(trail->transform()->position(), bomb->transform()->position());  // the trail follows
         Frames(10);
         EXPECT_FALSE(bomb->gameObject()->activeSelf());
-        EXPECT_TRUE(bomb->BombRigidbody()->isKinematic());
+        EXPECT_TRUE(bomb->BombRigidbody()->IsKinematic());
         EXPECT_EQ(Impacts(), 1);
         EXPECT_EQ(Journal(), c.signals);
-        EXPECT_TRUE(trail->isStopped());
+        EXPECT_TRUE(trail->IsStopped());
         EXPECT_EQ(bomb->SpawnedTrail(), nullptr);
         trails.push_back(trail);
     }
@@ -103,7 +103,7 @@ TEST_F(ProjectilesTest, TheCannonBallSendsTheSignalOfTheTargetItHitsSilently) {
     Frames(1);
     AimAt({5, 0, 5});
     CallByName(*launcher, "REFLNODE_FireCannonBall", {});
-    EXPECT_TRUE(launcher->CannonFireParticle->isPlaying());
+    EXPECT_TRUE(launcher->CannonFireParticle->IsPlaying());
     Frames(13);
     EXPECT_FALSE(ball->gameObject()->activeSelf());
     EXPECT_EQ(Journal(), (Lines{"start tower_hit", "finish tower_hit"}));

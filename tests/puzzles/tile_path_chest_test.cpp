@@ -136,7 +136,7 @@ TEST_F(TilePathChestTest, ASpecialTileLeftTwiceClosesAndTheCoveredLidFinishesInR
     ClearJournal();
     EXPECT_EQ(Tile(0, 0)->Animation->currentClipName(), "finish180") << "ring 1, a tile that started open";
     EXPECT_EQ(Tile(2, 2)->Animation->currentClipName(), "finish0") << "ring 1, a tile that started closed";
-    EXPECT_FALSE(Tile(3, 1)->Animation->isPlaying()) << "ring 2 has not started";
+    EXPECT_FALSE(Tile(3, 1)->Animation->IsPlaying()) << "ring 2 has not started";
     Frames(9);
     EXPECT_EQ(Tile(3, 1)->Animation->currentClipName(), "finish0") << "ring 2";
     Frames(8 * 10 - 9 - 16);

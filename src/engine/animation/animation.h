@@ -21,7 +21,7 @@ public:
     // Starts the clip from its beginning; false (nothing changes) when no clip has that name.
     bool Play(const std::string& name);
     void Stop();
-    bool isPlaying() const { return playing_ >= 0; }
+    bool IsPlaying() const { return playing_ >= 0; }
     // The clip playing now, or empty.
     const std::string& currentClipName() const;
 

@@ -40,8 +40,8 @@ public:
     void Pause();
     void UnPause();
     // Playing and not paused.
-    bool isPlaying() const { return playing_ && !paused_; }
-    bool isPaused() const { return paused_; }
+    bool IsPlaying() const { return playing_ && !paused_; }
+    bool IsPaused() const { return paused_; }
     // Seconds into the clip: real time played since the start, paused time excluded, wrapped when
     // looping and held at the end otherwise.
     float time() const;

@@ -34,9 +34,9 @@ public:
     void SetDuration(float seconds) { duration_ = seconds > 0.0f ? seconds : 0.0f; }
 
     State state() const { return state_; }
-    bool isPlaying() const { return state_ == State::Playing; }
-    bool isPaused() const { return state_ == State::Paused; }
-    bool isStopped() const { return state_ == State::Stopped; }
+    bool IsPlaying() const { return state_ == State::Playing; }
+    bool IsPaused() const { return state_ == State::Paused; }
+    bool IsStopped() const { return state_ == State::Stopped; }
 
     // Particles of this effect hit other. Nothing is told while the effect's object is inactive; a
     // listener that throws is logged and the others still hear it.

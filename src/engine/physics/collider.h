@@ -29,7 +29,7 @@ public:
     Collider() = default;
     Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_) {}
 
-    bool isTrigger() const { return isTrigger_; }
+    bool IsTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool value) { isTrigger_ = value; }
     // The rigid body on this object or the nearest parent, if any.
     Rigidbody* attachedRigidbody() const;

@@ -57,7 +57,7 @@ Vector3 ClosestPointOn(const WorldShape& other, const Vector3& p) {
 Collider* SolidShapeOf(const Rigidbody* body) {
     for (const auto& component : body->gameObject()->components()) {
         auto* collider = dynamic_cast<Collider*>(component.get());
-        if (collider && !collider->isTrigger() && collider->IsActiveAndEnabled()) return collider;
+        if (collider && !collider->IsTrigger() && collider->IsActiveAndEnabled()) return collider;
     }
     return nullptr;
 }
@@ -160,7 +160,7 @@ void PhysicsWorld::Notify(const Contact& contact, bool triggerSide, bool enter) 
 }
 
 bool PhysicsWorld::Solid(const Collider* c, const Collider* body) const {
-    return !c->isTrigger() && c->gameObject() != body->gameObject() && !Ignored(c, body);
+    return !c->IsTrigger() && c->gameObject() != body->gameObject() && !Ignored(c, body);
 }
 
 void PhysicsWorld::TouchBody(Collider* body, Collider* other, const Vector3& point) {
@@ -238,7 +238,7 @@ void PhysicsWorld::MoveBodies() {
     for (Rigidbody* body : bodyScratch_) {
         if (!body->IsActiveAndEnabled()) continue;
         // A kinematic body stays; its step only clears the forces given to it.
-        MoveBody(body, body->isKinematic() ? nullptr : SolidShapeOf(body), dt);
+        MoveBody(body, body->IsKinematic() ? nullptr : SolidShapeOf(body), dt);
     }
     bodyBegan_.clear();
     for (BodyContact& c : bodyContacts_) {
@@ -259,7 +259,7 @@ bool PhysicsWorld::SweepStale() const {
     for (std::size_t i = 0; i < swept_.size(); ++i) {
         const Collider* c = colliders_[i];
         const Swept& s = swept_[i];
-        if (s.collider != c || s.trigger != c->isTrigger() || s.layer != c->gameObject()->layer() ||
+        if (s.collider != c || s.trigger != c->IsTrigger() || s.layer != c->gameObject()->layer() ||
             s.shapeStamp != c->shapeStamp())
             return true;
     }
@@ -280,7 +280,7 @@ void PhysicsWorld::SweepTriggers() {
     swept_.clear();
     for (Collider* c : scratch_) {
         shapes_.push_back(c->worldShape());
-        swept_.push_back(Swept{c, c->shapeStamp(), c->gameObject()->layer(), c->isTrigger()});
+        swept_.push_back(Swept{c, c->shapeStamp(), c->gameObject()->layer(), c->IsTrigger()});
     }
     sweepStale_ = false;
     // Sweep along x: only pairs whose bounding spheres overlap on x are tested.
@@ -299,12 +299,12 @@ void PhysicsWorld::SweepTriggers() {
     for (std::size_t r = 0; r < order_.size(); ++r) furthestEnd_[r] = r == 0 ? end(r) : std::fmax(furthestEnd_[r - 1], end(r));
     pairs_.clear();
     for (std::size_t r = 0; r < order_.size(); ++r) {
-        if (!scratch_[order_[r]]->isTrigger()) continue;
+        if (!scratch_[order_[r]]->IsTrigger()) continue;
         const float reach = end(r);
         for (std::size_t q = r + 1; q < order_.size() && !(start(q) > reach); ++q) pairs_.emplace_back(r, q);
         const float from = start(r);
         for (std::size_t p = r; p-- > 0 && !(furthestEnd_[p] < from);)
-            if (!scratch_[order_[p]]->isTrigger() && !(from > end(p))) pairs_.emplace_back(p, r);
+            if (!scratch_[order_[p]]->IsTrigger() && !(from > end(p))) pairs_.emplace_back(p, r);
     }
     std::sort(pairs_.begin(), pairs_.end());
     for (const auto& [first, second] : pairs_) {
@@ -312,7 +312,7 @@ void PhysicsWorld::SweepTriggers() {
         const std::size_t j = order_[second];
         Collider* a = scratch_[i];
         Collider* b = scratch_[j];
-        if (!a->isTrigger()) std::swap(a, b);
+        if (!a->IsTrigger()) std::swap(a, b);
         if (a->gameObject() == b->gameObject() || Ignored(a, b)) continue;
         if (!Overlap(shapes_[i], shapes_[j])) continue;
         if (Contact* existing = FindContact(a, b)) existing->seen = true;

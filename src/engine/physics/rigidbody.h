@@ -17,7 +17,7 @@ public:
     Rigidbody(const Rigidbody&) = default;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Rigidbody>(*this); }
 
-    bool isKinematic() const { return isKinematic_; }
+    bool IsKinematic() const { return isKinematic_; }
     void SetIsKinematic(bool value) { isKinematic_ = value; }
     bool useGravity() const { return useGravity_; }
     void SetUseGravity(bool value) { useGravity_ = value; }

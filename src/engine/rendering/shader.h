@@ -27,7 +27,7 @@ public:
     int renderQueue() const { return renderQueue_; }
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
     // Whether the device can run this shader (true unless a device profile says otherwise).
-    bool isSupported() const { return isSupported_; }
+    bool IsSupported() const { return isSupported_; }
     void SetIsSupported(bool supported) { isSupported_ = supported; }
 
     // The identifier of a property name: the same name always gives the same id, ids start at 1.

@@ -17,7 +17,7 @@ public:
     void SetText(std::string value);
     void ActivateInputField() { focusPending_ = true; }
     void DeactivateInputField() { focused_ = focusPending_ = false; }
-    bool isFocused() const { return focused_; }
+    bool IsFocused() const { return focused_; }
 
     int characterLimit = 0;
     Event<const std::string&> onEndEdit;

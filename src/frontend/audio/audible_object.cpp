@@ -62,11 +62,11 @@ void AudibleObject::Update() {
     if (!source) return;
     const bool paused = PauseMenuManager::InstanceExists() && PauseMenuManager::Instance()->PauseMenuShowed();
     source->SetVolume(paused ? 0.0f : VolumeCurrent * VolumeModificator);
-    if (source->volume() > 0.0f && !source->isPlaying()) {
+    if (source->volume() > 0.0f && !source->IsPlaying()) {
         StopAllRoutines();
         WaitingToStopAudio = false;
         source->Play();
-    } else if (source->volume() == 0.0f && source->isPlaying() && !WaitingToStopAudio) {
+    } else if (source->volume() == 0.0f && source->IsPlaying() && !WaitingToStopAudio) {
         StopAllRoutines();
         WaitingToStopAudio = false;
         StartRoutine(WaitForStop());

@@ -12,13 +12,13 @@ NodeSlotEnum ParticleSystemManipulationLogicNode::NodeExecutionFinish() {
         if (!system) return;
         switch (operation) {
             case ParticleSystemManipulationOperationEnum::Play:
-                if (!system->isPlaying()) system->Play();  // a paused system is played again
+                if (!system->IsPlaying()) system->Play();  // a paused system is played again
                 break;
             case ParticleSystemManipulationOperationEnum::Stop:
-                if (system->isPlaying()) system->Stop();
+                if (system->IsPlaying()) system->Stop();
                 break;
             case ParticleSystemManipulationOperationEnum::Pause:
-                if (!system->isPaused()) system->Pause();
+                if (!system->IsPaused()) system->Pause();
                 break;
         }
     });

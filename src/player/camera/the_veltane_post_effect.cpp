@@ -69,7 +69,7 @@ void TheVeltanePostEffect::CheckSupport() {
     EffectSupported = true;
     SHADERSupported = true;
     ARGB32TEXFORMATRENDERTEXSupported = device.supportsArgb32RenderTextures;
-    if (!theVeltanePostShader || !theVeltanePostShader->isSupported()) SHADERSupported = false;
+    if (!theVeltanePostShader || !theVeltanePostShader->IsSupported()) SHADERSupported = false;
     if (!device.supportsImageEffects) EffectSupported = false;
     if (!EffectSupported || !SHADERSupported) postEffectScriptDisabled();
 }
