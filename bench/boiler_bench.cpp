@@ -10,6 +10,7 @@
 #include "content/boiler_content.h"
 #include "content/puzzle_parts.h"
 #include "content/scene_parts.h"
+#include "engine/build_scope.h"
 #include "engine/camera/camera.h"
 #include "engine/input/input.h"
 #include "engine/layer_mask.h"
@@ -65,7 +66,7 @@ void BM_BoilerPumpHeldFrame(benchmark::State& state) {
         engine::Camera* camera = AddTouchScene(rt, content::kBoilerPivot - engine::Vector3(0, 0, 3));
         content::BoilerAssets ids;
         ids.minigameId = content::MakeId("BenchBoiler_1");
-        game::CH6_BoilerMGActionAnimator* boiler = content::AddBoiler(ids);
+        game::CH6_BoilerMGActionAnimator* boiler = engine::Built([&] { return content::AddBoiler(ids); });
         boiler->CelyJedenFukVAngle = 1000.0f;  // the tubes stay below full for the whole run
         rt.Step(kStep);
         boiler->MinigameEnter();
@@ -81,22 +82,22 @@ void BM_TimeSyncPointerHeldFrame(benchmark::State& state) {
         const engine::Vector3 centre{0, 0, 10};
         engine::Camera* camera = AddTouchScene(rt, centre - engine::Vector3(0, 0, 3));
         auto tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("Bench pointer tuning");
-        auto* pointer = content::AddKnobDial("Bench pointer", centre, 0.3f, 0.1f, 90.0f, {}, tuning);
-        auto* go = engine::GameObject::Create("Bench time sync");
-        go->SetActive(false);
-        auto* sync = go->AddComponent<game::CH5_TimeSyncMinigame>();
-        sync->PointerAngularAnimator = pointer;
-        sync->TimeSyncDeviceMaterial = engine::MakeAsset<engine::Material>("Bench device");
-        sync->TimeSyncWindowMaterial = engine::MakeAsset<engine::Material>("Bench window");
-        for (int i = 0; i < 2 * 48; ++i) {
-            auto& tiles = i < 48 ? sync->DeviceTilesPC : sync->DeviceTilesUser;
-            auto& markers = i < 48 ? sync->DeviceTilesStartingPositionPC : sync->DeviceTilesStartingPositionUser;
-            auto* marker = engine::GameObject::Create("Bench marker")->transform();
-            marker->SetPosition(centre + engine::Vector3(static_cast<float>(i % 48) * 0.05f, i < 48 ? 1.0f : 1.2f, 0));
-            markers.emplace_back(marker);
-            tiles.emplace_back(engine::GameObject::Create("Bench tile")->transform());
-        }
-        go->SetActive(true);
+        auto* sync = engine::Built([&] {
+            auto* pointer = content::AddKnobDial("Bench pointer", centre, 0.3f, 0.1f, 90.0f, {}, tuning);
+            auto* s = engine::GameObject::Create("Bench time sync")->AddComponent<game::CH5_TimeSyncMinigame>();
+            s->PointerAngularAnimator = pointer;
+            s->TimeSyncDeviceMaterial = engine::MakeAsset<engine::Material>("Bench device");
+            s->TimeSyncWindowMaterial = engine::MakeAsset<engine::Material>("Bench window");
+            for (int i = 0; i < 2 * 48; ++i) {
+                auto& tiles = i < 48 ? s->DeviceTilesPC : s->DeviceTilesUser;
+                auto& markers = i < 48 ? s->DeviceTilesStartingPositionPC : s->DeviceTilesStartingPositionUser;
+                auto* marker = engine::GameObject::Create("Bench marker")->transform();
+                marker->SetPosition(centre + engine::Vector3(static_cast<float>(i % 48) * 0.05f, i < 48 ? 1.0f : 1.2f, 0));
+                markers.emplace_back(marker);
+                tiles.emplace_back(engine::GameObject::Create("Bench tile")->transform());
+            }
+            return s;
+        });
         rt.Step(kStep);
         sync->MinigameEnter();
         SweepDial(state, rt, camera, centre);

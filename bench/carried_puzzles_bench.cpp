@@ -10,6 +10,7 @@
 #include "alloc_counter.h"
 #include "content/scene_parts.h"
 #include "content/test_tube_content.h"
+#include "engine/build_scope.h"
 #include "engine/camera/camera.h"
 #include "engine/input/input.h"
 #include "engine/layer_mask.h"
@@ -79,7 +80,7 @@ void BM_TestTubeCarriedFrame(benchmark::State& state) {
         ids.minigameId = content::MakeId("BenchTestTube_MG_1");
         ids.tubeId = content::MakeId("BenchTestTube_1");
         ids.placedId = content::MakeId("BenchTestTubePlaced_1");
-        game::CH3_TestTubeMove* tube = content::AddTestTube(ids);
+        game::CH3_TestTubeMove* tube = engine::Built([&] { return content::AddTestTube(ids); });
         rt.Step(0.016f);
         const engine::Vector3 rest = content::kTestTubePivot + engine::Vector3(-0.8f, 0, 0);
         float highest = 0.0f;  // how far the finger carried the tube

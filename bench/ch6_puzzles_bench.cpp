@@ -5,6 +5,7 @@
 
 #include "content/pipes_content.h"
 #include "content/scene_parts.h"
+#include "engine/build_scope.h"
 #include "engine/camera/camera.h"
 #include "engine/objects.h"
 #include "engine/rendering/material.h"
@@ -100,7 +101,7 @@ void BM_PipeHandleTurnHeldFrame(benchmark::State& state) {
     ids.handleSolvedId = content::MakeId("BenchHandleSolved_1");
     ids.upperId = content::MakeId("BenchUpper_1");
     ids.lowerId = content::MakeId("BenchLower_1");
-    game::CH6_Pipe1MGActionAnimator* minigame = content::AddPipes(ids);
+    game::CH6_Pipe1MGActionAnimator* minigame = engine::Built([&] { return content::AddPipes(ids); });
     stage.Step();
     minigame->MinigameEnter();
 

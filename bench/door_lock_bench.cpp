@@ -5,6 +5,7 @@
 
 #include "content/door_lock_content.h"
 #include "content/scene_parts.h"
+#include "engine/build_scope.h"
 #include "puzzle_stage_bench.h"
 #include "puzzles/ch4/ch4_door_circle_lock_puzzle_mini_game_action_animator.h"
 
@@ -16,7 +17,7 @@ void BM_DoorCircleLockBaseHeldFrame(benchmark::State& state) {
     ids.minigameId = content::MakeId("BenchDoorLock_1");
     ids.baseId = content::MakeId("BenchDoorLockBase_1");
     ids.udLockId = content::MakeId("BenchDoorLockUD_1");
-    game::Ch4_DoorCircleLockPuzzleMiniGameActionAnimator* minigame = content::AddDoorLock(ids);
+    game::Ch4_DoorCircleLockPuzzleMiniGameActionAnimator* minigame = engine::Built([&] { return content::AddDoorLock(ids); });
     stage.Step();
     minigame->MinigameEnter();
 

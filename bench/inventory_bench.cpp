@@ -8,6 +8,7 @@
 
 #include "alloc_counter.h"
 #include "content/inventory_content.h"
+#include "engine/build_scope.h"
 #include "engine/game_object.h"
 #include "engine/input/input.h"
 #include "engine/objects.h"
@@ -31,6 +32,7 @@ struct FullInventory {
             if (scene.name() != content::kChapterScene) return;
             engine::Transform* canvas = engine::GameObject::Find("Interface")->transform();
             engine::Transform* parking = engine::GameObject::Find("Out of render")->transform();
+            engine::BuildScope scope;
             for (int i = 1; i < kItems; ++i) {
                 const float x = 250.0f + 140.0f * static_cast<float>(i % 10);
                 content::AddInventorySlot(canvas, parking, i, {x, 250.0f + 150.0f * static_cast<float>(i / 10), 0.0f});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "engine/build_scope.h"
 #include "engine/camera/camera.h"
 #include "engine/input/input.h"
 #include "engine/layer_mask.h"
@@ -55,10 +56,8 @@ struct TouchScene {
         return piece;
     }
     template <typename T>
-    static T* Dormant(const std::string& name) {
-        auto* go = engine::GameObject::Create(name);
-        go->SetActive(false);
-        return go->AddComponent<T>();
+    static T* ObjectWith(const std::string& name) {
+        return engine::GameObject::Create(name)->AddComponent<T>();
     }
 
     engine::Runtime rt;
@@ -73,51 +72,50 @@ void BM_LampLabyrinthLampHeldFrame(benchmark::State& state) {
         auto tuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("track tuning");
         tuning->SetSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
         tuning->SetMinimalMovement(0.001f);
-        auto* minigame = TouchScene::Dormant<game::CH1_LampLabyrinth_MG_ActionAnimator>("labyrinth");
         auto at = [&](int i) {
             return engine::Vector3((static_cast<float>(i % side) - side / 2) * cell, (side / 2 - static_cast<float>(i / side)) * cell, z);
         };
-        std::vector<game::CH1_LampLabyrinth_MG_TileDesc> cells;
-        for (int i = 0; i < side * side; ++i) {
-            game::CH1_LampLabyrinth_MG_TileDesc desc(i);
-            auto* marker = engine::GameObject::Create("cell")->transform();
-            marker->SetPosition(at(i));
-            desc.StaticDummyPosition = marker;
-            auto* crossObject = engine::GameObject::Create("cross");
-            crossObject->SetActive(false);
-            crossObject->transform()->SetPosition(at(i) - engine::Vector3(0, 0, 0.6f));
-            auto track = [&] {
-                auto* go = engine::GameObject::Create("track");
-                go->transform()->SetParent(crossObject->transform(), false);
-                go->SetActive(false);
-                auto* linear = go->AddComponent<game::ActionAnimatorTriggerMovableLinear>();
-                linear->SetAnimatorData_MovableSimple(tuning);
-                linear->SetInitPhase(0.5f);
-                go->SetActive(true);
-                return linear;
-            };
-            auto* cross = crossObject->AddComponent<game::ActionAnimatorCrossTile>();
-            cross->SetHorizontalLinear(track());
-            cross->SetVerticalLinear(track());
-            cross->SetCenterToSideDistance(cell / 2.0f);
-            cross->SetStartingCrossPart(game::ActionAnimatorCrossTile::CrossPart::Horizontal);
-            crossObject->SetActive(true);
-            desc.CrossTile = cross;
-            auto* cover = engine::GameObject::Create("cover")->transform();
-            cover->SetPosition(at(i));
-            desc.TileTransformRoot = cover;
-            cells.push_back(std::move(desc));
-        }
         const int start = side * side / 2;
-        game::ActionObject* lamp = TouchScene::Piece("lamp", at(start) - engine::Vector3(0, 0, 0.6f), 0.2f);
-        lamp->RecieverAnimators().emplace_back(minigame);
-        minigame->SetTiles(std::move(cells));
-        minigame->SetRowsCount(side);
-        minigame->SetColumnsCount(side);
-        minigame->SetIndexOfStartingTileDescriptor(start);
-        minigame->SetTurningTileMaxDegreesDeltaMin(3600.0f);
-        minigame->SetTurningTileMaxDegreesDeltaMax(3600.0f);
-        minigame->gameObject()->SetActive(true);
+        game::CH1_LampLabyrinth_MG_ActionAnimator* minigame = nullptr;
+        {
+            engine::BuildScope scope;
+            minigame = TouchScene::ObjectWith<game::CH1_LampLabyrinth_MG_ActionAnimator>("labyrinth");
+            std::vector<game::CH1_LampLabyrinth_MG_TileDesc> cells;
+            for (int i = 0; i < side * side; ++i) {
+                game::CH1_LampLabyrinth_MG_TileDesc desc(i);
+                auto* marker = engine::GameObject::Create("cell")->transform();
+                marker->SetPosition(at(i));
+                desc.StaticDummyPosition = marker;
+                auto* crossObject = engine::GameObject::Create("cross");
+                crossObject->transform()->SetPosition(at(i) - engine::Vector3(0, 0, 0.6f));
+                auto track = [&] {
+                    auto* go = engine::GameObject::Create("track");
+                    go->transform()->SetParent(crossObject->transform(), false);
+                    auto* linear = go->AddComponent<game::ActionAnimatorTriggerMovableLinear>();
+                    linear->SetAnimatorData_MovableSimple(tuning);
+                    linear->SetInitPhase(0.5f);
+                    return linear;
+                };
+                auto* cross = crossObject->AddComponent<game::ActionAnimatorCrossTile>();
+                cross->SetHorizontalLinear(track());
+                cross->SetVerticalLinear(track());
+                cross->SetCenterToSideDistance(cell / 2.0f);
+                cross->SetStartingCrossPart(game::ActionAnimatorCrossTile::CrossPart::Horizontal);
+                desc.CrossTile = cross;
+                auto* cover = engine::GameObject::Create("cover")->transform();
+                cover->SetPosition(at(i));
+                desc.TileTransformRoot = cover;
+                cells.push_back(std::move(desc));
+            }
+            game::ActionObject* lamp = TouchScene::Piece("lamp", at(start) - engine::Vector3(0, 0, 0.6f), 0.2f);
+            lamp->RecieverAnimators().emplace_back(minigame);
+            minigame->SetTiles(std::move(cells));
+            minigame->SetRowsCount(side);
+            minigame->SetColumnsCount(side);
+            minigame->SetIndexOfStartingTileDescriptor(start);
+            minigame->SetTurningTileMaxDegreesDeltaMin(3600.0f);
+            minigame->SetTurningTileMaxDegreesDeltaMax(3600.0f);
+        }
         scene.rt.Step(kFrame);
 
         auto& in = engine::Input::scripted();
@@ -152,31 +150,33 @@ void BM_CabinetGearsSpinningFrame(benchmark::State& state) {
         auto tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("ring tuning");
         tuning->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
         tuning->SetInertia(game::NormalizedXYCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, 0.0f), 1.0f, 1.0f));
-        auto* minigame = TouchScene::Dormant<game::CH2_CabinetGears_MG_ActionAnimator>("gears");
-        std::vector<game::CH2_CabinetGears_MG_RingDesc> rings;
-        for (int i = 0; i < 3; ++i) {
-            auto* pivot = engine::GameObject::Create("ring")->transform();
-            pivot->SetPosition({static_cast<float>(i) - 1.0f, 0, 10});
-            game::ActionObject* piece = TouchScene::Piece("ring piece", pivot->position(), 0.8f);
-            auto* animator = TouchScene::Dormant<game::ActionAnimatorTriggerMovableAngular>("ring animator");
-            animator->SetAnimationPivot(pivot);
-            animator->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
-            animator->SetLooped(true);
-            animator->SetEndAngle(360.0f);
-            animator->SetAnimatedActionObject(piece);
-            animator->SetAnimatorData_MovableAngular(tuning);
-            animator->SetAnimatorData_MovableSimple(tuning);
-            animator->gameObject()->SetActive(true);
-            game::CH2_CabinetGears_MG_RingDesc ring;
-            ring.RingActionObject = piece;
-            ring.RingAngularAnimator = animator;
-            ring.SpeedAndDirection = 60.0f + 30.0f * static_cast<float>(i);
-            ring.RingCorrectPositions = {engine::MakeAsset<game::PhaseInfo>("right")};
-            ring.WaitingTime = 1e9f;  // the first one waits for the whole run
-            rings.push_back(std::move(ring));
+        game::CH2_CabinetGears_MG_ActionAnimator* minigame = nullptr;
+        {
+            engine::BuildScope scope;
+            minigame = TouchScene::ObjectWith<game::CH2_CabinetGears_MG_ActionAnimator>("gears");
+            std::vector<game::CH2_CabinetGears_MG_RingDesc> rings;
+            for (int i = 0; i < 3; ++i) {
+                auto* pivot = engine::GameObject::Create("ring")->transform();
+                pivot->SetPosition({static_cast<float>(i) - 1.0f, 0, 10});
+                game::ActionObject* piece = TouchScene::Piece("ring piece", pivot->position(), 0.8f);
+                auto* animator = TouchScene::ObjectWith<game::ActionAnimatorTriggerMovableAngular>("ring animator");
+                animator->SetAnimationPivot(pivot);
+                animator->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
+                animator->SetLooped(true);
+                animator->SetEndAngle(360.0f);
+                animator->SetAnimatedActionObject(piece);
+                animator->SetAnimatorData_MovableAngular(tuning);
+                animator->SetAnimatorData_MovableSimple(tuning);
+                game::CH2_CabinetGears_MG_RingDesc ring;
+                ring.RingActionObject = piece;
+                ring.RingAngularAnimator = animator;
+                ring.SpeedAndDirection = 60.0f + 30.0f * static_cast<float>(i);
+                ring.RingCorrectPositions = {engine::MakeAsset<game::PhaseInfo>("right")};
+                ring.WaitingTime = 1e9f;  // the first one waits for the whole run
+                rings.push_back(std::move(ring));
+            }
+            minigame->SetRingDescriptors(std::move(rings));
         }
-        minigame->SetRingDescriptors(std::move(rings));
-        minigame->gameObject()->SetActive(true);
         scene.rt.Step(kFrame);
         minigame->MinigameEnter();
         minigame->RingDescriptors()[0].StartWaiting();

@@ -2,6 +2,7 @@
 // managers. Measures time and heap allocations; asserts nothing.
 #include "content/cabinet_content.h"
 #include "content/scene_parts.h"
+#include "engine/build_scope.h"
 #include "puzzle_stage_bench.h"
 #include "puzzles/ch2/ch2_cabinet_disc_mg_action_animator.h"
 
@@ -14,7 +15,7 @@ void BM_CabinetDiscTileHeldFrame(benchmark::State& state) {
     ids.tileId = content::MakeId("BenchTile_1");
     ids.tileSolvedId = content::MakeId("BenchTileSolved_1");
     ids.discId = content::MakeId("BenchDisc_1");
-    game::CH2_CabinetDisc_MG_ActionAnimator* minigame = content::AddCabinetDisc(ids);
+    game::CH2_CabinetDisc_MG_ActionAnimator* minigame = engine::Built([&] { return content::AddCabinetDisc(ids); });
     stage.Step();
     minigame->MinigameEnter();
     // The tile, from halfway along its line, between 0.35 and 0.85 from the centre.

@@ -4,6 +4,7 @@
 
 #include "content/scene_parts.h"
 #include "content/sliding_lid_content.h"
+#include "engine/build_scope.h"
 #include "engine/physics/collider.h"
 #include "objects/action_object.h"
 #include "puzzle_stage_bench.h"
@@ -17,7 +18,7 @@ void BM_SlidingLidPieceHeldFrame(benchmark::State& state) {
     ids.minigameId = content::MakeId("BenchLid_1");
     for (int i = 0; i < 8; ++i) ids.pieceIds.push_back(content::MakeId("BenchLidPiece_" + std::to_string(i)));
     for (int i = 0; i < 9; ++i) ids.cellIds.push_back(content::MakeId("BenchLidCell_" + std::to_string(i)));
-    game::CH3_ChestMiniGame* lid = content::AddSlidingLid(ids);
+    game::CH3_ChestMiniGame* lid = engine::Built([&] { return content::AddSlidingLid(ids); });
     for (auto& field : lid->GridFields())  // as the stage's graph does on entering
         if (field.actionObject) field.actionObject->ActionObjectCollider()->SetEnabled(true);
     stage.Step();

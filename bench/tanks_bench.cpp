@@ -5,6 +5,7 @@
 
 #include "content/scene_parts.h"
 #include "content/tanks_content.h"
+#include "engine/build_scope.h"
 #include "frontend/audio/audio_manager.h"
 #include "puzzle_stage_bench.h"
 #include "puzzles/ch6/ch6_timeshift_fluid_mg_action_animator.h"
@@ -16,7 +17,7 @@ void BM_TanksSelectorHeldFrame(benchmark::State& state) {
     engine::GameObject::Create("Audio")->AddComponent<game::AudioManager>();
     content::TanksAssets ids;
     ids.minigameId = content::MakeId("BenchTanks_1");
-    game::CH6_TimeshiftFluidMGActionAnimator* minigame = content::AddTanks(ids);
+    game::CH6_TimeshiftFluidMGActionAnimator* minigame = engine::Built([&] { return content::AddTanks(ids); });
     stage.Step();
     minigame->MinigameEnter();
 

@@ -136,7 +136,6 @@ void AddBoilerRoom(const BoilerAssets& a) {
 
 game::ControllerKeys* AddViola(const BoilerAssets& a) {
     auto* violaObject = engine::GameObject::Create("Boiler viola");
-    violaObject->SetActive(false);
     auto [violaId, viola] = ViolaLayout::AddTo(*violaObject);
     violaId->SetCompID(a.violaId);
     viola->SetDurationRotation(0.15f);
@@ -148,16 +147,13 @@ game::ControllerKeys* AddViola(const BoilerAssets& a) {
         auto* face = engine::GameObject::Create("Boiler viola key face " + std::to_string(i));
         face->transform()->SetPosition(at);
         face->transform()->SetParent(key, true);
-        face->SetActive(false);
         face->AddComponent<game::IdentifiableComponent>()->SetCompID(a.keyIds[i]);
         auto* box = face->AddComponent<engine::BoxCollider>();
         box->SetSize({0.12f, i == 1 ? 0.4f : 0.25f, 0.1f});
-        face->SetActive(true);
         (i == 1 ? longKeys : shortKeys).emplace_back(box);
     }
     viola->SetLongKeys(std::move(longKeys));
     viola->SetShortKeys(std::move(shortKeys));
-    violaObject->SetActive(true);
     return viola;
 }
 
@@ -172,7 +168,6 @@ game::CH6_BoilerMGActionAnimator* AddBoiler(const BoilerAssets& a) {
                              tuning);
 
     auto* mgObject = engine::GameObject::Create("Boiler minigame");
-    mgObject->SetActive(false);
     auto* mg = std::get<0>(MinigameLayout::AddTo(*mgObject));
     mg->SetCompID(a.minigameId);
     mg->SetMgEndLogicHandlerID(a.handlerId);
@@ -206,7 +201,6 @@ game::CH6_BoilerMGActionAnimator* AddBoiler(const BoilerAssets& a) {
         tubes.push_back(tube);
     }
     mg->SetGasTubes(std::move(tubes));
-    mgObject->SetActive(true);
     for (const std::string& sound : {mg->TubeIgniteAudioItem, mg->SparkAudioItem})
         game::AudioManager::Instance()->AddAudioItem(false, std::make_shared<engine::AudioClip>(sound, 0.5f));
     pump->AnimatedActionObject()->RecieverAnimators().emplace_back(mg);

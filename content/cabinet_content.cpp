@@ -41,13 +41,11 @@ game::ActionAnimatorTriggerMovableLinear* Line(const char* name, float fromX, fl
     start->SetPosition(OnDisc(fromX, 0.0f));
     end->SetPosition(OnDisc(toX, 0.0f));
     auto* go = engine::GameObject::Create(std::string("Cabinet line ") + name);
-    go->SetActive(false);
     auto* linear = go->AddComponent<game::ActionAnimatorTriggerMovableLinear>();
     linear->SetStartObject(start);
     linear->SetEndObject(end);
     linear->SetAnimatorData_MovableSimple(tuning);
     linear->SetInitObjectPositionOnStartUp(false);
-    go->SetActive(true);
     return linear;
 }
 
@@ -87,7 +85,6 @@ game::CH2_CabinetDisc_MG_ActionAnimator* AddCabinetDisc(const CabinetAssets& a) 
     auto* tiles = engine::GameObject::Create("Cabinet tiles")->transform();
     auto* discObject = engine::GameObject::Create("Cabinet disc");
     discObject->transform()->SetPosition(kCabinetPivot);
-    discObject->SetActive(false);
     auto* disc = discObject->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
     game::ActionObject* knob = AddTouchablePiece("Cabinet knob", OnDisc(0.0f, kKnob), kPiece, discObject->transform());
     disc->SetCompID(a.discId);
@@ -103,7 +100,6 @@ game::CH2_CabinetDisc_MG_ActionAnimator* AddCabinetDisc(const CabinetAssets& a) 
     disc->SetAnimatorData_MovableSimple(discTuning);
     disc->SetEndAngle(180.0f);
     disc->SetSnaps({PhaseRange("Cabinet disc east", 0.0f, 0.5f, 0.0f), PhaseRange("Cabinet disc west", 1.0f, 0.0f, 0.5f)});
-    discObject->SetActive(true);
 
     auto lineTuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("Cabinet line tuning");
     lineTuning->SetSpeed(game::NormalizedXYCurve(0.3f, 3.0f));
@@ -115,22 +111,17 @@ game::CH2_CabinetDisc_MG_ActionAnimator* AddCabinetDisc(const CabinetAssets& a) 
     auto intoSlot = PhaseRange("Cabinet slot mouth", 1.0f, 0.0f, 0.1f);
     auto slotStart = PhaseRange("Cabinet slot start", 0.0f, 0.0f, 0.0f);
     game::ActionObject* tile = AddTouchablePiece("Cabinet tile", OnDisc((kOuter + kMouth) / 2.0f, 0.0f), kPiece, tiles);
-    tile->gameObject()->SetActive(false);
     tile->gameObject()->AddComponent<game::IdentifiableComponent>()->SetCompID(a.tileId);
-    tile->gameObject()->SetActive(true);
 
     auto* linesObject = engine::GameObject::Create("Cabinet lines");
-    linesObject->SetActive(false);
     auto* lines = linesObject->AddComponent<game::ActionAnimatorMultiLinear>();
     lines->SetDesignLines({{"E", false, east, {{intoSlot, slotEast, slotStart}}, {"SE"}},
                            {"SE", false, slotEast, {}, {}},
                            {"W", false, west, {{intoSlot, slotWest, slotStart}}, {"SW"}},
                            {"SW", false, slotWest, {}, {}}});
     lines->SetStartingLineID("E");
-    linesObject->SetActive(true);
 
     auto* mgObject = engine::GameObject::Create("Cabinet disc minigame");
-    mgObject->SetActive(false);
     auto* mg = mgObject->AddComponent<game::CH2_CabinetDisc_MG_ActionAnimator>();
     mg->SetCompID(a.minigameId);
     mg->SetMgEndLogicHandlerID(a.handlerId);
@@ -154,7 +145,6 @@ game::CH2_CabinetDisc_MG_ActionAnimator* AddCabinetDisc(const CabinetAssets& a) 
     desc.SignalToCorrect = "cabinet_tile_right";
     desc.SignalToInCorrect = "cabinet_tile_wrong";
     mg->SetAllTiles({desc});
-    mgObject->SetActive(true);
     knob->RecieverAnimators().emplace_back(mg);
     tile->RecieverAnimators().emplace_back(mg);
     return mg;

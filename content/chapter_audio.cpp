@@ -68,7 +68,6 @@ void AddChapterAudio(const ChapterAudioAssets& audio, game::ActionObject* drawer
     // The drawer sounds while the finger holds it; full loudness at a fiftieth of a unit a frame.
     if (!drawer) return;
     engine::GameObject* go = drawer->gameObject();
-    go->SetActive(false);
     go->AddComponent<engine::AudioSource>();
     auto* slide = go->AddComponent<game::AudibleObject>();
     slide->Clip = audio.drawerSlide;
@@ -76,7 +75,6 @@ void AddChapterAudio(const ChapterAudioAssets& audio, game::ActionObject* drawer
     slide->SetPositionVolumeCurve(game::NormalizedXYCurve(0.02f, 1.0f));
     slide->AudibleObjectEnabled = false;
     drawer->PairedAudibleObject = slide;
-    go->SetActive(true);
 }
 
 }  // namespace content

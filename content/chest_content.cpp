@@ -58,14 +58,12 @@ game::ActionObject* Arrow(const char* name, engine::Vector3 at, const std::share
     auto* go = engine::GameObject::Create(name);
     go->transform()->SetPosition(at);
     go->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
-    go->SetActive(false);
     go->AddComponent<game::IdentifiableComponent>()->SetCompID(id);
     auto* box = go->AddComponent<engine::BoxCollider>();
     box->SetIsTrigger(true);
     box->SetSize({kArrow, kArrow, kArrow});
     box->SetEnabled(false);
     auto* arrow = go->AddComponent<game::ActionObject>();
-    go->SetActive(true);
     auto* plane = engine::GameObject::Create(std::string(name) + " input plane");
     plane->transform()->SetPosition(at);
     plane->transform()->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
@@ -146,11 +144,9 @@ game::CH5_ChestMiniGameBase* AddTilePathChest(const ChestAssets& a) {
             go->transform()->SetPosition(TileAt(row, column));
             if (c == '#') go->transform()->SetLocalRotation(engine::Quaternion::Euler(180, 0, 0));
             go->AddComponent<engine::Renderer>()->SetSharedMaterial(c == 'U' ? special : base);
-            go->SetActive(false);
             auto* tile = go->AddComponent<game::CH5_TileBase>();
             tile->tileState = c == '#' ? game::CH5_TileStateEnum::CLOSED
                                        : c == 'U' ? game::CH5_TileStateEnum::UNIQUE : game::CH5_TileStateEnum::OPENED;
-            go->SetActive(true);
             if (c == 'S') start = tile;
         }
     auto* marker = engine::GameObject::Create("Chest marker");
@@ -159,7 +155,6 @@ game::CH5_ChestMiniGameBase* AddTilePathChest(const ChestAssets& a) {
     game::ActionObject* arrows[4];
     for (int i = 0; i < 4; ++i) arrows[i] = Arrow(kArrowNames[i], kChestPivot + kArrowAt[i], a.arrowIds[i]);
     auto* go = engine::GameObject::Create("Chest lid");
-    go->SetActive(false);
     auto* chest = std::get<0>(LidLayout::AddTo(*go));
     chest->SetCompID(a.minigameId);
     chest->SetMgEndLogicHandlerID(a.handlerId);
@@ -178,7 +173,6 @@ game::CH5_ChestMiniGameBase* AddTilePathChest(const ChestAssets& a) {
     chest->finishAnimation180 = std::make_shared<engine::AnimationClip>("Chest tile shine open", 0.3f);
     chest->baseMaterial = base;
     chest->specialMaterial = special;
-    go->SetActive(true);
     for (game::ActionObject* arrow : arrows) arrow->RecieverAnimators().emplace_back(chest);
     // The chest's sounds join the chapter's catalogue.
     using Chest = game::CH5_ChestMiniGameBase;

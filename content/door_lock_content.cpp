@@ -40,7 +40,6 @@ Disc MakeDisc(const std::string& name, engine::Vector3 at, engine::Transform* pa
     auto* pivot = engine::GameObject::Create(name);
     pivot->transform()->SetPosition(at);
     if (parent) pivot->transform()->SetParent(parent, true);
-    pivot->SetActive(false);
     Disc disc;
     disc.knob = AddTouchablePiece(name + " knob", at + engine::Vector3(0.0f, knobRadius, 0.0f), kPiece, pivot->transform());
     disc.animator = pivot->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
@@ -52,7 +51,6 @@ Disc MakeDisc(const std::string& name, engine::Vector3 at, engine::Transform* pa
     disc.animator->SetAnimatorData_MovableSimple(tuning);
     disc.animator->SetEndAngle(endAngle);
     disc.animator->SetSnaps(std::move(snaps));
-    pivot->SetActive(true);
     return disc;
 }
 
@@ -128,7 +126,6 @@ game::Ch4_DoorCircleLockPuzzleMiniGameActionAnimator* AddDoorLock(const DoorLock
 
     // The minigame takes its pieces' colliders when it wakes: it is made after them, so it wakes after them.
     auto* mgObject = engine::GameObject::Create("Door circle lock minigame");
-    mgObject->SetActive(false);
     auto* mg = mgObject->AddComponent<game::Ch4_DoorCircleLockPuzzleMiniGameActionAnimator>();
     mg->SetCompID(a.minigameId);
     mg->SetMgEndLogicHandlerID(a.handlerId);
@@ -161,7 +158,6 @@ game::Ch4_DoorCircleLockPuzzleMiniGameActionAnimator* AddDoorLock(const DoorLock
         record->SetAngularAnimator(p.lock.animator);
         p.lock.knob->RecieverAnimators().emplace_back(mg);
     }
-    mgObject->SetActive(true);
     base.knob->RecieverAnimators().emplace_back(mg);
     return mg;
 }

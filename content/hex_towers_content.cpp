@@ -103,7 +103,6 @@ game::CH2_HexTowers_MG_ActionAnimator* AddHexTowers(const HexTowersAssets& a) {
     const game::CH2_HexTowers_MG_HexDesc small{AddIdentified("Hex small", a.smallId, PiecePlace(0, 1)), 1};
 
     auto* mgObject = engine::GameObject::Create("Hex towers minigame");
-    mgObject->SetActive(false);
     auto* mg = mgObject->AddComponent<game::CH2_HexTowers_MG_ActionAnimator>();
     mg->SetCompID(a.minigameId);
     mg->SetMgEndLogicHandlerID(a.handlerId);
@@ -125,7 +124,6 @@ game::CH2_HexTowers_MG_ActionAnimator* AddHexTowers(const HexTowersAssets& a) {
     towers[0].InitPushOnTower = {big, small};
     towers[2].NumberOfHexesForFinishGame = 2;
     mg->SetAllTowers(std::move(towers));
-    mgObject->SetActive(true);
     return mg;
 }
 

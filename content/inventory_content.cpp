@@ -197,7 +197,6 @@ game::UIInventorySlot* AddInventorySlot(engine::Transform* canvas, engine::Trans
                                         engine::Vector3 at) {
     const std::string name = "Inventory slot " + std::to_string(index);
     auto* slotObject = Element(name.c_str(), canvas, at, 120.0f);
-    slotObject->SetActive(false);
     auto* picture = engine::GameObject::Create("Slot picture", slotObject->transform())->AddComponent<engine::Image>();
     auto* showHide = slotObject->AddComponent<game::BaseAnimationUI>();
     showHide->SetPanelAnimator(AnimatedPanel(slotObject));
@@ -211,7 +210,6 @@ game::UIInventorySlot* AddInventorySlot(engine::Transform* canvas, engine::Trans
     binding->onTap = [slot] { slot->ClickOnSlot(); };
     binding->onDragStart = [slot] { slot->DragStartOnSlot(); };
     binding->onDragEnd = [slot](bool counts) { slot->DragEndOnSlot(counts); };
-    slotObject->SetActive(true);
     return slot;
 }
 
@@ -242,11 +240,9 @@ void AddInventoryInterface(engine::Transform* canvas, engine::Transform* parking
     panel->backButton = back->transform();
     panel->mainMenuButton = menuButton->transform();
     auto* nameObject = Element("Inventory item name", viewCanvas->transform(), {960.0f, 80.0f, 0.0f}, 300.0f);
-    nameObject->SetActive(false);
     auto* name = nameObject->AddComponent<game::UIInventoryItemName>();
     name->InvItemNameSetter = Label(nameObject);
     name->outOfRenderPanel = parking;
-    nameObject->SetActive(true);
 }
 
 void AddHints(const ChapterAssets& chapter, engine::Transform* canvas, engine::Transform* parking,
@@ -266,7 +262,6 @@ void AddHints(const ChapterAssets& chapter, engine::Transform* canvas, engine::T
 
     auto* text = Element("Hint text", canvas, {960.0f, 540.0f, 0.0f}, 600.0f);
     auto* go = engine::GameObject::Create("Hints");
-    go->SetActive(false);
     auto* hints = go->AddComponent<game::HintManager>();
     hints->SetPanelAnimator(AnimatedPanel(text));
     hints->SetUIText(Label(text));
@@ -278,7 +273,6 @@ void AddHints(const ChapterAssets& chapter, engine::Transform* canvas, engine::T
     hints->SetValueProgressGraph(chapter.progress);
     hints->SetProgressHints(chapter.inventory->hints);
     hints->SetHintTimeForNextHint(20.0f);
-    go->SetActive(true);
 }
 
 }  // namespace

@@ -59,7 +59,6 @@ void AddValve(const MechanismAssets& a, engine::Vector3 at) {
     tuning->SetMinimalMovement(0.5f);
     tuning->SetMinimalSnappingMovement(0.5f);
     auto* animatorObject = engine::GameObject::Create("Valve");
-    animatorObject->SetActive(false);
     auto* valve = animatorObject->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
     valve->SetCompID(a.valveId);
     valve->SetAnimatedActionObject(wheel);
@@ -71,26 +70,22 @@ void AddValve(const MechanismAssets& a, engine::Vector3 at) {
     valve->SetSnaps({a.valveOpen});
     valve->SetOrdinaryTriggers({a.valveOpen});
     valve->SetLogicHandlerID(a.deskHandlerId);
-    animatorObject->SetActive(true);
     wheel->RecieverAnimators().emplace_back(valve);
 
     auto* gate = engine::GameObject::Create("ValveGate");
     gate->transform()->SetPosition(at + engine::Vector3(0, -0.5f, 0));
     auto* observerObject = engine::GameObject::Create("ValveGateObserver");
-    observerObject->SetActive(false);
     auto* observer = observerObject->AddComponent<game::ObserveAndSetAngleValueLinear>();
     observer->SetSimpleAnimator(valve);
     observer->SetObjectsToSet({gate->transform()});
     observer->SetEndingAngles({90, 0, 0});
     observer->SetStartObserverOnStart(true);
-    observerObject->SetActive(true);
 }
 
 // A tile whose piece starts at the centre of the vertical track; its east end sends a trigger.
 void AddTile(const MechanismAssets& a, engine::Vector3 at) {
     auto* tileObject = engine::GameObject::Create("Tile");
     tileObject->transform()->SetPosition(at);
-    tileObject->SetActive(false);
     auto* tile = tileObject->AddComponent<game::ActionAnimatorCrossTile>();
     auto tuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("Tile tuning");
     tuning->SetSpeed(game::NormalizedXYCurve(1.0f, 20.0f));
@@ -110,7 +105,6 @@ void AddTile(const MechanismAssets& a, engine::Vector3 at) {
             tile->SetVerticalLinear(track);
         }
     }
-    tileObject->SetActive(true);
     game::ActionObject* piece = Touchable("TilePiece", at, 0.3f);
     piece->RecieverAnimators().emplace_back(tile);
 }

@@ -375,11 +375,9 @@ void AddPauseMenu() {
     });
 
     auto* pauseObject = engine::GameObject::Create("PauseMenu");
-    pauseObject->SetActive(false);
     auto* pause = pauseObject->AddComponent<game::PauseMenuManager>();
     pause->SetPausePanel(pausePanel);
     pause->SetInitPanel(mainPanel);
-    pauseObject->SetActive(true);
     engine::GameObject::Create("Panels")->AddComponent<game::UIPanelsManager>();
 
     // The in-game menu button, pressed by the back key.

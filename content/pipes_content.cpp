@@ -110,9 +110,7 @@ game::CH6_Pipe1MGActionAnimator* AddPipes(const PipesAssets& a) {
     auto* handleObject = engine::GameObject::Create("Pipe handle");
     handleObject->transform()->SetPosition(handleAt);
     handleObject->SetLayer(engine::LayerMask::NameToLayer("ActionObjects"));
-    handleObject->SetActive(false);
     handleObject->AddComponent<game::IdentifiableComponent>()->SetCompID(a.handleId);
-    handleObject->SetActive(true);
     auto* box = handleObject->AddComponent<engine::BoxCollider>();
     box->SetIsTrigger(true);
     box->SetSize({kHandle, kHandle, kHandle});
@@ -138,7 +136,6 @@ game::CH6_Pipe1MGActionAnimator* AddPipes(const PipesAssets& a) {
         segment->transform()->SetLocalPosition({0, 0, -kGap * static_cast<float>(i)});
         auto* point = engine::GameObject::Create(std::string(plan.name) + " handle point", segment->transform());
         point->transform()->SetLocalPosition(SideOffset(plan.handlePoint));
-        segment->SetActive(false);
         auto* turn = segment->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
         turn->SetCompID(plan.id);
         turn->SetAnimationPivot(segment->transform());
@@ -149,7 +146,6 @@ game::CH6_Pipe1MGActionAnimator* AddPipes(const PipesAssets& a) {
         turn->SetLooped(true);
         turn->SetEndAngle(360.0f);
         turn->SetSnaps(quarters);
-        segment->SetActive(true);
         game::CH6_Pipe1MGActionAnimator::Pipe1Segment s;
         s.PointForHandle = point;
         s.SegmentGameObject = segment;
@@ -163,7 +159,6 @@ game::CH6_Pipe1MGActionAnimator* AddPipes(const PipesAssets& a) {
     AddIdentified("Pipe handle solved", a.handleSolvedId, stack->TransformPoint(SideOffset(Side::Front) + engine::Vector3(0, 0, -kGap)));
 
     auto* lineObject = engine::GameObject::Create("Pipe handle line");
-    lineObject->SetActive(false);
     auto* line = lineObject->AddComponent<game::ActionAnimatorTriggerMovableLinear>();
     line->SetAnimatedActionObject(handle);
     line->SetAnimatorData_MovableSimple(lineTuning);
@@ -171,10 +166,8 @@ game::CH6_Pipe1MGActionAnimator* AddPipes(const PipesAssets& a) {
     line->SetEndObject(segments[0].PointForHandle->transform());
     line->SetSnaps({Range("Pipe handle up", 0.0f, 0.5f, 0.0f), Range("Pipe handle down", 1.0f, 0.0f, 0.5f)});
     line->SetInitObjectPositionOnStartUp(false);
-    lineObject->SetActive(true);
 
     auto* mgObject = engine::GameObject::Create("Pipe minigame");
-    mgObject->SetActive(false);
     auto* mg = mgObject->AddComponent<game::CH6_Pipe1MGActionAnimator>();
     mg->SetCompID(a.minigameId);
     mg->SetMgEndLogicHandlerID(a.handlerId);
@@ -184,7 +177,6 @@ game::CH6_Pipe1MGActionAnimator* AddPipes(const PipesAssets& a) {
     mg->SetPipeSegments(std::move(segments));
     mg->SetHandleLinearUpSnapPhaseInfo(Range("Pipe arrived above", 0.0f, 0.2f, 0.0f));
     mg->SetHandleLinearDownSnapPhaseInfo(Range("Pipe arrived below", 1.0f, 0.0f, 0.2f));
-    mgObject->SetActive(true);
     handle->RecieverAnimators().emplace_back(mg);
     return mg;
 }

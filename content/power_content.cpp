@@ -32,10 +32,9 @@ namespace content {
 
 namespace {
 
-// An inactive interface object with an animated panel; the caller adds to it and activates it.
+// An interface object with an animated panel; the caller adds to it.
 engine::GameObject* PanelObject(const char* name) {
     auto* go = engine::GameObject::Create(name);
-    go->SetActive(false);
     auto* animator = go->AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(PanelController(game::BaseAnimationUI::StringSwitchParam, 0.2f));
     go->AddComponent<game::BaseAnimationUI>()->SetPanelAnimator(animator);
@@ -68,22 +67,17 @@ void AddWorldObjects(const ChapterAssets& a) {
     auto shader = engine::MakeAsset<engine::Shader>("Dissolve");
     auto* echo = engine::GameObject::Create("Hidden inscription");
     echo->transform()->SetPosition({0, 1.5f, 3});
-    echo->SetActive(false);
     echo->AddComponent<engine::Renderer>(engine::MakeAsset<engine::Material>("Inscription", shader));
     echo->AddComponent<game::SpecialObject>()->ActiveInStages().push_back(a.hall);
-    echo->SetActive(true);
 
     auto* anomalyObject = engine::GameObject::Create("Time anomaly");
-    anomalyObject->SetActive(false);
     auto* anomaly = anomalyObject->AddComponent<game::TimeAnomalyObject>();
     anomaly->SetNumberOfTimeWindows(2);
     anomaly->SetDefaultTimePosition(0.25f);
     anomaly->AnomalyStages().push_back(a.hall);
-    anomalyObject->SetActive(true);
 
     auto* past = engine::GameObject::Create("Old clock");
     past->transform()->SetPosition({1, 1.5f, 3});
-    past->SetActive(false);
     auto* renderer = past->AddComponent<engine::Renderer>(engine::MakeAsset<engine::Material>("Old clock"));
     auto* shifted = past->AddComponent<game::TimeShiftObjectDiscrete>();
     shifted->SetTimeAnomalyObject(anomaly);
@@ -96,7 +90,6 @@ void AddWorldObjects(const ChapterAssets& a) {
         interval->SetSinalLogicReciever(a.hallHandlerId);
         shifted->TimeWindows().push_back(interval);
     }
-    past->SetActive(true);
 }
 
 void AddHud() {
@@ -106,28 +99,23 @@ void AddHud() {
 
     engine::GameObject* glove = PanelObject("Glove");
     auto* main = glove->AddComponent<game::MainSpecialPowersBtn>();
-    glove->SetActive(true);
     auto* glovePanel = glove->GetComponent<game::BaseAnimationUI>();
 
     auto* echoObject = engine::GameObject::Create("Echo button");
-    echoObject->SetActive(false);
     auto* echo = echoObject->AddComponent<game::EchoWavesActivationBtn>();
     echo->SetMainPanel(glovePanel);
     echo->SetGlowImage(engine::GameObject::Create("Echo glow")->AddComponent<engine::Image>());
-    echoObject->SetActive(true);
 
     engine::GameObject* timeObject = PanelObject("Time-shift button");
     auto* time = timeObject->AddComponent<game::TimeShiftActivationBtn>();
     time->SetMainPanel(glovePanel);
     time->SetGlowImage(engine::GameObject::Create("Time-shift glow")->AddComponent<engine::Image>());
-    timeObject->SetActive(true);
     main->SetEchoWavesActBtn(echo);
     main->SetTimeShiftActBtn(time);
 
     engine::GameObject* powerPanel = PanelObject("Power panel");
     powerPanel->AddComponent<game::UISpecialPowerPanel>()->SetExclusionZone(
         ScreenRect("Power zone", {1800, 540, 0}, {200, 200}));
-    powerPanel->SetActive(true);
 
     auto* button = engine::GameObject::Create("Power button wiring")->AddComponent<ScreenPressBinding>();
     button->area = engine::Rect(1700, 440, 200, 200);
@@ -135,11 +123,9 @@ void AddHud() {
     button->onUp = [main] { main->closeSpecialPowerPanel(); };
 
     auto* sliderObject = engine::GameObject::Create("Time slider");
-    sliderObject->SetActive(false);
     auto* slider = sliderObject->AddComponent<engine::Slider>();
     sliderObject->AddComponent<game::TimeShiftWindowPhaseSlider>()->SetSliderKnob(
         ScreenRect("Time slider knob", {960, 70, 0}, {1000, 60}));
-    sliderObject->SetActive(true);
     auto* drag = engine::GameObject::Create("Time slider wiring")->AddComponent<ScreenPressBinding>();
     drag->area = engine::Rect(460, 40, 1000, 60);
     drag->onHold = [slider](engine::Vector3 p) { slider->SetValue((p.x - 460.0f) / 1000.0f); };

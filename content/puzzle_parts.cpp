@@ -30,7 +30,6 @@ game::ActionAnimatorTriggerMovableAngular* AddKnobDial(const char* name, engine:
                                                        const std::shared_ptr<game::AnimatorMovableAngularData>& tuning) {
     auto* turning = engine::GameObject::Create(name);
     turning->transform()->SetPosition(pivot);
-    turning->SetActive(false);
     auto* dial = turning->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
 
     const engine::Vector3 knobAt = pivot + engine::Vector3(0.0f, rim, 0.0f);
@@ -54,7 +53,6 @@ game::ActionAnimatorTriggerMovableAngular* AddKnobDial(const char* name, engine:
     dial->SetAnimatorData_MovableSimple(tuning);
     dial->SetEndAngle(endAngle);
     dial->SetSnaps(std::move(snaps));
-    turning->SetActive(true);
     piece->RecieverAnimators().emplace_back(dial);
     return dial;
 }
@@ -74,9 +72,7 @@ engine::Animator* AddStateMachine(const char* name, engine::Vector3 at, std::ini
 engine::GameObject* AddIdentified(const std::string& name, const std::shared_ptr<game::ObjectID>& id, engine::Vector3 at) {
     auto* go = engine::GameObject::Create(name);
     go->transform()->SetPosition(at);
-    go->SetActive(false);
     go->AddComponent<game::IdentifiableComponent>()->SetCompID(id);
-    go->SetActive(true);
     return go;
 }
 
@@ -101,10 +97,8 @@ engine::GameObject* AddHallDoor(const std::string& name, const std::shared_ptr<g
                                 engine::Vector3 size) {
     auto* door = engine::GameObject::Create(name);
     door->transform()->SetPosition(at);
-    door->SetActive(false);
     door->AddComponent<game::IdentifiableComponent>()->SetCompID(id);
     door->AddComponent<engine::BoxCollider>()->SetSize(size);
-    door->SetActive(true);
     return door;
 }
 

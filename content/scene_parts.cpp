@@ -121,7 +121,6 @@ game::StageControl* AddStageControl(const std::shared_ptr<game::Stage>& stage, c
                                     const std::shared_ptr<game::LogicGraph>& graph, engine::Vector3 pivot) {
     auto* go = engine::GameObject::Create("Stage " + stage->StageName());
     go->transform()->SetPosition(pivot);
-    go->SetActive(false);
     auto* handler = go->AddComponent<game::GraphicalLogicHandler>();
     handler->SetCompID(handlerId);
     handler->LogicGraphs().push_back(graph);
@@ -130,7 +129,6 @@ game::StageControl* AddStageControl(const std::shared_ptr<game::Stage>& stage, c
     control->SetControledStage(stage);
     control->SetSingleObject(go->transform());
     control->SetLogicHandler(handler);
-    go->SetActive(true);
     return control;
 }
 

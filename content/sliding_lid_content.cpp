@@ -94,17 +94,14 @@ game::CH3_ChestMiniGame* AddSlidingLid(const SlidingLidAssets& a) {
     tuning->SetMinimalMovement(0.001f);
     tuning->SetMinimalSnappingMovement(0.001f);
     auto* slideObject = engine::GameObject::Create("Lid slide");
-    slideObject->SetActive(false);
     auto* slide = slideObject->AddComponent<game::ActionAnimatorTriggerMovableLinear>();
     slide->SetAnimatorData_MovableSimple(tuning);
     slide->SetStartObject(cells[kFreeStart]);  // set again at every grab
     slide->SetEndObject(cells[kFreeStart]);
     slide->SetInitObjectPositionOnStartUp(false);
     slide->SetSnaps({PhaseRange("Lid slide back", 0.0f, 0.5f, 0.0f), PhaseRange("Lid slide home", 1.0f, 0.0f, 0.5f)});
-    slideObject->SetActive(true);
 
     auto* mgObject = engine::GameObject::Create("Lid minigame");
-    mgObject->SetActive(false);
     auto* mg = mgObject->AddComponent<game::CH3_ChestMiniGame>();
     mg->SetCompID(a.minigameId);
     mg->SetMgEndLogicHandlerID(a.handlerId);
@@ -114,9 +111,7 @@ game::CH3_ChestMiniGame* AddSlidingLid(const SlidingLidAssets& a) {
     for (int i = 0; i < kPieces; ++i) {
         const int at = kStartCell[i];
         game::ActionObject* piece = AddTouchablePiece("Lid piece " + std::to_string(i), CellAt(at), kPiece, pieces);
-        piece->gameObject()->SetActive(false);
         piece->gameObject()->AddComponent<game::IdentifiableComponent>()->SetCompID(a.pieceIds[static_cast<std::size_t>(i)]);
-        piece->gameObject()->SetActive(true);
         piece->RecieverAnimators().emplace_back(mg);
         game::CH3_ChestMiniGame::GridField f;
         f.actionObject = piece;
@@ -131,7 +126,6 @@ game::CH3_ChestMiniGame* AddSlidingLid(const SlidingLidAssets& a) {
     free.finalPosition = Cell::BOTTOM_RIGHT;
     fields.push_back(free);
     mg->SetGridFields(std::move(fields));
-    mgObject->SetActive(true);
     return mg;
 }
 

@@ -42,11 +42,9 @@ void BuildMainMenuScene(engine::Scene&, const MenuAssets& a) {
 void BuildLoadingScene(engine::Scene&, const LoadingAssets& a) {
     AddCommonManagers();
     auto* bar = engine::GameObject::Create("LoadingBar");
-    bar->SetActive(false);
     bar->AddComponent<game::IdentifiableComponent>()->SetCompID(a.barId);
     auto* display = bar->AddComponent<game::LoadingScene_LoadStateImplementator>();
     display->LoadSlider = bar->AddComponent<engine::Slider>();
-    bar->SetActive(true);
     AddStageManager(a.graph);
 }
 
@@ -73,7 +71,6 @@ game::ActionObject* AddDrawer(const ChapterAssets& a, engine::Vector3 pivot) {
     end->transform()->SetPosition(pivot + engine::Vector3(0.5f, 0, 0));
 
     auto* animatorObject = engine::GameObject::Create("DrawerLinear");
-    animatorObject->SetActive(false);
     auto* linear = animatorObject->AddComponent<game::ActionAnimatorTriggerMovableLinear>();
     linear->SetCompID(a.drawerId);
     linear->SetAnimatedActionObject(object);
@@ -84,7 +81,6 @@ game::ActionObject* AddDrawer(const ChapterAssets& a, engine::Vector3 pivot) {
     linear->SetAnimatorData_MovableSimple(tuning);
     linear->SetLogicHandlerID(a.deskHandlerId);
     linear->SetOrdinaryTriggers({a.drawerOpen});
-    animatorObject->SetActive(true);
     object->RecieverAnimators().emplace_back(linear);
     return object;
 }

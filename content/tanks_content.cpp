@@ -80,7 +80,6 @@ game::CH6_TimeshiftFluidMGActionAnimator* AddTanks(const TanksAssets& a) {
     valve->SetImmediateTriggers({PhaseRange("Tank valve open", 1.0f, 0.0f, 0.05f)});
 
     auto* mgObject = engine::GameObject::Create("Tanks minigame");
-    mgObject->SetActive(false);
     auto* mg = std::get<0>(MinigameLayout::AddTo(*mgObject));
     mg->SetCompID(a.minigameId);
     mg->SetMgEndLogicHandlerID(a.handlerId);
@@ -107,7 +106,6 @@ game::CH6_TimeshiftFluidMGActionAnimator* AddTanks(const TanksAssets& a) {
         t.tube->StartingState = t.start;
         t.tube->CorrectSolution = t.solution;
     }
-    mgObject->SetActive(true);
     // The pour's sound joins the chapter's catalogue.
     game::AudioManager::Instance()->AddAudioItem(false, std::make_shared<engine::AudioClip>(mg->RelocateLiquidAudioItem, 1.5f));
     for (game::ActionAnimatorTriggerMovableAngular* dial : {up, down, valve}) dial->AnimatedActionObject()->RecieverAnimators().emplace_back(mg);

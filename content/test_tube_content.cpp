@@ -66,14 +66,12 @@ game::CH3_TestTubeMove* AddTestTube(const TestTubeAssets& a) {
     tube->SetDefinedInputPlane(plane->AddComponent<game::InputPlaneMarker>());
 
     auto* mgObject = engine::GameObject::Create("Test tube task");
-    mgObject->SetActive(false);
     auto* mg = mgObject->AddComponent<game::CH3_TestTubeMove>();
     mg->SetCompID(a.minigameId);
     mg->SetMgEndLogicHandlerID(a.handlerId);
     mg->SetMgEndSignalValue("test_tube_placed");
     mg->placeCollider = rack->GetComponent<engine::BoxCollider>();
     mg->startPosition = rest->transform();
-    mgObject->SetActive(true);
     tube->RecieverAnimators().emplace_back(mg);
     return mg;
 }

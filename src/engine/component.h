@@ -93,6 +93,7 @@ private:
     bool enabled_ = true;
     bool awake_ = false;
     bool callbacksEnabled_ = false;  // OnEnable has run without a matching OnDisable
+    bool wakeQueued_ = false;        // waits for the end of a build scope
 };
 
 // A scripted component: frame callbacks and routines.

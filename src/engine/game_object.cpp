@@ -41,11 +41,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     ++componentsVersion_;
-    auto* b = dynamic_cast<Behaviour*>(raw);
-    if (!b) return;
-    Runtime& rt = Runtime::Current();
-    if (rt.IsBuilding()) rt.QueueWake(b);
-    else if (activeInHierarchy_) rt.WakeBehaviour(b);
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) Runtime::Current().WakeWhenBuilt(b);
 }
 
 void GameObject::SetActive(bool value) {
@@ -72,13 +68,12 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     Runtime& rt = Runtime::Current();
-    const bool building = rt.IsBuilding();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(components_[i].get());
         if (!b || !b->IsAlive()) continue;
         if (now) {
             if (!b->awake_) {
-                if (!building) rt.WakeBehaviour(b);
+                rt.WakeWhenBuilt(b);
             } else if (b->enabled_ && !b->callbacksEnabled_) {
                 rt.EnableBehaviour(b);
             }

@@ -51,7 +51,8 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
-    // Adds a component; outside a scene build its wake-up (and enable) run inside this call.
+    // Adds a component. It wakes by the rule of build_scope.h: at the end of the open build scope, else
+    // inside this call.
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);

@@ -1,5 +1,6 @@
 #include "engine/objects.h"
 
+#include "engine/build_scope.h"
 #include "engine/clone_map.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -45,8 +46,7 @@ GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map, s
 }  // namespace
 
 GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
-    Runtime& rt = Runtime::Current();
-    rt.BeginBuild();
+    BuildScope scope;
     CloneMap map;
     std::vector<Component*> copies;
     GameObject* go = CloneTree(original, nullptr, map, copies);
@@ -57,18 +57,15 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
         go->transform()->SetRotation(original.transform()->rotation());
     }
     if (parent) go->transform()->SetParent(parent, worldPositionStays);
-    rt.EndBuild();
     return go;
 }
 
 GameObject* Instantiate(const GameObject& original) { return Instantiate(original, nullptr, true); }
 
 GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
-    Runtime& rt = Runtime::Current();
-    rt.BeginBuild();
+    BuildScope scope;
     GameObject* go = Instantiate(original, parent, false);
     go->transform()->SetPositionAndRotation(position, rotation);
-    rt.EndBuild();
     return go;
 }
 

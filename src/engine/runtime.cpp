@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "engine/build_scope.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -129,11 +130,29 @@ Scene* Runtime::BuildTarget() { return buildScene_ ? buildScene_ : activeScene_;
 
 // ---- life cycle -------------------------------------------------------------------------------
 
-void Runtime::QueueWake(Behaviour* b) { wakeQueue_.push_back(b); }
+Scene* Runtime::BeginBuild(Scene* target) {
+    ++buildDepth_;
+    Scene* previous = buildScene_;
+    if (target) buildScene_ = target;
+    return previous;
+}
 
-void Runtime::EndBuild() {
+// Objects that wakes make go to the previous target: a scene's builder is done with its scene here.
+void Runtime::EndBuild(Scene* previousTarget) {
+    buildScene_ = previousTarget;
     if (--buildDepth_ > 0) return;
     WakeBuilt();
+}
+
+void Runtime::WakeWhenBuilt(Behaviour* b) {
+    if (b->awake_) return;
+    if (buildDepth_ == 0) {
+        // Outside a scope even one still queued (by a batch now waking) wakes at once.
+        if (b->gameObject()->activeInHierarchy()) WakeBehaviour(b);
+    } else if (!b->wakeQueued_) {
+        b->wakeQueued_ = true;
+        wakeQueue_.push_back(b);
+    }
 }
 
 void Runtime::WakeBuilt() {
@@ -143,7 +162,9 @@ void Runtime::WakeBuilt() {
         return ExecutionOrderOf(typeid(*a)) < ExecutionOrderOf(typeid(*b));
     });
     for (Behaviour* b : batch) {
-        if (!b->IsAlive() || b->awake_ || !b->gameObject()->activeInHierarchy()) continue;
+        if (!b->IsAlive()) continue;
+        b->wakeQueued_ = false;
+        if (b->awake_ || !b->gameObject()->activeInHierarchy()) continue;
         WakeBehaviour(b);
     }
 }
@@ -723,16 +744,14 @@ void Runtime::LoadSceneInternal(const std::string& name, LoadSceneMode mode) {
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
     if (!activeScene_) activeScene_ = raw;
-    Scene* previousBuild = buildScene_;
-    buildScene_ = raw;
-    BeginBuild();
-    try {
-        it->second(*raw);
-    } catch (const std::exception& e) {
-        Log::Exception(e, "SceneBuilder." + name);
+    {
+        BuildScope scope(*raw);
+        try {
+            it->second(*raw);
+        } catch (const std::exception& e) {
+            Log::Exception(e, "SceneBuilder." + name);
+        }
     }
-    buildScene_ = previousBuild;
-    EndBuild();
     raw->loaded_ = true;
     sceneLoaded.Raise(*raw, mode);
 }

@@ -99,10 +99,11 @@ public:
     Scene* BuildTarget();
     Scene* activeScene() const { return activeScene_; }
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
-    bool IsBuilding() const { return buildDepth_ > 0; }
-    void BeginBuild() { ++buildDepth_; }
-    void EndBuild();
-    void QueueWake(Behaviour* b);
+    // A build scope (build_scope.h): opening one returns the build target it replaces, if it names one.
+    Scene* BeginBuild(Scene* target);
+    void EndBuild(Scene* previousTarget);
+    // The wake rule for a component attached or activated: at the end of the open build scope, else now.
+    void WakeWhenBuilt(Behaviour* b);
     // Awake, then OnEnable when enabled; both guarded against exceptions.
     void WakeBehaviour(Behaviour* b);
     void EnableBehaviour(Behaviour* b);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/build_scope.h"
 #include "engine/camera/camera.h"
 #include "engine/device.h"
 #include "engine/input/input.h"
@@ -91,14 +92,16 @@ inline std::shared_ptr<game::Stage> EnterStage(const std::shared_ptr<game::Stage
     stage->SetCameraInfo(engine::MakeAsset<game::CameraInfo>(name));
     stage->SetCameraConstraint(FreeConstraint());
     graph->Stages().push_back(stage);
-    auto* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition(position);
-    go->SetActive(false);
-    go->AddComponent<game::GraphicalLogicHandler>();
-    auto* control = go->AddComponent<game::StageControl>();
-    control->SetControledStage(stage);
-    control->SetSingleObject(go->transform());
-    go->SetActive(true);
+    game::StageControl* control = nullptr;
+    {
+        engine::BuildScope scope;
+        auto* go = engine::GameObject::Create(name);
+        go->transform()->SetPosition(position);
+        go->AddComponent<game::GraphicalLogicHandler>();
+        control = go->AddComponent<game::StageControl>();
+        control->SetControledStage(stage);
+        control->SetSingleObject(go->transform());
+    }
     game::StageManager::Instance()->SetNewStage(control, true, false, 0.0f, 0.0f);
     return stage;
 }

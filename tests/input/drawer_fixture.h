@@ -29,16 +29,17 @@ protected:
         data->SetSnapSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
         data->SetMinimalMovement(0.001f);
         data->SetMinimalSnappingMovement(0.001f);
-        auto* animatorObject = engine::GameObject::Create("drawerAnimator");
-        animatorObject->SetActive(false);
-        linear = animatorObject->AddComponent<game::ActionAnimatorTriggerMovableLinear>();
-        linear->SetCompID(MakeID("drawerAnimator"));
-        linear->SetAnimatedActionObject(drawer);
-        linear->SetStartObject(start->transform());
-        linear->SetEndObject(end->transform());
-        linear->SetAnimatorData_MovableSimple(data);
-        linear->SetLogicHandlerID(handler->CompID());
-        animatorObject->SetActive(true);
+        {
+            engine::BuildScope scope;
+            auto* animatorObject = engine::GameObject::Create("drawerAnimator");
+            linear = animatorObject->AddComponent<game::ActionAnimatorTriggerMovableLinear>();
+            linear->SetCompID(MakeID("drawerAnimator"));
+            linear->SetAnimatedActionObject(drawer);
+            linear->SetStartObject(start->transform());
+            linear->SetEndObject(end->transform());
+            linear->SetAnimatorData_MovableSimple(data);
+            linear->SetLogicHandlerID(handler->CompID());
+        }
         drawer->RecieverAnimators().emplace_back(linear);
         Record();
         Step(dt);

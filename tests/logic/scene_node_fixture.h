@@ -20,10 +20,9 @@ class SceneNodeFixture : public LogicFixture {
 protected:
     // An object registered under an identifier named like the object.
     engine::GameObject* Identified(const std::string& name, engine::Transform* parent = nullptr) {
+        engine::BuildScope scope;
         engine::GameObject* go = parent ? engine::GameObject::Create(name, parent) : engine::GameObject::Create(name);
-        go->SetActive(false);
         go->AddComponent<game::IdentifiableComponent>()->SetCompID(ID(name));
-        go->SetActive(true);
         return go;
     }
     // The one identifier asset of a name.

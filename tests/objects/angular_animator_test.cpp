@@ -23,21 +23,23 @@ using objects_test::Strings;
 class DialFixture : public objects_test::ObjectsFixture {
 protected:
     DialFixture() {
-        pivot = engine::GameObject::Create("pivot")->transform();
-        wheel = MakeActionObject("wheel", {0, 0, 1}, pivot);
-        data = Tuning<AnimatorMovableAngularData>(90.0f, 10.0f);
-        dial = Dormant<ActionAnimatorTriggerMovableAngular>("dialAnimator");
-        dial->SetCompID(MakeID("dial"));
-        dial->SetAnimationPivot(pivot);
-        dial->SetAnimatedActionObject(wheel);
-        dial->SetAnimatorData_MovableAngular(data);
-        dial->SetAnimatorData_MovableSimple(data);
-        dial->SetStartAngle(-90.0f);
-        dial->SetEndAngle(90.0f);
-        dial->SetInitPhase(0.5f);
-        Wake(dial);
-        wheel->RecieverAnimators().emplace_back(dial);
-        Record(dial);
+        {
+            engine::BuildScope scope;
+            pivot = engine::GameObject::Create("pivot")->transform();
+            wheel = MakeActionObject("wheel", {0, 0, 1}, pivot);
+            data = Tuning<AnimatorMovableAngularData>(90.0f, 10.0f);
+            dial = ObjectWith<ActionAnimatorTriggerMovableAngular>("dialAnimator");
+            dial->SetCompID(MakeID("dial"));
+            dial->SetAnimationPivot(pivot);
+            dial->SetAnimatedActionObject(wheel);
+            dial->SetAnimatorData_MovableAngular(data);
+            dial->SetAnimatorData_MovableSimple(data);
+            dial->SetStartAngle(-90.0f);
+            dial->SetEndAngle(90.0f);
+            dial->SetInitPhase(0.5f);
+            wheel->RecieverAnimators().emplace_back(dial);
+            Record(dial);
+        }
         Step(dt);
     }
     float PivotYaw() const {
@@ -253,11 +255,13 @@ TEST_F(Dial2DFixture, AMarkerThatDoesNotFaceTheViewTurnsNothingUntilRelease) {
 }
 
 TEST_F(DialFixture, WithoutAPivotNothingTurnsButTheReleaseTestsTheTriggers) {
-    auto* bare = Dormant<ActionAnimatorTriggerMovableAngular>("bare");
-    bare->SetAnimatedActionObject(wheel);
-    bare->SetAnimatorData_MovableSimple(data);
-    bare->SetOrdinaryTriggers({Range(0.0f, 0.1f, 0.0f)});
-    Wake(bare);
+    auto* bare = engine::Built([&] {
+        auto* a = ObjectWith<ActionAnimatorTriggerMovableAngular>("bare");
+        a->SetAnimatedActionObject(wheel);
+        a->SetAnimatorData_MovableSimple(data);
+        a->SetOrdinaryTriggers({Range(0.0f, 0.1f, 0.0f)});
+        return a;
+    });
     Record(bare);
     wheel->RecieverAnimators() = {bare};
     Step(dt);

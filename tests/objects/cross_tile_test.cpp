@@ -18,24 +18,26 @@ using CrossEdge = ActionAnimatorCrossTile::CrossEdge;
 class CrossTileFixture : public objects_test::ObjectsFixture {
 protected:
     void Build(bool west = true, bool east = true, bool north = true, bool south = true) {
-        auto data = Tuning<game::AnimatorMovableSimpleData>(1.0f, 10.0f);
-        tile = Dormant<ActionAnimatorCrossTile>("tile");
-        for (auto* track : {&horizontal, &vertical}) {
-            auto* go = engine::GameObject::Create(track == &horizontal ? "horizontal" : "vertical");
-            go->transform()->SetParent(tile->transform(), false);
-            go->transform()->SetLocalPosition({3, 3, 3});  // the tile puts it at its centre
-            *track = go->AddComponent<ActionAnimatorTriggerMovableLinear>();
-            (*track)->SetAnimatorData_MovableSimple(data);
+        {
+            engine::BuildScope scope;
+            auto data = Tuning<game::AnimatorMovableSimpleData>(1.0f, 10.0f);
+            tile = ObjectWith<ActionAnimatorCrossTile>("tile");
+            for (auto* track : {&horizontal, &vertical}) {
+                auto* go = engine::GameObject::Create(track == &horizontal ? "horizontal" : "vertical");
+                go->transform()->SetParent(tile->transform(), false);
+                go->transform()->SetLocalPosition({3, 3, 3});  // the tile puts it at its centre
+                *track = go->AddComponent<ActionAnimatorTriggerMovableLinear>();
+                (*track)->SetAnimatorData_MovableSimple(data);
+            }
+            tile->SetHorizontalLinear(horizontal);
+            tile->SetVerticalLinear(vertical);
+            tile->SetWestOpen(west);
+            tile->SetEastOpen(east);
+            tile->SetNorthOpen(north);
+            tile->SetSouthOpen(south);
+            piece = MakeActionObject("piece", {0, 0, 0});
+            piece->RecieverAnimators().emplace_back(tile);
         }
-        tile->SetHorizontalLinear(horizontal);
-        tile->SetVerticalLinear(vertical);
-        tile->SetWestOpen(west);
-        tile->SetEastOpen(east);
-        tile->SetNorthOpen(north);
-        tile->SetSouthOpen(south);
-        Wake(tile);
-        piece = MakeActionObject("piece", {0, 0, 0});
-        piece->RecieverAnimators().emplace_back(tile);
         Step(dt);
     }
     engine::Vector3 At() const { return piece->transform()->position(); }
@@ -139,8 +141,7 @@ TEST_F(CrossTileFixture, ANeighbourEntersThroughTheOppositeArm) {
 }
 
 TEST_F(CrossTileFixture, WithoutTracksTheTileRoutesNothing) {
-    auto* bare = Dormant<ActionAnimatorCrossTile>("bareTile");
-    Wake(bare);
+    auto* bare = engine::Built([] { return ObjectWith<ActionAnimatorCrossTile>("bareTile"); });
     piece = MakeActionObject("piece", {0, 0, 0});
     piece->RecieverAnimators().emplace_back(bare);
     Step(dt);

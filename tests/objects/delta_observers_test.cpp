@@ -23,10 +23,10 @@ using game::ObserverDeltaCumulation;
 class DeltaObserverFixture : public objects_test::ObjectsFixture {
 protected:
     DeltaObserverFixture() {
-        dial = Dormant<game::ActionAnimatorTriggerMovableAngular>("dial");
+        engine::BuildScope scope;
+        dial = ObjectWith<game::ActionAnimatorTriggerMovableAngular>("dial");
         dial->SetStartAngle(-100.0f);
         dial->SetEndAngle(100.0f);
-        Wake(dial);
         auto verifier = AddVerifier<game::CustomSignalEventVerifier>();
         verifier->SetCustomSignal("turned");
         Connect(verifier, Probe("signal"));
@@ -37,7 +37,7 @@ protected:
     }
     template <typename T>
     T* Signalling() {
-        auto* o = Dormant<T>("observer");
+        auto* o = ObjectWith<T>("observer");
         o->SetLogicHandlerID(handler->CompID());
         o->SetSignalValue("turned");
         o->SetStartObserverOnStart(true);
@@ -69,10 +69,12 @@ TEST_F(DeltaObserverFixture, TheSumSignalsFromTheStepThatReachesTheTriggerValue)
         {true, {0.3f, 0.0f, 0.01f}, {1, 0, 1}},
     };
     for (const Case& c : cases) {
-        auto* observer = Signalling<game::DeltaAnimatorObserver>();
-        observer->SetLinearAnimator(dial);
-        observer->SetPositiveCumulation(c.forward);
-        Wake(observer);
+        auto* observer = engine::Built([&] {
+            auto* o = Signalling<game::DeltaAnimatorObserver>();
+            o->SetLinearAnimator(dial);
+            o->SetPositiveCumulation(c.forward);
+            return o;
+        });
         Step(dt);
         std::size_t i = 0;
         for (float s : c.steps) {
@@ -100,13 +102,15 @@ TEST_F(DeltaObserverFixture, TheRotatingObserverReachesItsEndAnglesAtTheTriggerV
     };
     for (const Case& c : cases) {
         auto* target = engine::GameObject::Create("flap")->transform();
-        auto* observer = Dormant<game::DeltaAnimatorObserverAndObjectRotation>("rotating");
-        observer->SetLinearAnimator(dial);
-        observer->SetTriggerValue(c.trigger);
-        observer->SetObjectsToSet({target});
-        observer->SetEndingAngles({60, 0, 0});
-        observer->SetStartObserverOnStart(true);
-        Wake(observer);
+        auto* observer = engine::Built([&] {
+            auto* o = ObjectWith<game::DeltaAnimatorObserverAndObjectRotation>("rotating");
+            o->SetLinearAnimator(dial);
+            o->SetTriggerValue(c.trigger);
+            o->SetObjectsToSet({target});
+            o->SetEndingAngles({60, 0, 0});
+            o->SetStartObserverOnStart(true);
+            return o;
+        });
         Step(dt);
         Steps(c.steps);
         Step(dt);
@@ -131,11 +135,13 @@ TEST_F(DeltaObserverFixture, TheStateObserverPlaysItsSignedSumAndSignalsPastTheT
         {ObserverDeltaCumulation::Both, -0.2f, 2.0f, 1},  // not clamped
     };
     for (const Case& c : cases) {
-        auto* observer = Signalling<game::ObserveDeltaAndAnimateState>();
-        observer->SetSimpleAnimator(dial);
-        observer->SetObservingAnimator(stateMachine);
-        observer->SetCumulationObserver(c.mode);
-        Wake(observer);
+        auto* observer = engine::Built([&] {
+            auto* o = Signalling<game::ObserveDeltaAndAnimateState>();
+            o->SetSimpleAnimator(dial);
+            o->SetObservingAnimator(stateMachine);
+            o->SetCumulationObserver(c.mode);
+            return o;
+        });
         Step(dt);
         EXPECT_EQ(stateMachine->speed(), 0.0f);
         Steps({c.step});
@@ -148,11 +154,13 @@ TEST_F(DeltaObserverFixture, TheStateObserverPlaysItsSignedSumAndSignalsPastTheT
 }
 
 TEST_F(DeltaObserverFixture, TheWingSpringsBackToTheMiddleWithoutOvershoot) {
-    auto* wing = Dormant<game::ObserveAndAnimateStateByPhaseSpecialWing>("wing observer");
-    wing->SetSimpleAnimator(dial);
-    wing->SetObservingAnimator(stateMachine);
-    wing->SetStartObserverOnStart(true);
-    Wake(wing);
+    auto* wing = engine::Built([&] {
+        auto* o = ObjectWith<game::ObserveAndAnimateStateByPhaseSpecialWing>("wing observer");
+        o->SetSimpleAnimator(dial);
+        o->SetObservingAnimator(stateMachine);
+        o->SetStartObserverOnStart(true);
+        return o;
+    });
     Step(dt);
     Steps({30.0f});  // 0.01 per degree: 0.5 + 0.3
     EXPECT_NEAR(wing->CurrentValue(), 0.8f, 1e-5f);
@@ -171,11 +179,13 @@ TEST_F(DeltaObserverFixture, TheBeltOffsetWrapsIntoOne) {
     auto material = std::make_shared<engine::Material>(nullptr, "belt");
     auto* renderer = engine::GameObject::Create("belt")->AddComponent<engine::Renderer>();
     renderer->SetSharedMaterial(material);
-    auto* belt = Dormant<game::ObserveShiftingBelt>("belt observer");
-    belt->SimpleAnimator = dial;
-    belt->RendererToSet = renderer;
-    belt->SetStartObserverOnStart(true);
-    Wake(belt);
+    auto* belt = engine::Built([&] {
+        auto* o = ObjectWith<game::ObserveShiftingBelt>("belt observer");
+        o->SimpleAnimator = dial;
+        o->RendererToSet = renderer;
+        o->SetStartObserverOnStart(true);
+        return o;
+    });
     Step(dt);
     EXPECT_EQ(material->GetFloat("_TimeProp"), 0.0f);
     EXPECT_TRUE(material->HasProperty("_TimeProp"));  // written once at start
@@ -187,15 +197,17 @@ TEST_F(DeltaObserverFixture, TheBeltOffsetWrapsIntoOne) {
 }
 
 TEST_F(DeltaObserverFixture, TheTurningObserverTurnsAboutItsOwnAxis) {
-    auto* observer = Dormant<game::DeltaAnimatorRotatesObjectObserver>("turner");
     auto* gear = engine::GameObject::Create("gear");
     gear->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
-    observer->SetLinearAnimator(dial);
-    observer->ObjectToRotate = gear;
-    observer->AxisOfRotation = game::DeltaAnimatorRotatesObjectObserver::Axis::Y;
-    observer->Modificator = 2.0f;
-    observer->SetStartObserverOnStart(true);
-    Wake(observer);
+    auto* observer = engine::Built([&] {
+        auto* o = ObjectWith<game::DeltaAnimatorRotatesObjectObserver>("turner");
+        o->SetLinearAnimator(dial);
+        o->ObjectToRotate = gear;
+        o->AxisOfRotation = game::DeltaAnimatorRotatesObjectObserver::Axis::Y;
+        o->Modificator = 2.0f;
+        o->SetStartObserverOnStart(true);
+        return o;
+    });
     Step(dt);
     Steps({10.0f, 5.0f});
     const engine::Quaternion expected = engine::Quaternion::Euler(90, 0, 0) * engine::Quaternion::AngleAxis(30.0f, engine::Vector3::Up());

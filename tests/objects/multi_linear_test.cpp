@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "engine/transform.h"
 #include "objects/action_animator_multi_linear.h"
@@ -42,8 +43,10 @@ protected:
         exit.exitToPhase = Range(onDest, 0, 0);
         return exit;
     }
+    // Opens a build scope that the test's Start closes, so that the network wakes with what both set.
     void Build(std::vector<MultiLinerarExitAreaDesc> exitsOfA, std::vector<std::string> neighboursOfA) {
-        network = Dormant<Network>("network");
+        building.emplace();
+        network = ObjectWith<Network>("network");
         MultiLinerarLineDesignDesc a{"A", false, lines.at("A"), std::move(exitsOfA), std::move(neighboursOfA)};
         std::vector<MultiLinerarLineDesignDesc> design{a};
         for (const char* id : {"B", "C", "D"}) design.push_back({id, false, lines.at(id), {}, {}});
@@ -63,6 +66,7 @@ protected:
     }
     engine::Vector3 At() const { return piece->transform()->position(); }
 
+    std::optional<engine::BuildScope> building;
     std::shared_ptr<game::AnimatorMovableSimpleData> data;
     std::map<std::string, ActionAnimatorTriggerMovableLinear*> lines;
     Network* network = nullptr;
@@ -74,7 +78,7 @@ protected:
     MultiLinearTest() { SetUpLines(); }
     void Start() {
         network->SetAnimatedActionObject(piece);
-        Wake(network);
+        building.reset();
         Step(dt);
     }
 };
@@ -153,7 +157,7 @@ protected:
         network->observingActionObject = false;
         network->mulLinearObjects.push_back(Record{piece, Range(0.0f, 0, 0), "A", nullptr, "", 0.0f});
         network->mulLinearObjects.push_back(Record{second, Range(0.5f, 0, 0), "C", nullptr, "", 0.0f});
-        Wake(network);
+        building.reset();
         Step(dt);
     }
     game::ActionObject* second = nullptr;

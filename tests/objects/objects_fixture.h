@@ -50,15 +50,6 @@ protected:
         go->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
         return go->AddComponent<game::ActionObject>();
     }
-    // A component on an inactive object, so that its fields are set before it wakes; call Wake after.
-    template <typename T>
-    static T* Dormant(const std::string& name) {
-        auto* go = engine::GameObject::Create(name);
-        go->SetActive(false);
-        return go->AddComponent<T>();
-    }
-    static void Wake(engine::Component* c) { c->gameObject()->SetActive(true); }
-
     // Grabs at the object's own position, as a press on it would.
     static void Grab(game::ActionObject* object) {
         const engine::Vector3 at = object->transform()->position();

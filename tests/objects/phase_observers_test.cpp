@@ -21,9 +21,9 @@ using engine::AnimationCurve;
 class PhaseObserverFixture : public objects_test::ObjectsFixture {
 protected:
     PhaseObserverFixture() {
-        dial = Dormant<game::ActionAnimatorTriggerMovableAngular>("dial");
+        engine::BuildScope scope;
+        dial = ObjectWith<game::ActionAnimatorTriggerMovableAngular>("dial");
         dial->SetEndAngle(100.0f);
-        Wake(dial);
         auto controller = engine::MakeAsset<engine::AnimatorController>("c");
         controller->layers = {{"Base", {{"Idle", 1.0f}, {"anim", 1.0f}}, 0, {}}};
         stateMachine = engine::GameObject::Create("lid")->AddComponent<engine::Animator>();
@@ -37,10 +37,10 @@ protected:
         end->SetPosition({1, 0, 0});
         end->SetRotation(engine::Quaternion::Euler(0, 90, 0));
     }
+    // Observers are built inside a scope, so that they wake with their fields set.
     template <typename T>
-    T* Observer() {
-        auto* o = Dormant<T>("observer");
-        return o;
+    static T* Observer() {
+        return ObjectWith<T>("observer");
     }
     void Phase(float p) { dial->SetCurrentAngle(100.0f * p); }
     float StateTime() const { return stateMachine->GetCurrentAnimatorStateInfo(0).normalizedTime; }
@@ -57,28 +57,34 @@ protected:
 TEST_F(PhaseObserverFixture, EachObserverMapsThePhaseAsItsKindSays) {
     const AnimationCurve curve = AnimationCurve::EaseInOut(0, 0, 1, 1);
     const float p = 0.2f;
-    auto* state = Observer<game::ObserveAndAnimateState>();
-    state->SetSimpleAnimator(dial);
-    state->SetObservingAnimator(stateMachine);
-    state->SetModificationCurve(curve);
-    auto* angle = Observer<game::ObserveAndSetAngleValueLinear>();
-    angle->SetSimpleAnimator(dial);
-    angle->SetObjectsToSet({target});
-    angle->SetEndingAngles({80, 0, 0});
-    angle->SetModificationCurve(curve);
-    auto* colour = Observer<game::ObserveAndSetColorRenderParam>();
-    colour->SimpleAnimator = dial;
-    colour->RendererToSet = renderer;
-    colour->MinColor = engine::Color::Black();
-    colour->ModificationCurve = curve;
-    auto* position = Observer<game::ObserveAndSetPositionObjectLinear>();
-    position->SetSimpleAnimator(dial);
-    position->SetObjectToSet(engine::GameObject::Create("slider")->transform());
-    position->SetStartTransform(start);
-    position->SetEndTransform(end);
-    position->SetModificationCurve(curve);
+    game::ObserveAndAnimateState* state = nullptr;
+    game::ObserveAndSetAngleValueLinear* angle = nullptr;
+    game::ObserveAndSetColorRenderParam* colour = nullptr;
+    game::ObserveAndSetPositionObjectLinear* position = nullptr;
+    {
+        engine::BuildScope scope;
+        state = Observer<game::ObserveAndAnimateState>();
+        state->SetSimpleAnimator(dial);
+        state->SetObservingAnimator(stateMachine);
+        state->SetModificationCurve(curve);
+        angle = Observer<game::ObserveAndSetAngleValueLinear>();
+        angle->SetSimpleAnimator(dial);
+        angle->SetObjectsToSet({target});
+        angle->SetEndingAngles({80, 0, 0});
+        angle->SetModificationCurve(curve);
+        colour = Observer<game::ObserveAndSetColorRenderParam>();
+        colour->SimpleAnimator = dial;
+        colour->RendererToSet = renderer;
+        colour->MinColor = engine::Color::Black();
+        colour->ModificationCurve = curve;
+        position = Observer<game::ObserveAndSetPositionObjectLinear>();
+        position->SetSimpleAnimator(dial);
+        position->SetObjectToSet(engine::GameObject::Create("slider")->transform());
+        position->SetStartTransform(start);
+        position->SetEndTransform(end);
+        position->SetModificationCurve(curve);
+    }
     for (game::BaseObserver* o : std::initializer_list<game::BaseObserver*>{state, angle, colour, position}) {
-        Wake(o);
         o->SetObserverActive(true);
     }
     Phase(p);
@@ -100,23 +106,24 @@ TEST_F(PhaseObserverFixture, EachObserverMapsThePhaseAsItsKindSays) {
 
 TEST_F(PhaseObserverFixture, OnlyTheFloatObserverGoesBeyondItsEndValue) {
     const AnimationCurve overshoot = AnimationCurve::Constant(0, 1, 1.2f);
-    auto* value = Observer<game::ObserveAndSetFloatRenderParam>();
-    value->SimpleAnimator = dial;
-    value->RendererToSet = renderer;
-    value->MinValue = 2.0f;
-    value->MaxValue = 4.0f;
-    value->ModificationCurve = overshoot;
-    value->SetStartObserverOnStart(true);
-    auto* position = Observer<game::ObserveAndSetPositionObjectLinear>();
-    position->SetSimpleAnimator(dial);
-    position->SetObjectToSet(target);
-    position->SetStartTransform(start);
-    position->SetEndTransform(end);
-    position->SetAngle(true);
-    position->SetModificationCurve(overshoot);
-    position->SetStartObserverOnStart(true);
-    Wake(value);
-    Wake(position);
+    {
+        engine::BuildScope scope;
+        auto* value = Observer<game::ObserveAndSetFloatRenderParam>();
+        value->SimpleAnimator = dial;
+        value->RendererToSet = renderer;
+        value->MinValue = 2.0f;
+        value->MaxValue = 4.0f;
+        value->ModificationCurve = overshoot;
+        value->SetStartObserverOnStart(true);
+        auto* position = Observer<game::ObserveAndSetPositionObjectLinear>();
+        position->SetSimpleAnimator(dial);
+        position->SetObjectToSet(target);
+        position->SetStartTransform(start);
+        position->SetEndTransform(end);
+        position->SetAngle(true);
+        position->SetModificationCurve(overshoot);
+        position->SetStartObserverOnStart(true);
+    }
     Step(dt);
     EXPECT_NEAR(material->GetFloat("_Boost"), 4.4f, 1e-5f);
     EXPECT_NEAR(target->position().x, 1.0f, 1e-6f);
@@ -125,12 +132,15 @@ TEST_F(PhaseObserverFixture, OnlyTheFloatObserverGoesBeyondItsEndValue) {
 
 TEST_F(PhaseObserverFixture, AnAxisThatIsNotDrivenKeepsItsAngle) {
     target->SetLocalEulerAngles({0, 30, 0});
-    auto* angle = Observer<game::ObserveAndSetAngleValueLinear>();
-    angle->SetSimpleAnimator(dial);
-    angle->SetObjectsToSet({target, nullptr});
-    angle->SetEndingAngles({40, 70, 20});
-    angle->SetUseY(false);
-    Wake(angle);
+    game::ObserveAndSetAngleValueLinear* angle = nullptr;
+    {
+        engine::BuildScope scope;
+        angle = Observer<game::ObserveAndSetAngleValueLinear>();
+        angle->SetSimpleAnimator(dial);
+        angle->SetObjectsToSet({target, nullptr});
+        angle->SetEndingAngles({40, 70, 20});
+        angle->SetUseY(false);
+    }
     angle->SetObserverActive(true);
     Phase(0.5f);
     Step(dt);
@@ -145,13 +155,16 @@ TEST_F(PhaseObserverFixture, AnAxisThatIsNotDrivenKeepsItsAngle) {
 }
 
 TEST_F(PhaseObserverFixture, TheStateMachineStandsStillWhileDrivenAndACustomPhaseLetsItPlay) {
-    auto* state = Observer<game::ObserveAndAnimateState>();
-    state->SetSimpleAnimator(dial);
-    state->SetObservingAnimator(stateMachine);
-    state->SetStartObserverOnStart(true);
-    state->SetStateName("");
-    EXPECT_EQ(state->StateName(), "anim");
-    Wake(state);
+    game::ObserveAndAnimateState* state = nullptr;
+    {
+        engine::BuildScope scope;
+        state = Observer<game::ObserveAndAnimateState>();
+        state->SetSimpleAnimator(dial);
+        state->SetObservingAnimator(stateMachine);
+        state->SetStartObserverOnStart(true);
+        state->SetStateName("");
+        EXPECT_EQ(state->StateName(), "anim");
+    }
     Step(dt);
     EXPECT_EQ(stateMachine->speed(), 0.0f);
     state->SetObserverActive(false);
@@ -163,11 +176,14 @@ TEST_F(PhaseObserverFixture, TheStateMachineStandsStillWhileDrivenAndACustomPhas
 }
 
 TEST_F(PhaseObserverFixture, TheOwnCopyLeavesTheSharedMaterialAlone) {
-    auto* colour = Observer<game::ObserveAndSetColorRenderParam>();
-    colour->RendererToSet = renderer;
-    colour->UseSharedMaterial = false;
-    colour->MinColor = engine::Color::Black();
-    Wake(colour);
+    game::ObserveAndSetColorRenderParam* colour = nullptr;
+    {
+        engine::BuildScope scope;
+        colour = Observer<game::ObserveAndSetColorRenderParam>();
+        colour->RendererToSet = renderer;
+        colour->UseSharedMaterial = false;
+        colour->MinColor = engine::Color::Black();
+    }
     Step(dt);
     colour->setObserverByCustomPhase(0.25f);
     EXPECT_TRUE(renderer->HasOwnCopy(0));
@@ -176,17 +192,20 @@ TEST_F(PhaseObserverFixture, TheOwnCopyLeavesTheSharedMaterialAlone) {
 }
 
 TEST_F(PhaseObserverFixture, TwoAnimatorsColourOnlyInsideAModifierWhoseObjectIsActive) {
-    auto* second = Dormant<game::ActionAnimatorTriggerMovableAngular>("second");
-    second->SetEndAngle(100.0f);
-    Wake(second);
-    auto* colour = Observer<game::ObserveTwoAnimAndSetColorRenderParam>();
-    colour->FirstSimpleAnimator = dial;
-    colour->SecondSimpleAnimator = second;
-    colour->RendererToSet = renderer;
-    colour->MinColor = engine::Color::Black();
-    colour->SetStartObserverOnStart(true);
+    game::ActionAnimatorTriggerMovableAngular* second = nullptr;
+    game::ObserveTwoAnimAndSetColorRenderParam* colour = nullptr;
+    {
+        engine::BuildScope scope;
+        second = ObjectWith<game::ActionAnimatorTriggerMovableAngular>("second");
+        second->SetEndAngle(100.0f);
+        colour = Observer<game::ObserveTwoAnimAndSetColorRenderParam>();
+        colour->FirstSimpleAnimator = dial;
+        colour->SecondSimpleAnimator = second;
+        colour->RendererToSet = renderer;
+        colour->MinColor = engine::Color::Black();
+        colour->SetStartObserverOnStart(true);
+    }
     auto* go = engine::GameObject::Create("enabler");
-    Wake(colour);
     Phase(0.5f);
     struct Case {
         float p2;

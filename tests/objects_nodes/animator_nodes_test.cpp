@@ -38,7 +38,8 @@ protected:
         other = Dial("other");
     }
     game::ActionAnimatorTriggerMovableAngular* Dial(const std::string& name) {
-        auto* d = Dormant<game::ActionAnimatorTriggerMovableAngular>(name);
+        engine::BuildScope scope;
+        auto* d = ObjectWith<game::ActionAnimatorTriggerMovableAngular>(name);
         d->SetCompID(MakeID(name));
         d->SetEndAngle(100.0f);
         auto* pivot = engine::GameObject::Create(name + "Pivot")->transform();
@@ -46,7 +47,6 @@ protected:
         d->SetAnimatedActionObject(MakeActionObject(name + "Wheel", {0, 0, 1}, pivot));
         d->SetAnimatorData_MovableAngular(tuning);
         d->SetAnimatorData_MovableSimple(tuning);
-        Wake(d);
         return d;
     }
     // A node reached by the signal "run", with probes "S1" and "S2" on its outputs.
@@ -231,10 +231,11 @@ TEST_F(AnimatorNodesTest, ReceiversAreEditedUntilAnUnresolvedEntry) {
 
     // The input plane of the same object.
     auto marker = Node<game::ActionObjectInputPlaneMarkerLogicNode>();
-    auto* markerObject = Dormant<game::IdentifiableComponent>("marker");
-    markerObject->SetCompID(MakeID("marker"));
-    auto* planeMarker = markerObject->gameObject()->AddComponent<game::InputPlaneMarker>();
-    Wake(markerObject);
+    auto* planeMarker = engine::Built([] {
+        auto* markerObject = ObjectWith<game::IdentifiableComponent>("marker");
+        markerObject->SetCompID(MakeID("marker"));
+        return markerObject->gameObject()->AddComponent<game::InputPlaneMarker>();
+    });
     marker->SetActionObjectID(boxId);
     marker->SetInputPlaneMarkerObjectID(MakeID("marker"));
     ClearJournal();
@@ -246,18 +247,21 @@ TEST_F(AnimatorNodesTest, ReceiversAreEditedUntilAnUnresolvedEntry) {
 }
 
 TEST_F(AnimatorNodesTest, ObserverNodesSwitchAndForceObservers) {
-    auto* deltaHost = Dormant<game::IdentifiableComponent>("deltaHost");
-    deltaHost->SetCompID(MakeID("delta"));
-    auto* delta = deltaHost->gameObject()->AddComponent<game::ObserveDeltaAndAnimateState>();
-    delta->SetSimpleAnimator(dial);
-    auto* angleHost = Dormant<game::IdentifiableComponent>("angleHost");
-    angleHost->SetCompID(MakeID("angle"));
-    auto* angle = angleHost->gameObject()->AddComponent<game::ObserveAndSetAngleValueLinear>();
+    game::ObserveDeltaAndAnimateState* delta = nullptr;
+    game::ObserveAndSetAngleValueLinear* angle = nullptr;
     auto* flap = engine::GameObject::Create("flap")->transform();
-    angle->SetObjectsToSet({flap});
-    angle->SetEndingAngles({0, 0, 50});
-    Wake(deltaHost);
-    Wake(angleHost);
+    {
+        engine::BuildScope scope;
+        auto* deltaHost = ObjectWith<game::IdentifiableComponent>("deltaHost");
+        deltaHost->SetCompID(MakeID("delta"));
+        delta = deltaHost->gameObject()->AddComponent<game::ObserveDeltaAndAnimateState>();
+        delta->SetSimpleAnimator(dial);
+        auto* angleHost = ObjectWith<game::IdentifiableComponent>("angleHost");
+        angleHost->SetCompID(MakeID("angle"));
+        angle = angleHost->gameObject()->AddComponent<game::ObserveAndSetAngleValueLinear>();
+        angle->SetObjectsToSet({flap});
+        angle->SetEndingAngles({0, 0, 50});
+    }
     Step(dt);
 
     auto state = Node<game::ObserverStateLogicNode>();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/build_scope.h"
 #include "engine/game_object.h"
 #include "logic/verifiers/custom_signal_event_verifier.h"
 #include "player/camera/camera_data.h"
@@ -23,11 +24,12 @@ protected:
         templates->SetActive(false);
         key = MakeItem("key", 40.0f, 20.0f);
         lamp = MakeItem("lamp", 100.0f, 5.0f);
-        auto* go = engine::GameObject::Create("Inventory");
-        go->SetActive(false);
-        inventory = go->AddComponent<game::InventoryManager>();
-        inventory->SetAvailableItems({key, lamp});
-        go->SetActive(true);
+        {
+            engine::BuildScope scope;
+            auto* go = engine::GameObject::Create("Inventory");
+            inventory = go->AddComponent<game::InventoryManager>();
+            inventory->SetAvailableItems({key, lamp});
+        }
         BeforeStartUp();
         StartUp();
         TakeJournal();

@@ -91,15 +91,16 @@ protected:
         r.stage->SetStageLightData(lightData);
         graph->Stages().push_back(r.stage);
 
-        auto* go = engine::GameObject::Create(name);
-        go->SetActive(false);
-        r.handler = go->AddComponent<game::GraphicalLogicHandler>();
-        r.control = go->AddComponent<game::StageControl>();
-        r.control->SetControledStage(r.stage);
-        r.control->SetSingleObject(go->transform());
-        r.id = MakeID(name);
-        r.control->SetCompID(r.id);
-        go->SetActive(true);
+        {
+            engine::BuildScope scope;
+            auto* go = engine::GameObject::Create(name);
+            r.handler = go->AddComponent<game::GraphicalLogicHandler>();
+            r.control = go->AddComponent<game::StageControl>();
+            r.control->SetControledStage(r.stage);
+            r.control->SetSingleObject(go->transform());
+            r.id = MakeID(name);
+            r.control->SetCompID(r.id);
+        }
         r.graph = engine::MakeAsset<game::LogicGraph>(name + " graph");
         r.handler->LogicGraphs().push_back(r.graph);
         Journal(r, game::InternalCallEnum::StageEnter, "enter " + name);

@@ -21,41 +21,42 @@ using Network = game::ActionAnimatorMultiLinearMultiActionObject;
 class BoardTest : public puzzles_test::LineNetworkFixture {
 protected:
     BoardTest() {
-        auto v = AddVerifier<game::CustomSignalEventVerifier>();
-        v->SetCustomSignal("board_done");
-        Connect(v, Probe("board_done"));
-        Line("S1", {-1, 0.5f, 10}, {0, 0, 10});
-        Line("S2", {-1, -0.5f, 10}, {0, 0, 10});
-        Line("B", {0, 0, 10}, {0.5f, 0, 10})->SetImmediateTriggers({Range(0.5f, 0.5f, 0.5f)});
-        Line("F1", {0.5f, 0, 10}, {1, 0.5f, 10})->SetImmediateTriggers({Range(1.0f, 0.0f, 0.1f)});
-        Line("F2", {0.5f, 0, 10}, {1, -0.5f, 10})->SetImmediateTriggers({Range(1.0f, 0.0f, 0.1f)});
-        p1 = MakePiece("P1", {-1, 0.5f, 10});
-        p2 = MakePiece("P2", {-1, -0.5f, 10});
-        auto* switches = engine::GameObject::Create("switches")->transform();
-        for (auto** s : {&s1, &s2}) {
-            *s = engine::GameObject::Create("switch")->transform();
-            (*s)->SetParent(switches, false);
-        }
-        network = Dormant<Network>("network");
-        network->SetDesignLines({{"S1", false, lines["S1"], {ExitAtEnd("B")}, {"B"}},
-                                 {"S2", false, lines["S2"], {ExitAtEnd("B")}, {"B"}},
-                                 {"B", false, lines["B"], {ExitAtEnd("F1"), ExitAtEnd("F2")}, {"F1", "F2"}},
-                                 {"F1", true, lines["F1"], {}, {}},
-                                 {"F2", true, lines["F2"], {}, {}}});
-        network->SetStartingLineID("S1");
-        network->observingActionObject = false;
-        network->mulLinearObjects = {{p1, Range(0.0f), "S1", nullptr, "", 0.0f}, {p2, Range(0.0f), "S2", nullptr, "", 0.0f}};
-        Wake(network);
-        for (auto* p : {p1, p2}) p->RecieverAnimators().emplace_back(network);
+        {
+            engine::BuildScope scope;
+            auto v = AddVerifier<game::CustomSignalEventVerifier>();
+            v->SetCustomSignal("board_done");
+            Connect(v, Probe("board_done"));
+            Line("S1", {-1, 0.5f, 10}, {0, 0, 10});
+            Line("S2", {-1, -0.5f, 10}, {0, 0, 10});
+            Line("B", {0, 0, 10}, {0.5f, 0, 10})->SetImmediateTriggers({Range(0.5f, 0.5f, 0.5f)});
+            Line("F1", {0.5f, 0, 10}, {1, 0.5f, 10})->SetImmediateTriggers({Range(1.0f, 0.0f, 0.1f)});
+            Line("F2", {0.5f, 0, 10}, {1, -0.5f, 10})->SetImmediateTriggers({Range(1.0f, 0.0f, 0.1f)});
+            p1 = MakePiece("P1", {-1, 0.5f, 10});
+            p2 = MakePiece("P2", {-1, -0.5f, 10});
+            auto* switches = engine::GameObject::Create("switches")->transform();
+            for (auto** s : {&s1, &s2}) {
+                *s = engine::GameObject::Create("switch")->transform();
+                (*s)->SetParent(switches, false);
+            }
+            network = ObjectWith<Network>("network");
+            network->SetDesignLines({{"S1", false, lines["S1"], {ExitAtEnd("B")}, {"B"}},
+                                     {"S2", false, lines["S2"], {ExitAtEnd("B")}, {"B"}},
+                                     {"B", false, lines["B"], {ExitAtEnd("F1"), ExitAtEnd("F2")}, {"F1", "F2"}},
+                                     {"F1", true, lines["F1"], {}, {}},
+                                     {"F2", true, lines["F2"], {}, {}}});
+            network->SetStartingLineID("S1");
+            network->observingActionObject = false;
+            network->mulLinearObjects = {{p1, Range(0.0f), "S1", nullptr, "", 0.0f}, {p2, Range(0.0f), "S2", nullptr, "", 0.0f}};
+            for (auto* p : {p1, p2}) p->RecieverAnimators().emplace_back(network);
 
-        minigame = Dormant<CH3_BoardMiniGame>("board");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("board_done");
-        minigame->SetMultiLinearAnim(network);
-        minigame->SetBeforeFinish_1(Range(1.0f, 0.0f, 0.2f));
-        minigame->SetSwitchComp({{p1, s1, lines["F1"], lines["B"], "F1", nullptr, false},
-                                 {p2, s2, lines["F2"], lines["B"], "F2", nullptr, false}});
-        Wake(minigame);
+            minigame = ObjectWith<CH3_BoardMiniGame>("board");
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("board_done");
+            minigame->SetMultiLinearAnim(network);
+            minigame->SetBeforeFinish_1(Range(1.0f, 0.0f, 0.2f));
+            minigame->SetSwitchComp({{p1, s1, lines["F1"], lines["B"], "F1", nullptr, false},
+                                     {p2, s2, lines["F2"], lines["B"], "F2", nullptr, false}});
+        }
         Frames(1);
     }
 

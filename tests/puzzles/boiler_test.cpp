@@ -45,59 +45,60 @@ protected:
     static constexpr int kOrder[] = {2, 0, 3, 1};
 
     BoilerTest() {
-        ProbeSignals({"BoilerInit", "resetPipes", "tube0", "tube1", "tube2", "tube3", "boiler_solved"});
-        RecordSounds();
-        tuning = TurnTuning();
-        pump = MakeTurnable("pump", {-3, -1.5f, 10}, 0.0f, 90.0f, tuning);
-        pump.animator->SetSnaps({Range(0.0f, 1.0f, 0.0f)});
-        needle = engine::GameObject::Create("needle")->transform();
-        ring = StateMachine("gate ring", {"Turn"});
-        glowMaterial = engine::MakeAsset<engine::Material>("pipe glow");
-        std::vector<CH6_BoilerMGActionAnimator::GasTube> tubes;
-        for (int i = 0; i < 4; ++i) {
-            const std::string n = "tube" + std::to_string(i);
-            levers.push_back(MakeTurnable(n + " lever", {-1.5f + static_cast<float>(i), 1.0f, 10}, 0.0f, 60.0f, tuning, 0.4f));
-            levers[i].animator->SetImmediateTriggers({Range(1.0f, 0.0f, 0.1f)});
-            levers[i].animator->SetSnaps({Range(0.0f, 1.0f, 0.0f)});
-            levers[i].knob->RecieverAnimators().emplace_back(levers[i].animator);
-            CH6_BoilerMGActionAnimator::GasTube t;
-            t.GasTubeAnimator = StateMachine(n + " column", {"GasPumping", "GasFire", "Cooldown"});
-            t.GasTubeAnimator->SetSpeed(0.0f);  // the column shows the time it was put at
-            t.CorrectSequenceNumber = kOrder[i];
-            t.IgniterActionObject = levers[i].knob;
-            t.IgniterAnimator = levers[i].animator;
-            t.CustomSignalOnCorrectSequence = "tube" + std::to_string(kOrder[i]);
-            t.PipeAnimator = StateMachine(n + " pipe", {"Flow"});
-            t.PipeBlastA = StateMachine(n + " blast A", {"Def", "FireUp"});
-            t.PipeBlastB = StateMachine(n + " blast B", {"Def", "FireUp"});
-            auto* glow = engine::GameObject::Create(n + " pipe part")->AddComponent<engine::Renderer>();
-            glow->SetSharedMaterial(glowMaterial);
-            t.pipeHotPartA = glow;
-            t.ParticleMotor1 = engine::GameObject::Create(n + " motor")->AddComponent<engine::ParticleSystem>();
-            t.IgniterSparks = engine::GameObject::Create(n + " sparks")->AddComponent<engine::ParticleSystem>();
-            tubes.push_back(t);
+        {
+            engine::BuildScope scope;
+            ProbeSignals({"BoilerInit", "resetPipes", "tube0", "tube1", "tube2", "tube3", "boiler_solved"});
+            RecordSounds();
+            tuning = TurnTuning();
+            pump = MakeTurnable("pump", {-3, -1.5f, 10}, 0.0f, 90.0f, tuning);
+            pump.animator->SetSnaps({Range(0.0f, 1.0f, 0.0f)});
+            needle = engine::GameObject::Create("needle")->transform();
+            ring = StateMachine("gate ring", {"Turn"});
+            glowMaterial = engine::MakeAsset<engine::Material>("pipe glow");
+            std::vector<CH6_BoilerMGActionAnimator::GasTube> tubes;
+            for (int i = 0; i < 4; ++i) {
+                const std::string n = "tube" + std::to_string(i);
+                levers.push_back(MakeTurnable(n + " lever", {-1.5f + static_cast<float>(i), 1.0f, 10}, 0.0f, 60.0f, tuning, 0.4f));
+                levers[i].animator->SetImmediateTriggers({Range(1.0f, 0.0f, 0.1f)});
+                levers[i].animator->SetSnaps({Range(0.0f, 1.0f, 0.0f)});
+                levers[i].knob->RecieverAnimators().emplace_back(levers[i].animator);
+                CH6_BoilerMGActionAnimator::GasTube t;
+                t.GasTubeAnimator = StateMachine(n + " column", {"GasPumping", "GasFire", "Cooldown"});
+                t.GasTubeAnimator->SetSpeed(0.0f);  // the column shows the time it was put at
+                t.CorrectSequenceNumber = kOrder[i];
+                t.IgniterActionObject = levers[i].knob;
+                t.IgniterAnimator = levers[i].animator;
+                t.CustomSignalOnCorrectSequence = "tube" + std::to_string(kOrder[i]);
+                t.PipeAnimator = StateMachine(n + " pipe", {"Flow"});
+                t.PipeBlastA = StateMachine(n + " blast A", {"Def", "FireUp"});
+                t.PipeBlastB = StateMachine(n + " blast B", {"Def", "FireUp"});
+                auto* glow = engine::GameObject::Create(n + " pipe part")->AddComponent<engine::Renderer>();
+                glow->SetSharedMaterial(glowMaterial);
+                t.pipeHotPartA = glow;
+                t.ParticleMotor1 = engine::GameObject::Create(n + " motor")->AddComponent<engine::ParticleSystem>();
+                t.IgniterSparks = engine::GameObject::Create(n + " sparks")->AddComponent<engine::ParticleSystem>();
+                tubes.push_back(t);
+            }
+            boiler = ObjectWith<CH6_BoilerMGActionAnimator>("boiler");
+            boiler->SetCompID(MakeID("boiler"));
+            boiler->SetMgEndLogicHandlerID(handler->CompID());
+            boiler->SetLogicHandlerIDForCustomSignals(handler->CompID());
+            boiler->SetMgEndSignalValue("boiler_solved");
+            boiler->SetPumpActionObject(pump.knob);
+            boiler->SetPumpAnimator(pump.animator);
+            observer = ObjectWith<game::BaseObserver>("pump observer");
+            boiler->SetPumpObserver(observer);
+            boiler->SetGasTubes(tubes);
+            boiler->FinishedSequenceNumber = 3;
+            boiler->GasFireAnimClip = engine::MakeAsset<engine::AnimationClip>("GasFire", "GasFire", 1.0f);
+            boiler->PressureNeedleObject = needle;
+            boiler->PressureNeedleHigest = {0, 0, -90};
+            boiler->GateRing = ring;
+            for (const char* s : {"spark A", "spark B"})
+                boiler->FrictionParticles.emplace_back(engine::GameObject::Create(s)->AddComponent<engine::ParticleSystem>());
+            pump.knob->RecieverAnimators().emplace_back(pump.animator);
+            pump.knob->RecieverAnimators().emplace_back(boiler);
         }
-        boiler = Dormant<CH6_BoilerMGActionAnimator>("boiler");
-        boiler->SetCompID(MakeID("boiler"));
-        boiler->SetMgEndLogicHandlerID(handler->CompID());
-        boiler->SetLogicHandlerIDForCustomSignals(handler->CompID());
-        boiler->SetMgEndSignalValue("boiler_solved");
-        boiler->SetPumpActionObject(pump.knob);
-        boiler->SetPumpAnimator(pump.animator);
-        observer = Dormant<game::BaseObserver>("pump observer");
-        Wake(observer);
-        boiler->SetPumpObserver(observer);
-        boiler->SetGasTubes(tubes);
-        boiler->FinishedSequenceNumber = 3;
-        boiler->GasFireAnimClip = engine::MakeAsset<engine::AnimationClip>("GasFire", "GasFire", 1.0f);
-        boiler->PressureNeedleObject = needle;
-        boiler->PressureNeedleHigest = {0, 0, -90};
-        boiler->GateRing = ring;
-        for (const char* s : {"spark A", "spark B"})
-            boiler->FrictionParticles.emplace_back(engine::GameObject::Create(s)->AddComponent<engine::ParticleSystem>());
-        Wake(boiler);
-        pump.knob->RecieverAnimators().emplace_back(pump.animator);
-        pump.knob->RecieverAnimators().emplace_back(boiler);
         Frames(1);
         boiler->MinigameEnter();
     }

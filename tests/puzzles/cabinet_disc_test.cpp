@@ -25,69 +25,69 @@ using logic_test::Lines;
 class CabinetDiscTest : public puzzles_test::LineNetworkFixture {
 protected:
     CabinetDiscTest() {
-        for (const char* s : {"tile_ok", "tile_wrong", "disc_solved"}) {
-            auto v = AddVerifier<game::CustomSignalEventVerifier>();
-            v->SetCustomSignal(s);
-            Connect(v, Probe(s));
+        {
+            engine::BuildScope scope;
+            for (const char* s : {"tile_ok", "tile_wrong", "disc_solved"}) {
+                auto v = AddVerifier<game::CustomSignalEventVerifier>();
+                v->SetCustomSignal(s);
+                Connect(v, Probe(s));
+            }
+            discData = engine::MakeAsset<game::AnimatorMovableAngularData>("disc tuning");
+            discData->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+            discData->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+            discData->SetMinimalMovement(0.001f);
+            discData->SetMinimalSnappingMovement(0.001f);
+
+            tilesParent = engine::GameObject::Create("tiles")->transform();
+            pivot = engine::GameObject::Create("disc")->transform();
+            pivot->SetPosition({0, 0, 10});
+            knob = MakePiece("knob", {0, 0.8f, 10}, 0.2f, pivot);
+            disc = ObjectWith<game::ActionAnimatorTriggerMovableAngular>("discAnimator");
+            disc->SetAnimationPivot(pivot);
+            disc->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
+            disc->SetAnimatedActionObject(knob);
+            disc->SetAnimatorData_MovableAngular(discData);
+            disc->SetAnimatorData_MovableSimple(discData);
+            disc->SetStartAngle(0.0f);
+            disc->SetEndAngle(180.0f);
+            disc->SetSnaps({Range(0.0f, 0.5f, 0.0f), Range(1.0f, 0.0f, 0.5f)});
+
+            Line("E", {3, 0, 10}, {1, 0, 10});
+            Line("SE", {1, 0, 10}, {0.2f, 0, 10});
+            Line("W", {-3, 0, 10}, {-1, 0, 10});
+            Line("SW", {-1, 0, 10}, {-0.2f, 0, 10});
+            tile = MakePiece("tile", {2, 0, 10}, 0.2f, tilesParent);
+            network = ObjectWith<game::ActionAnimatorMultiLinear>("lines");
+            network->SetDesignLines({{"E", false, lines["E"], {Exit(1.0f, 0.1f, "SE")}, {"SE"}},
+                                     {"SE", false, lines["SE"], {}, {}},
+                                     {"W", false, lines["W"], {Exit(1.0f, 0.1f, "SW")}, {"SW"}},
+                                     {"SW", false, lines["SW"], {}, {}}});
+            network->SetStartingLineID("E");
+
+            minigame = ObjectWith<CH2_CabinetDisc_MG_ActionAnimator>("cabinet");
+            minigame->SetCompID(MakeID("cabinet_1"));
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetLogicHandlerIDForCustomSignals(handler->CompID());
+            minigame->SetMgEndSignalValue("disc_solved");
+            minigame->SetTilesMultilinearAnimator(network);
+            minigame->SetDiscActionObject(knob);
+            minigame->SetDiscAngularAnimator(disc);
+            minigame->SetDiscTransform(pivot);
+            minigame->SetTilesParentTransform(tilesParent);
+            minigame->SetAllDiscPositions({{"east", {Range(0.0f, 0.02f, 0.0f)}, "SE", "E", Range(0.85f)},
+                                           {"west", {Range(1.0f, 0.0f, 0.02f)}, "SW", "W", Range(0.85f)}});
+            game::CH2_CabinetDisc_MG_TileDesc t;
+            t.TileActionObject = tile;
+            t.LastMultilinearPart = "E";
+            t.LastMultilinearPhase = 0.5f;
+            t.CorrectList = {{"W", Range(0.5f, 0.1f, 0.1f)}};
+            t.CorrectGlobalZAngle = 180;
+            t.SignalToCorrect = "tile_ok";
+            t.SignalToInCorrect = "tile_wrong";
+            minigame->SetAllTiles({t});
+            knob->RecieverAnimators().emplace_back(minigame);
+            tile->RecieverAnimators().emplace_back(minigame);
         }
-        discData = engine::MakeAsset<game::AnimatorMovableAngularData>("disc tuning");
-        discData->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        discData->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        discData->SetMinimalMovement(0.001f);
-        discData->SetMinimalSnappingMovement(0.001f);
-
-        tilesParent = engine::GameObject::Create("tiles")->transform();
-        pivot = engine::GameObject::Create("disc")->transform();
-        pivot->SetPosition({0, 0, 10});
-        knob = MakePiece("knob", {0, 0.8f, 10}, 0.2f, pivot);
-        disc = Dormant<game::ActionAnimatorTriggerMovableAngular>("discAnimator");
-        disc->SetAnimationPivot(pivot);
-        disc->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
-        disc->SetAnimatedActionObject(knob);
-        disc->SetAnimatorData_MovableAngular(discData);
-        disc->SetAnimatorData_MovableSimple(discData);
-        disc->SetStartAngle(0.0f);
-        disc->SetEndAngle(180.0f);
-        disc->SetSnaps({Range(0.0f, 0.5f, 0.0f), Range(1.0f, 0.0f, 0.5f)});
-        Wake(disc);
-
-        Line("E", {3, 0, 10}, {1, 0, 10});
-        Line("SE", {1, 0, 10}, {0.2f, 0, 10});
-        Line("W", {-3, 0, 10}, {-1, 0, 10});
-        Line("SW", {-1, 0, 10}, {-0.2f, 0, 10});
-        tile = MakePiece("tile", {2, 0, 10}, 0.2f, tilesParent);
-        network = Dormant<game::ActionAnimatorMultiLinear>("lines");
-        network->SetDesignLines({{"E", false, lines["E"], {Exit(1.0f, 0.1f, "SE")}, {"SE"}},
-                                 {"SE", false, lines["SE"], {}, {}},
-                                 {"W", false, lines["W"], {Exit(1.0f, 0.1f, "SW")}, {"SW"}},
-                                 {"SW", false, lines["SW"], {}, {}}});
-        network->SetStartingLineID("E");
-        Wake(network);
-
-        minigame = Dormant<CH2_CabinetDisc_MG_ActionAnimator>("cabinet");
-        minigame->SetCompID(MakeID("cabinet_1"));
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetLogicHandlerIDForCustomSignals(handler->CompID());
-        minigame->SetMgEndSignalValue("disc_solved");
-        minigame->SetTilesMultilinearAnimator(network);
-        minigame->SetDiscActionObject(knob);
-        minigame->SetDiscAngularAnimator(disc);
-        minigame->SetDiscTransform(pivot);
-        minigame->SetTilesParentTransform(tilesParent);
-        minigame->SetAllDiscPositions({{"east", {Range(0.0f, 0.02f, 0.0f)}, "SE", "E", Range(0.85f)},
-                                       {"west", {Range(1.0f, 0.0f, 0.02f)}, "SW", "W", Range(0.85f)}});
-        game::CH2_CabinetDisc_MG_TileDesc t;
-        t.TileActionObject = tile;
-        t.LastMultilinearPart = "E";
-        t.LastMultilinearPhase = 0.5f;
-        t.CorrectList = {{"W", Range(0.5f, 0.1f, 0.1f)}};
-        t.CorrectGlobalZAngle = 180;
-        t.SignalToCorrect = "tile_ok";
-        t.SignalToInCorrect = "tile_wrong";
-        minigame->SetAllTiles({t});
-        Wake(minigame);
-        knob->RecieverAnimators().emplace_back(minigame);
-        tile->RecieverAnimators().emplace_back(minigame);
         Frames(1);
         minigame->MinigameEnter();
     }

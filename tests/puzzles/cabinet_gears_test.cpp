@@ -24,28 +24,31 @@ using logic_test::Lines;
 class CabinetGearsTest : public puzzles_test::TouchFixture {
 protected:
     CabinetGearsTest() {
-        auto done = AddVerifier<game::CustomSignalEventVerifier>();
-        done->SetCustomSignal("gears_solved");
-        Connect(done, Probe("gears_solved"));
-        tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("ring tuning");
-        tuning->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        tuning->SetInertia(game::NormalizedXYCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, 0.0f), 1.0f, 1.0f));
-        tuning->SetMinimalSnappingMovement(0.01f);
+        {
+            engine::BuildScope scope;
+            auto done = AddVerifier<game::CustomSignalEventVerifier>();
+            done->SetCustomSignal("gears_solved");
+            Connect(done, Probe("gears_solved"));
+            tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("ring tuning");
+            tuning->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+            tuning->SetInertia(game::NormalizedXYCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, 0.0f), 1.0f, 1.0f));
+            tuning->SetMinimalSnappingMovement(0.01f);
 
-        minigame = Dormant<CH2_CabinetGears_MG_ActionAnimator>("gears");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("gears_solved");
-        minigame->SetRingDescriptors({Ring("west", {-1, 0, 10}, 60.0f, 0.25f), Ring("east", {1, 0, 10}, -90.0f, 0.5f)});
-        Wake(minigame);
+            minigame = ObjectWith<CH2_CabinetGears_MG_ActionAnimator>("gears");
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("gears_solved");
+            minigame->SetRingDescriptors({Ring("west", {-1, 0, 10}, 60.0f, 0.25f), Ring("east", {1, 0, 10}, -90.0f, 0.5f)});
+        }
         Frames(1);
         minigame->MinigameEnter();
     }
 
     game::CH2_CabinetGears_MG_RingDesc Ring(const std::string& name, engine::Vector3 at, float speed, float correct) {
+        engine::BuildScope scope;
         auto* pivot = engine::GameObject::Create(name)->transform();
         pivot->SetPosition(at);
         game::ActionObject* piece = MakePiece(name + "Ring", at, 0.8f, pivot);
-        auto* animator = Dormant<game::ActionAnimatorTriggerMovableAngular>(name + "Animator");
+        auto* animator = ObjectWith<game::ActionAnimatorTriggerMovableAngular>(name + "Animator");
         animator->SetAnimationPivot(pivot);
         animator->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
         animator->SetLooped(true);
@@ -53,7 +56,6 @@ protected:
         animator->SetAnimatedActionObject(piece);
         animator->SetAnimatorData_MovableAngular(tuning);
         animator->SetAnimatorData_MovableSimple(tuning);
-        Wake(animator);
         piece->RecieverAnimators().emplace_back(minigame);
         game::CH2_CabinetGears_MG_RingDesc ring;
         ring.RingActionObjectCollider = piece->GetComponent<engine::Collider>();

@@ -21,33 +21,35 @@ const engine::Vector3 kAside{0, 2, 10};
 class CannonTest : public puzzles_test::TouchFixture {
 protected:
     CannonTest() {
-        ProbeSignals({"takeBall", "cannonLoaded", "cannonAlreadyLoaded", "dontNeedMoreGunpowder", "missingGunpowder"});
-        RecordSounds();
-        stages = engine::GameObject::Create("Stages")->AddComponent<game::StageManager>();
-        powder = MakePiece("gunpowder", kPowderHome);
-        ball = MakePiece("ball", kBallHome);
-        ball->gameObject()->AddComponent<engine::Renderer>();
-        mouth = MakeBox("mouth", kMouth, {0.4f, 0.4f, 0.4f});
-        mouth->SetEnabled(false);
-        rotator = MakeBox("rotator", {0, -3, 10}, {0.2f, 0.2f, 0.2f});
-        auto* start = engine::GameObject::Create("loadStart");
-        start->transform()->SetPosition(kMouth);
-        auto* end = engine::GameObject::Create("loadEnd");
-        end->transform()->SetPosition({2, 0, 10});
+        {
+            engine::BuildScope scope;
+            ProbeSignals({"takeBall", "cannonLoaded", "cannonAlreadyLoaded", "dontNeedMoreGunpowder", "missingGunpowder"});
+            RecordSounds();
+            stages = engine::GameObject::Create("Stages")->AddComponent<game::StageManager>();
+            powder = MakePiece("gunpowder", kPowderHome);
+            ball = MakePiece("ball", kBallHome);
+            ball->gameObject()->AddComponent<engine::Renderer>();
+            mouth = MakeBox("mouth", kMouth, {0.4f, 0.4f, 0.4f});
+            mouth->SetEnabled(false);
+            rotator = MakeBox("rotator", {0, -3, 10}, {0.2f, 0.2f, 0.2f});
+            auto* start = engine::GameObject::Create("loadStart");
+            start->transform()->SetPosition(kMouth);
+            auto* end = engine::GameObject::Create("loadEnd");
+            end->transform()->SetPosition({2, 0, 10});
 
-        cannon = Dormant<game::CH4_CannonsMiniGameActionAnimator>("cannon");
-        cannon->SetLogicHandlerIDForCustomSignals(handler->CompID());
-        cannon->GunPowderAO = powder;
-        cannon->GunPowderParticle = engine::GameObject::Create("powderDust")->AddComponent<engine::ParticleSystem>();
-        cannon->CannonBallAO = ball;
-        cannon->CannonBallLoadAnimationClip = std::make_shared<engine::AnimationClip>("load ball", 0.5f);
-        cannon->PlaceForParts = mouth;
-        cannon->LoadingCannonMAS = start;
-        cannon->LoadingCannonMAE = end;
-        cannon->LoadingDuration = 0.5f;
-        cannon->CannonRotator = rotator;
-        Wake(cannon);
-        for (game::ActionObject* piece : {powder, ball}) piece->RecieverAnimators().emplace_back(cannon);
+            cannon = ObjectWith<game::CH4_CannonsMiniGameActionAnimator>("cannon");
+            cannon->SetLogicHandlerIDForCustomSignals(handler->CompID());
+            cannon->GunPowderAO = powder;
+            cannon->GunPowderParticle = engine::GameObject::Create("powderDust")->AddComponent<engine::ParticleSystem>();
+            cannon->CannonBallAO = ball;
+            cannon->CannonBallLoadAnimationClip = std::make_shared<engine::AnimationClip>("load ball", 0.5f);
+            cannon->PlaceForParts = mouth;
+            cannon->LoadingCannonMAS = start;
+            cannon->LoadingCannonMAE = end;
+            cannon->LoadingDuration = 0.5f;
+            cannon->CannonRotator = rotator;
+            for (game::ActionObject* piece : {powder, ball}) piece->RecieverAnimators().emplace_back(cannon);
+        }
         Frames(1);
         cannon->MinigameEnter();
     }

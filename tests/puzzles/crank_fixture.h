@@ -22,6 +22,7 @@ namespace puzzles_test {
 class CrankRunFixture : public TouchFixture {
 protected:
     CrankRunFixture() {
+        engine::BuildScope scope;
         stages = engine::GameObject::Create("Stages")->AddComponent<game::StageManager>();
         tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("tuning");
         tuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
@@ -31,7 +32,6 @@ protected:
         crank = Angular("crank", {2, 0, 10}, 90.0f, &handle);
         crank->SetImmediateTriggers({Range(1.0f, 0.0f, 0.1f)});
         crank->SetSnaps({Range(0.0f, 1.0f, 0.0f)});
-        Wake(crank);
         pulledWatch = crank->ImmediateTriggerEvent.Subscribe([this](game::ActionAnimatorTriggerBase*) { pulled = true; });
     }
 
@@ -40,7 +40,7 @@ protected:
         auto* pivot = engine::GameObject::Create(name + "Pivot")->transform();
         pivot->SetPosition(at);
         *piece = MakePiece(name + "Piece", at + engine::Vector3(0, 0.8f, 0), 0.2f, pivot);
-        auto* a = Dormant<game::ActionAnimatorTriggerMovableAngular>(name);
+        auto* a = ObjectWith<game::ActionAnimatorTriggerMovableAngular>(name);
         a->SetAnimationPivot(pivot);
         a->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
         a->SetAnimatedActionObject(*piece);

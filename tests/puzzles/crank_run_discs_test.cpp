@@ -28,25 +28,29 @@ class AstroTest : public puzzles_test::CrankRunFixture {
 protected:
     AstroTest() {
         ProbeSignals({"astro_solved"});
-        disc = Angular("disc", {0, 0, 10}, 360.0f, &knob);
-        disc->SetLooped(true);
         finish0 = Range(0.0f, 0.02f, 0.0f);
         finish1 = Range(0.25f, 0.05f, 0.05f);
-        disc->SetSnaps({finish0, finish1});
-        Wake(disc);
+        disc = engine::Built([this] {
+            auto* d = Angular("disc", {0, 0, 10}, 360.0f, &knob);
+            d->SetLooped(true);
+            d->SetSnaps({finish0, finish1});
+            return d;
+        });
         slow = engine::GameObject::Create("slow selector");
         same = engine::GameObject::Create("same selector");
-        minigame = Dormant<CH5_AstroMiniGameBase>("astro");
-        minigame->SetCompID(MakeID("astro_1"));
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("astro_solved");
-        minigame->angularAnimatorDisc = disc;
-        minigame->angularAnimatorCrank = crank;
-        minigame->discFinishPI0 = finish0;
-        minigame->discFinishPI1 = finish1;
-        minigame->selectorsList = {{slow, 3, true}, {same, 1, false}};
-        minigame->collidersList = {knob->ActionObjectCollider(), handle->ActionObjectCollider()};
-        Wake(minigame);
+        {
+            engine::BuildScope scope;
+            minigame = ObjectWith<CH5_AstroMiniGameBase>("astro");
+            minigame->SetCompID(MakeID("astro_1"));
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("astro_solved");
+            minigame->angularAnimatorDisc = disc;
+            minigame->angularAnimatorCrank = crank;
+            minigame->discFinishPI0 = finish0;
+            minigame->discFinishPI1 = finish1;
+            minigame->selectorsList = {{slow, 3, true}, {same, 1, false}};
+            minigame->collidersList = {knob->ActionObjectCollider(), handle->ActionObjectCollider()};
+        }
         Frames(1);
     }
     // The knob from the top to the left: a quarter turn, settled in the second finish range.
@@ -174,10 +178,12 @@ TEST_F(AstroTest, TurnedOffOrDestroyedTheMinigameNoLongerListens) {
     PullCrank();
     EXPECT_FALSE(minigame->miniGameRunning());
 
-    auto* other = Dormant<CH5_AstroMiniGameBase>("astro 2");
-    other->angularAnimatorDisc = disc;
-    other->selectorsList = {{slow, 1, false}};
-    Wake(other);
+    auto* other = engine::Built([this] {
+        auto* mg = ObjectWith<CH5_AstroMiniGameBase>("astro 2");
+        mg->angularAnimatorDisc = disc;
+        mg->selectorsList = {{slow, 1, false}};
+        return mg;
+    });
     engine::DestroyImmediate(other->gameObject());
     disc->AddAngleToCurrentDeltaEvent(10.0f);  // no call into the destroyed minigame
     EXPECT_NEAR(SlowZ(), 0.0f, 0.05f);
@@ -188,25 +194,31 @@ class SecondPhaseTest : public puzzles_test::CrankRunFixture {
 protected:
     SecondPhaseTest() {
         ProbeSignals({"astro_solved"});
-        minigame = Dormant<CH5_AstroMiniGameSecondPhaseBase>("astro second");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("astro_solved");
-        minigame->angularAnimatorCrank = crank;
+        // The discs first and the minigame after them, so that it wakes and updates after them.
+        std::vector<CH5_AstroMiniGameSecondPhaseBase::CH5_AstroSelector> selectors;
+        game::CrankRunLock::Colliders colliders;
         const float durations[3] = {1.0f, 3.0f, 2.0f};
         for (int i = 0; i < 3; ++i) {
             game::ActionObject* piece = nullptr;
-            auto* d = Angular("disc" + std::to_string(i), {-3.0f + 2.0f * static_cast<float>(i), -3, 10}, 360.0f, &piece);
-            Wake(d);
+            auto* d = engine::Built([&] { return Angular("disc" + std::to_string(i), {-3.0f + 2.0f * static_cast<float>(i), -3, 10}, 360.0f, &piece); });
             discs[i] = d;
             CH5_AstroMiniGameSecondPhaseBase::CH5_AstroSelector entry;
             entry.angularAnimatorDisc = d;
             entry.DurationMovement = durations[i];
             entry.RotationDefaultAngle = 90.0f * static_cast<float>(i + 1);
             entry.snapPhase = Range(0.0f, 0.01f, 0.0f);
-            minigame->selectorsList.push_back(entry);
-            minigame->collidersList.emplace_back(piece->ActionObjectCollider());
+            selectors.push_back(entry);
+            colliders.emplace_back(piece->ActionObjectCollider());
         }
-        Wake(minigame);
+        minigame = engine::Built([&] {
+            auto* mg = ObjectWith<CH5_AstroMiniGameSecondPhaseBase>("astro second");
+            mg->SetMgEndLogicHandlerID(handler->CompID());
+            mg->SetMgEndSignalValue("astro_solved");
+            mg->angularAnimatorCrank = crank;
+            mg->selectorsList = selectors;
+            mg->collidersList = colliders;
+            return mg;
+        });
         Frames(1);
     }
     game::ActionAnimatorTriggerMovableAngular* discs[3] = {};

@@ -40,13 +40,14 @@ protected:
     // the part itself, or `receiver` alone when one is given.
     Dial MakeDial(const std::string& name, engine::Vector3 at, float startAngle, float endAngle,
                   game::ActionAnimatorTriggerMovableAngular::PhaseList snaps, game::ActionAnimatorBase* receiver = nullptr) {
+        engine::BuildScope scope;
         auto* pivot = engine::GameObject::Create(name + "Pivot")->transform();
         pivot->SetPosition(at);
         Dial d;
         d.pivot = at;
         d.startAngle = startAngle;
         d.knob = MakePiece(name + "Knob", at + engine::Vector3(0, Radius, 0), 0.2f, pivot);
-        d.animator = Dormant<game::ActionAnimatorTriggerMovableAngular>(name);
+        d.animator = ObjectWith<game::ActionAnimatorTriggerMovableAngular>(name);
         d.animator->SetAnimationPivot(pivot);
         d.animator->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
         d.animator->SetAnimatedActionObject(d.knob);
@@ -55,7 +56,6 @@ protected:
         d.animator->SetStartAngle(startAngle);
         d.animator->SetEndAngle(endAngle);
         d.animator->SetSnaps(std::move(snaps));
-        Wake(d.animator);
         d.knob->RecieverAnimators().emplace_back(receiver ? receiver : d.animator);
         return d;
     }

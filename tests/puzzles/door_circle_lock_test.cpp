@@ -30,30 +30,34 @@ protected:
     DoorCircleLockTest() {
         ProbeSignals({"door_open"});
         auto tuning = TurnTuning();
-        base = MakeTurnable("base", {0, 0, 10}, 0.0f, 360.0f, tuning, 2.4f, nullptr, false);
-        base.animator->SetLooped(true);
-        base.animator->SetSnaps({Range(0.0f, 1.0f / 6.0f), Range(1.0f / 3.0f, 1.0f / 6.0f, 1.0f / 6.0f),
-                                 Range(2.0f / 3.0f, 1.0f / 6.0f, 1.0f / 6.0f), Range(1.0f, 0.0f, 1.0f / 6.0f)});
-        Wake(base.animator);
+        {
+            engine::BuildScope scope;
+            base = MakeTurnable("base", {0, 0, 10}, 0.0f, 360.0f, tuning, 2.4f);
+            base.animator->SetLooped(true);
+            base.animator->SetSnaps({Range(0.0f, 1.0f / 6.0f), Range(1.0f / 3.0f, 1.0f / 6.0f, 1.0f / 6.0f),
+                                     Range(2.0f / 3.0f, 1.0f / 6.0f, 1.0f / 6.0f), Range(1.0f, 0.0f, 1.0f / 6.0f)});
+        }
         door = engine::GameObject::Create("door")->transform();
 
-        minigame = Dormant<Ch4_DoorCircleLockPuzzleMiniGameActionAnimator>("doorLock");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("door_open");
+        // The lock records are filled first and the minigame made after the locks, so that it wakes and
+        // updates after them.
+        Ch4_DoorLock ud, rd, ld;
         const struct {
             const char* name;
             float angle;
             Ch4_DoorLock* record;
             Shape inside, outside;
-        } positions[] = {{"UD", 90.0f, &minigame->doorUDLock, Shape::Hexagon, Shape::Circle},
-                         {"RD", 210.0f, &minigame->doorRDLock, Shape::Square, Shape::Star},
-                         {"LD", 330.0f, &minigame->doorLDLock, Shape::SquareWithLines, Shape::Triangle}};
+        } positions[] = {{"UD", 90.0f, &ud, Shape::Hexagon, Shape::Circle},
+                         {"RD", 210.0f, &rd, Shape::Square, Shape::Star},
+                         {"LD", 330.0f, &ld, Shape::SquareWithLines, Shape::Triangle}};
         for (const auto& p : positions) {
             const float a = p.angle * 3.14159265f / 180.0f;
             const engine::Vector3 at{1.2f * std::cos(a), 1.2f * std::sin(a), 10.0f};
-            Turnable lock = MakeTurnable(p.name, at, 0.0f, 240.0f, tuning, 0.4f, base.pivot, false);
-            lock.animator->SetSnaps({Range(0.0f, 0.25f), Range(0.5f, 0.25f, 0.25f), Range(1.0f, 0.0f, 0.25f)});
-            Wake(lock.animator);
+            Turnable lock = engine::Built([&] {
+                Turnable t = MakeTurnable(p.name, at, 0.0f, 240.0f, tuning, 0.4f, base.pivot);
+                t.animator->SetSnaps({Range(0.0f, 0.25f), Range(0.5f, 0.25f, 0.25f), Range(1.0f, 0.0f, 0.25f)});
+                return t;
+            });
             locks[p.name] = lock;
             auto* inside = engine::GameObject::Create(std::string(p.name) + "Inside")->transform();
             inside->SetPosition(at + engine::Vector3(0.1f, 0, 0));
@@ -66,23 +70,31 @@ protected:
             p.record->SetPhasesC({Range(1.0f, 0.0f, 0.02f)});
             p.record->SetAngularAnimator(lock.animator);
         }
-        minigame->baseLock.SetPhasesX({Range(0.0f, 0.01f), Range(1.0f, 0.0f, 0.01f)});
-        minigame->baseLock.SetPhasesY({Range(1.0f / 3.0f, 0.01f, 0.01f)});
-        minigame->baseLock.SetPhasesC({Range(2.0f / 3.0f, 0.01f, 0.01f)});
-        minigame->baseLock.SetAngularAnimator(base.animator);
-        minigame->basePhases = {Range(0.0f, 0.01f), Range(1.0f / 3.0f, 0.01f, 0.01f), Range(2.0f / 3.0f, 0.01f, 0.01f),
-                                Range(1.0f, 0.0f, 0.01f)};
-        minigame->lockPhases = {Range(0.0f, 0.02f), Range(0.5f, 0.02f, 0.02f), Range(1.0f, 0.0f, 0.02f)};
-        minigame->angularAnimatorDLBase = base.animator;
-        minigame->actionObjectBase = base.knob;
-        minigame->angularAnimatorUDLock = locks["UD"].animator;
-        minigame->actionObjectUDLock = locks["UD"].knob;
-        minigame->angularAnimatorRDLock = locks["RD"].animator;
-        minigame->actionObjectRDLock = locks["RD"].knob;
-        minigame->angularAnimatorLDLock = locks["LD"].animator;
-        minigame->actionObjectLDLock = locks["LD"].knob;
-        minigame->tempBaseTransform = door;
-        Wake(minigame);
+        minigame = engine::Built([&] {
+            auto* mg = ObjectWith<Ch4_DoorCircleLockPuzzleMiniGameActionAnimator>("doorLock");
+            mg->SetMgEndLogicHandlerID(handler->CompID());
+            mg->SetMgEndSignalValue("door_open");
+            mg->doorUDLock = ud;
+            mg->doorRDLock = rd;
+            mg->doorLDLock = ld;
+            mg->baseLock.SetPhasesX({Range(0.0f, 0.01f), Range(1.0f, 0.0f, 0.01f)});
+            mg->baseLock.SetPhasesY({Range(1.0f / 3.0f, 0.01f, 0.01f)});
+            mg->baseLock.SetPhasesC({Range(2.0f / 3.0f, 0.01f, 0.01f)});
+            mg->baseLock.SetAngularAnimator(base.animator);
+            mg->basePhases = {Range(0.0f, 0.01f), Range(1.0f / 3.0f, 0.01f, 0.01f), Range(2.0f / 3.0f, 0.01f, 0.01f),
+                              Range(1.0f, 0.0f, 0.01f)};
+            mg->lockPhases = {Range(0.0f, 0.02f), Range(0.5f, 0.02f, 0.02f), Range(1.0f, 0.0f, 0.02f)};
+            mg->angularAnimatorDLBase = base.animator;
+            mg->actionObjectBase = base.knob;
+            mg->angularAnimatorUDLock = locks["UD"].animator;
+            mg->actionObjectUDLock = locks["UD"].knob;
+            mg->angularAnimatorRDLock = locks["RD"].animator;
+            mg->actionObjectRDLock = locks["RD"].knob;
+            mg->angularAnimatorLDLock = locks["LD"].animator;
+            mg->actionObjectLDLock = locks["LD"].knob;
+            mg->tempBaseTransform = door;
+            return mg;
+        });
         base.knob->RecieverAnimators().emplace_back(minigame);
         for (auto& [name, lock] : locks) lock.knob->RecieverAnimators().emplace_back(minigame);
         Frames(1);

@@ -28,9 +28,10 @@ protected:
         home = engine::GameObject::Create("home")->transform();
         home->SetPosition(kHome);
     }
+    // Made inside engine::Built, so that the task wakes with its fields set.
     template <typename T>
     T* AddTask() {
-        T* task = Dormant<T>("task");
+        T* task = ObjectWith<T>("task");
         task->SetMgEndLogicHandlerID(handler->CompID());
         task->SetMgEndSignalValue("done");
         task->placeCollider = place;
@@ -41,7 +42,6 @@ protected:
         return task;
     }
     void Start(game::Base_MG_ActionAnimator* task) {
-        Wake(task);
         Frames(1);
         task->MinigameEnter();
     }
@@ -82,7 +82,7 @@ TEST_P(TestTubeDrop, DroppedOnThePlaceItStaysUntouchableElseItGoesBack) {
     const DropCase& c = GetParam();
     if (c.inFront == InFront::BBT) MakeBox("bar", {1, 0, 5}, {1, 1, 0.1f}, "BBT");
     if (c.inFront == InFront::OtherObject) MakeBox("wall", {1, 0, 5}, {1, 1, 0.1f});
-    Start(AddTask<game::CH3_TestTubeMove>());
+    Start(engine::Built([this] { return AddTask<game::CH3_TestTubeMove>(); }));
     Carry(c.releaseAt);
     EXPECT_EQ(piece->gameObject()->layer(), Layer("ActionObjects"));
     if (c.dropped) {
@@ -106,9 +106,12 @@ INSTANTIATE_TEST_SUITE_P(Drops, TestTubeDrop, ::testing::ValuesIn(kDrops),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DragAndDropFixture, TheHeldTubeFollowsTheFingerOnTheDragLayerAndEmptySoundsPlayNothing) {
-    auto* tube = AddTask<game::CH3_TestTubeMove>();
-    tube->initSound.clear();
-    tube->finishSound.clear();
+    auto* tube = engine::Built([this] {
+        auto* t = AddTask<game::CH3_TestTubeMove>();
+        t->initSound.clear();
+        t->finishSound.clear();
+        return t;
+    });
     Start(tube);
     Hold({0, 1, 10});
     EXPECT_NEAR(piece->transform()->position().x, 0.0f, 0.01f);
@@ -138,8 +141,11 @@ protected:
 };
 
 TEST_F(PrintPressFixture, TheBlanketScrollsCopyIsCarriedAndRemovedAfterEveryDrop) {
-    auto* press = AddPress<game::Achievement_PrintPressMovingScroll>();
-    press->blanketScroll = scroll;
+    auto* press = engine::Built([this] {
+        auto* p = AddPress<game::Achievement_PrintPressMovingScroll>();
+        p->blanketScroll = scroll;
+        return p;
+    });
     Start(press);
     Hold({0, 1, 10});
     engine::GameObject* copy = press->tmpBlanketScroll();
@@ -168,11 +174,14 @@ TEST_F(PrintPressFixture, TheBlanketScrollsCopyIsCarriedAndRemovedAfterEveryDrop
 TEST_F(PrintPressFixture, AFailedDropPutsThePrintedScrollBackOnThePress) {
     auto* original = engine::GameObject::Create("original");
     auto* shadow = engine::GameObject::Create("shadow");
-    auto* press = AddPress<game::Achievement_PrintPressMovingPrintedScroll>();
-    press->printedScroll = scroll;
-    press->originalScroll = original;
-    press->shadowOriginalScroll = shadow;
-    press->printedScrolls = {engine::GameObject::Create("stack0")};
+    auto* press = engine::Built([&] {
+        auto* p = AddPress<game::Achievement_PrintPressMovingPrintedScroll>();
+        p->printedScroll = scroll;
+        p->originalScroll = original;
+        p->shadowOriginalScroll = shadow;
+        p->printedScrolls = {engine::GameObject::Create("stack0")};
+        return p;
+    });
     Start(press);
     EXPECT_FALSE(press->printedScrolls[0]->activeSelf());
     Hold({1, 3, 10});
@@ -198,9 +207,12 @@ TEST_F(PrintPressFixture, TheStackGrowsByOnePerDropUpToTwentyOrTheObjectsThereAr
     };
     for (const Case& c : {Case{22, 21, 20}, Case{3, 4, 3}}) {
         SCOPED_TRACE(c.stackObjects);
-        auto* press = AddPress<game::Achievement_PrintPressMovingPrintedScroll>();
-        press->printedScroll = scroll;
-        for (int i = 0; i < c.stackObjects; ++i) press->printedScrolls.emplace_back(engine::GameObject::Create("stack"));
+        auto* press = engine::Built([&] {
+            auto* p = AddPress<game::Achievement_PrintPressMovingPrintedScroll>();
+            p->printedScroll = scroll;
+            for (int i = 0; i < c.stackObjects; ++i) p->printedScrolls.emplace_back(engine::GameObject::Create("stack"));
+            return p;
+        });
         Start(press);
         for (int i = 0; i < c.drops; ++i) Carry(kPlace);
         EXPECT_EQ(press->countPrintedScrolls(), c.shown);

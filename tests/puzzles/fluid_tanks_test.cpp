@@ -28,37 +28,39 @@ std::shared_ptr<engine::AnimatorController> ColumnController() {
 class FluidTanksTest : public puzzles_test::DialFixture {
 protected:
     FluidTanksTest() {
-        ProbeSignals({"tanks_solved"});
+        {
+            engine::BuildScope scope;
+            ProbeSignals({"tanks_solved"});
 
-        minigame = Dormant<CH6_TimeshiftFluidMGActionAnimator>("tanks");
-        up = MakeDial("up", {-2, 1, 10}, 0.0f, 90.0f, Steps(3));
-        down = MakeDial("down", {-2, -1, 10}, 0.0f, 90.0f, Steps(3));
-        valve = MakeDial("valve", {2, 0, 10}, 0.0f, 60.0f, {Range(0.0f, 1.0f, 0.0f)});
-        valve.animator->SetImmediateTriggers({Range(1.0f, 0.0f, 0.05f)});
-        for (const Dial* d : {&up, &down, &valve}) d->knob->RecieverAnimators().emplace_back(minigame);
-        minigame->UpSelector = up.knob;
-        minigame->UpSelectorAnimator = up.animator;
-        minigame->DownSelector = down.knob;
-        minigame->DownSelectorAnimator = down.animator;
-        minigame->ValveLever = valve.knob;
-        minigame->ValveLeverAnimator = valve.animator;
-        minigame->LeftSnap = Range(0.0f, 0.1f, 0.0f);
-        minigame->MidSnap = Range(0.5f, 0.1f, 0.1f);
-        minigame->RightSnap = Range(1.0f, 0.0f, 0.1f);
-        const int starts[3] = {7, 6, 0}, solutions[3] = {3, 0, 10};
-        CH6_TimeshiftFluidMGActionAnimator::TankTube* tanks[3] = {&minigame->LeftTube, &minigame->MidTube, &minigame->RightTube};
-        for (int i = 0; i < 3; ++i) {
-            auto* column = engine::GameObject::Create("column" + std::to_string(i))->AddComponent<engine::Animator>();
-            column->SetRuntimeAnimatorController(ColumnController());
-            column->SetSpeed(0.0f);
-            columns[i] = column;
-            tanks[i]->FluidColumn = column;
-            tanks[i]->StartingState = starts[i];
-            tanks[i]->CorrectSolution = solutions[i];
+            minigame = ObjectWith<CH6_TimeshiftFluidMGActionAnimator>("tanks");
+            up = MakeDial("up", {-2, 1, 10}, 0.0f, 90.0f, Steps(3));
+            down = MakeDial("down", {-2, -1, 10}, 0.0f, 90.0f, Steps(3));
+            valve = MakeDial("valve", {2, 0, 10}, 0.0f, 60.0f, {Range(0.0f, 1.0f, 0.0f)});
+            valve.animator->SetImmediateTriggers({Range(1.0f, 0.0f, 0.05f)});
+            for (const Dial* d : {&up, &down, &valve}) d->knob->RecieverAnimators().emplace_back(minigame);
+            minigame->UpSelector = up.knob;
+            minigame->UpSelectorAnimator = up.animator;
+            minigame->DownSelector = down.knob;
+            minigame->DownSelectorAnimator = down.animator;
+            minigame->ValveLever = valve.knob;
+            minigame->ValveLeverAnimator = valve.animator;
+            minigame->LeftSnap = Range(0.0f, 0.1f, 0.0f);
+            minigame->MidSnap = Range(0.5f, 0.1f, 0.1f);
+            minigame->RightSnap = Range(1.0f, 0.0f, 0.1f);
+            const int starts[3] = {7, 6, 0}, solutions[3] = {3, 0, 10};
+            CH6_TimeshiftFluidMGActionAnimator::TankTube* tanks[3] = {&minigame->LeftTube, &minigame->MidTube, &minigame->RightTube};
+            for (int i = 0; i < 3; ++i) {
+                auto* column = engine::GameObject::Create("column" + std::to_string(i))->AddComponent<engine::Animator>();
+                column->SetRuntimeAnimatorController(ColumnController());
+                column->SetSpeed(0.0f);
+                columns[i] = column;
+                tanks[i]->FluidColumn = column;
+                tanks[i]->StartingState = starts[i];
+                tanks[i]->CorrectSolution = solutions[i];
+            }
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("tanks_solved");
         }
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("tanks_solved");
-        Wake(minigame);
         Frames(1);
         minigame->MinigameEnter();
     }

@@ -50,59 +50,60 @@ TEST(GlobeFight, TheFightRuleGivesTheListedArmies) {
 class GlobeTest : public puzzles_test::TouchFixture {
 protected:
     GlobeTest() {
-        for (const char* s : {"north_won", "east_won"}) {
-            auto v = AddVerifier<game::CustomSignalEventVerifier>();
-            v->SetCustomSignal(s);
-            Connect(v, Probe(s));
-        }
-        tuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("line tuning");
-        tuning->SetSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
-        tuning->SetMinimalMovement(0.001f);
-        tower = MakePiece("tower", {0, 0, 10});
-        auto* toNorth = Line("north", {0, 2, 10});
-        auto* toEast = Line("east", {2, 0, 10});
-        lines = Dormant<game::ActionAnimatorMultiLinear>("home lines");
-        auto* toNowhere = Line("nowhere", {-2, 0, 10});
-        lines->SetDesignLines({{"north", false, toNorth, ExitsTo({toEast, toNowhere}), {"east", "nowhere"}},
-                               {"east", false, toEast, ExitsTo({toNorth, toNowhere}), {"north", "nowhere"}},
-                               {"nowhere", false, toNowhere, ExitsTo({toNorth, toEast}), {"north", "east"}}});
-        lines->SetStartingLineID("north");
-        lines->SetAnimatedActionObject(tower);
-        Wake(lines);
+        {
+            engine::BuildScope scope;
+            for (const char* s : {"north_won", "east_won"}) {
+                auto v = AddVerifier<game::CustomSignalEventVerifier>();
+                v->SetCustomSignal(s);
+                Connect(v, Probe(s));
+            }
+            tuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("line tuning");
+            tuning->SetSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
+            tuning->SetMinimalMovement(0.001f);
+            tower = MakePiece("tower", {0, 0, 10});
+            auto* toNorth = Line("north", {0, 2, 10});
+            auto* toEast = Line("east", {2, 0, 10});
+            lines = ObjectWith<game::ActionAnimatorMultiLinear>("home lines");
+            auto* toNowhere = Line("nowhere", {-2, 0, 10});
+            lines->SetDesignLines({{"north", false, toNorth, ExitsTo({toEast, toNowhere}), {"east", "nowhere"}},
+                                   {"east", false, toEast, ExitsTo({toNorth, toNowhere}), {"north", "nowhere"}},
+                                   {"nowhere", false, toNowhere, ExitsTo({toNorth, toEast}), {"north", "east"}}});
+            lines->SetStartingLineID("north");
+            lines->SetAnimatedActionObject(tower);
 
-        globe = Dormant<CH2_GlobeMap_MG_ActionAnimator>("globe");
-        globe->SetCompID(MakeID("globe_1"));
-        globe->SetLogicHandlerIDForCustomSignals(handler->CompID());
-        game::CH2_GlobeMap_MG_PositionDesc home;
-        home.PositionID = "home";
-        home.TowerActionObject = tower;
-        home.MultiLinearAnimatorOnThisPosition = lines;
-        game::CH2_GlobeMap_MG_PositionDesc north;
-        north.PositionID = "north";
-        north.Start_SoldiersOnThisPosition = 5;
-        north.SignalWhenConquered = "north_won";
-        game::CH2_GlobeMap_MG_PositionDesc east = north;
-        east.PositionID = "east";
-        east.Start_SoldiersOnThisPosition = 30;
-        east.SignalWhenConquered = "east_won";
-        globe->SetPositions({home, north, east});
-        globe->SetPathFromTowers({{toNorth, "home", "north"}, {toEast, "home", "east"}, {nullptr, "home", "east"}});
-        globe->SetCheckPoints({{0, 10, {"home"}, {"home", "north", "east", "unknown"}}, {1, 40, {"home", "north"}, {"home", "east"}}});
-        Wake(globe);
-        tower->RecieverAnimators().emplace_back(globe);
+            globe = ObjectWith<CH2_GlobeMap_MG_ActionAnimator>("globe");
+            globe->SetCompID(MakeID("globe_1"));
+            globe->SetLogicHandlerIDForCustomSignals(handler->CompID());
+            game::CH2_GlobeMap_MG_PositionDesc home;
+            home.PositionID = "home";
+            home.TowerActionObject = tower;
+            home.MultiLinearAnimatorOnThisPosition = lines;
+            game::CH2_GlobeMap_MG_PositionDesc north;
+            north.PositionID = "north";
+            north.Start_SoldiersOnThisPosition = 5;
+            north.SignalWhenConquered = "north_won";
+            game::CH2_GlobeMap_MG_PositionDesc east = north;
+            east.PositionID = "east";
+            east.Start_SoldiersOnThisPosition = 30;
+            east.SignalWhenConquered = "east_won";
+            globe->SetPositions({home, north, east});
+            globe->SetPathFromTowers({{toNorth, "home", "north"}, {toEast, "home", "east"}, {nullptr, "home", "east"}});
+            globe->SetCheckPoints({{0, 10, {"home"}, {"home", "north", "east", "unknown"}}, {1, 40, {"home", "north"}, {"home", "east"}}});
+            tower->RecieverAnimators().emplace_back(globe);
+        }
         Frames(1);
     }
     game::ActionAnimatorTriggerMovableLinear* Line(const std::string& id, engine::Vector3 to) {
+        engine::BuildScope scope;
         auto* start = engine::GameObject::Create(id + "Start")->transform();
         auto* end = engine::GameObject::Create(id + "End")->transform();
         start->SetPosition({0, 0, 10});
         end->SetPosition(to);
-        auto* linear = Dormant<game::ActionAnimatorTriggerMovableLinear>(id);
+        auto* linear = ObjectWith<game::ActionAnimatorTriggerMovableLinear>(id);
         linear->SetStartObject(start);
         linear->SetEndObject(end);
         linear->SetAnimatorData_MovableSimple(tuning);
         linear->SetImmediateTriggers({Range(1.0f, 0.0f, 0.1f)});
-        Wake(linear);
         return linear;
     }
     game::CH2_GlobeMap_MG_PositionDesc& At(int i) { return globe->Positions()[i]; }

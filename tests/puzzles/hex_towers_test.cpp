@@ -21,17 +21,19 @@ using logic_test::Lines;
 class HexTowersTest : public puzzles_test::TouchFixture {
 protected:
     HexTowersTest() {
-        auto done = AddVerifier<game::CustomSignalEventVerifier>();
-        done->SetCustomSignal("towers_solved");
-        Connect(done, Probe("towers_solved"));
-        sounds = RecordSounds();
-        big = {engine::GameObject::Create("big"), 2};
-        small = {engine::GameObject::Create("small"), 1};
-        minigame = Dormant<CH2_HexTowers_MG_ActionAnimator>("towers");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("towers_solved");
-        minigame->SetAllTowers({Tower("West", -2.0f, {big, small}, -1), Tower("Middle", 0.0f, {}, -1), Tower("East", 2.0f, {}, 2)});
-        Wake(minigame);
+        {
+            engine::BuildScope scope;
+            auto done = AddVerifier<game::CustomSignalEventVerifier>();
+            done->SetCustomSignal("towers_solved");
+            Connect(done, Probe("towers_solved"));
+            sounds = RecordSounds();
+            big = {engine::GameObject::Create("big"), 2};
+            small = {engine::GameObject::Create("small"), 1};
+            minigame = ObjectWith<CH2_HexTowers_MG_ActionAnimator>("towers");
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("towers_solved");
+            minigame->SetAllTowers({Tower("West", -2.0f, {big, small}, -1), Tower("Middle", 0.0f, {}, -1), Tower("East", 2.0f, {}, 2)});
+        }
         Frames(1);
     }
 

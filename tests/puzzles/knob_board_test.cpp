@@ -29,44 +29,51 @@ protected:
         Line("B", {1, 0, 10}, {1, 2, 10});
         Line("D", {0, 1, 10}, {2, 1, 10});  // only L's other direction, not on the board
 
-        minigame = Dormant<Ch4_KorniBoardMiniGameActionAnimator>("board");
         main = MakePiece("main", {-2, 0, 10}, 0.2f);
-        main->RecieverAnimators().emplace_back(minigame);
-        network = Dormant<game::ActionAnimatorMultiLinear>("network");
-        network->SetDesignLines({{"A", false, lines["A"], {{Range(0.75f, 0.03f, 0.03f), lines["B"], Range(0.0f)}}, {"B"}},
-                                 {"B", false, lines["B"], {{Range(0.0f, 0.03f, 0.0f), lines["A"], Range(0.75f)}}, {"A"}}});
-        network->SetStartingLineID("A");
-        network->SetAnimatedActionObject(main);
-        Wake(network);
+        network = engine::Built([this] {
+            auto* n = ObjectWith<game::ActionAnimatorMultiLinear>("network");
+            n->SetDesignLines({{"A", false, lines["A"], {{Range(0.75f, 0.03f, 0.03f), lines["B"], Range(0.0f)}}, {"B"}},
+                               {"B", false, lines["B"], {{Range(0.0f, 0.03f, 0.0f), lines["A"], Range(0.75f)}}, {"A"}}});
+            n->SetStartingLineID("A");
+            n->SetAnimatedActionObject(main);
+            return n;
+        });
         knobK = Knob("K", {0, 0, 10}, lines["A"], lines["B"], CH4_KorniBoardKnobOrientationEnum::Horizontal);
         knobL = Knob("L", {1, 1, 10}, lines["D"], lines["B"], CH4_KorniBoardKnobOrientationEnum::Vertical);
         start = engine::GameObject::Create("start")->transform();
         start->SetPosition({-2, 0, 10});
         resetButton = MakeBox("reset", {3, -2, 10}, {0.3f, 0.3f, 0.3f});
-        minigame->ResetBtnCollider = resetButton;
-        minigame->StartingMainObjectPosition = start;
-        minigame->MainActionObject = main;
-        minigame->BoardMultilinear = network;
-        minigame->KnobDescriptors = {{knobK, 0.0f}, {knobL, 0.0f}};
-        minigame->FinalLinearAnimator = lines["B"];
-        minigame->FinalAnimatorPhase = Range(0.75f, 0.05f, 0.05f);
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("board_solved");
-        Wake(minigame);
+        // Made after the parts it reads, so that it wakes and updates after them.
+        minigame = engine::Built([this] {
+            auto* mg = ObjectWith<Ch4_KorniBoardMiniGameActionAnimator>("board");
+            mg->ResetBtnCollider = resetButton;
+            mg->StartingMainObjectPosition = start;
+            mg->MainActionObject = main;
+            mg->BoardMultilinear = network;
+            mg->KnobDescriptors = {{knobK, 0.0f}, {knobL, 0.0f}};
+            mg->FinalLinearAnimator = lines["B"];
+            mg->FinalAnimatorPhase = Range(0.75f, 0.05f, 0.05f);
+            mg->SetMgEndLogicHandlerID(handler->CompID());
+            mg->SetMgEndSignalValue("board_solved");
+            return mg;
+        });
+        main->RecieverAnimators().emplace_back(minigame);
         Frames(1);
         minigame->MinigameEnter();
     }
 
     game::CH4_KorniBoardKnob* Knob(const std::string& name, engine::Vector3 at, game::ActionAnimatorTriggerMovableLinear* horizontal,
                                    game::ActionAnimatorTriggerMovableLinear* vertical, CH4_KorniBoardKnobOrientationEnum orientation) {
-        auto* knob = Dormant<game::CH4_KorniBoardKnob>(name);
-        knob->transform()->SetPosition(at);
-        knob->HorizontalOrientationLine = horizontal;
-        knob->VerticalOrientationLine = vertical;
-        knob->Orientation = orientation;
-        knob->StartingOrientation = orientation;
-        knob->FlipAnimationTime = 0.5f;
-        Wake(knob);
+        auto* knob = engine::Built([&] {
+            auto* k = ObjectWith<game::CH4_KorniBoardKnob>(name);
+            k->transform()->SetPosition(at);
+            k->HorizontalOrientationLine = horizontal;
+            k->VerticalOrientationLine = vertical;
+            k->Orientation = orientation;
+            k->StartingOrientation = orientation;
+            k->FlipAnimationTime = 0.5f;
+            return k;
+        });
         knob->KnobCollider()->SetRadius(0.1f);
         return knob;
     }

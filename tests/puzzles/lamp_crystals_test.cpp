@@ -19,38 +19,39 @@ using logic_test::Lines;
 class LampCrystalsTest : public puzzles_test::TouchFixture {
 protected:
     LampCrystalsTest() {
-        ProbeSignals({"lamp_lit"});
-        auto tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("crystal tuning");
-        tuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        tuning->SetSnapSpeed(game::NormalizedXYCurve(30.0f, 120.0f));
-        tuning->SetMinimalMovement(0.001f);
-        tuning->SetMinimalSnappingMovement(0.001f);
-        std::vector<game::CH1_LampCrystals_MG_CrystalDesc> crystals;
-        for (std::size_t i = 0; i < 3; ++i) {
-            const std::string name = "crystal" + std::to_string(i);
-            auto* pivot = engine::GameObject::Create(name)->transform();
-            pivot->SetPosition({-2.0f + 2.0f * static_cast<float>(i), 0, 10});
-            knobs[i] = MakePiece(name + "Knob", pivot->position() + engine::Vector3(0, 0.5f, 0), 0.2f, pivot);
-            turns[i] = Dormant<game::ActionAnimatorTriggerMovableAngular>(name + "Turn");
-            turns[i]->SetAnimationPivot(pivot);
-            turns[i]->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
-            turns[i]->SetAnimatedActionObject(knobs[i]);
-            turns[i]->SetAnimatorData_MovableAngular(tuning);
-            turns[i]->SetAnimatorData_MovableSimple(tuning);
-            turns[i]->SetEndAngle(90.0f);
-            turns[i]->SetSnaps({Range(0.0f, 0.5f, 0.0f), Range(1.0f, 0.0f, 0.5f)});
-            Wake(turns[i]);
-            rays[i] = engine::GameObject::Create(name + "Ray");
-            strays[i] = engine::GameObject::Create(name + "Stray");
-            particles[i] = engine::GameObject::Create(name + "Sparks")->AddComponent<engine::ParticleSystem>();
-            crystals.push_back({knobs[i], turns[i], Range(1.0f, 0.0f, 0.05f), {particles[i]}, strays[i], {rays[i]}});
+        {
+            engine::BuildScope scope;
+            ProbeSignals({"lamp_lit"});
+            auto tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("crystal tuning");
+            tuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+            tuning->SetSnapSpeed(game::NormalizedXYCurve(30.0f, 120.0f));
+            tuning->SetMinimalMovement(0.001f);
+            tuning->SetMinimalSnappingMovement(0.001f);
+            std::vector<game::CH1_LampCrystals_MG_CrystalDesc> crystals;
+            for (std::size_t i = 0; i < 3; ++i) {
+                const std::string name = "crystal" + std::to_string(i);
+                auto* pivot = engine::GameObject::Create(name)->transform();
+                pivot->SetPosition({-2.0f + 2.0f * static_cast<float>(i), 0, 10});
+                knobs[i] = MakePiece(name + "Knob", pivot->position() + engine::Vector3(0, 0.5f, 0), 0.2f, pivot);
+                turns[i] = ObjectWith<game::ActionAnimatorTriggerMovableAngular>(name + "Turn");
+                turns[i]->SetAnimationPivot(pivot);
+                turns[i]->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
+                turns[i]->SetAnimatedActionObject(knobs[i]);
+                turns[i]->SetAnimatorData_MovableAngular(tuning);
+                turns[i]->SetAnimatorData_MovableSimple(tuning);
+                turns[i]->SetEndAngle(90.0f);
+                turns[i]->SetSnaps({Range(0.0f, 0.5f, 0.0f), Range(1.0f, 0.0f, 0.5f)});
+                rays[i] = engine::GameObject::Create(name + "Ray");
+                strays[i] = engine::GameObject::Create(name + "Stray");
+                particles[i] = engine::GameObject::Create(name + "Sparks")->AddComponent<engine::ParticleSystem>();
+                crystals.push_back({knobs[i], turns[i], Range(1.0f, 0.0f, 0.05f), {particles[i]}, strays[i], {rays[i]}});
+            }
+            minigame = ObjectWith<game::CH1_LampCrystals_MG_ActionAnimator>("lamp");
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("lamp_lit");
+            minigame->SetCrystalDescriptors(std::move(crystals));
+            for (game::ActionObject* knob : knobs) knob->RecieverAnimators().emplace_back(minigame);
         }
-        minigame = Dormant<game::CH1_LampCrystals_MG_ActionAnimator>("lamp");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("lamp_lit");
-        minigame->SetCrystalDescriptors(std::move(crystals));
-        Wake(minigame);
-        for (game::ActionObject* knob : knobs) knob->RecieverAnimators().emplace_back(minigame);
         Frames(1);
         minigame->MinigameEnter();
     }

@@ -33,51 +33,53 @@ struct Open {
 class LampLabyrinthTest : public puzzles_test::TouchFixture {
 protected:
     LampLabyrinthTest() {
-        auto done = AddVerifier<game::CustomSignalEventVerifier>();
-        done->SetCustomSignal("lamp_home");
-        Connect(done, Probe("lamp_home"));
-        sounds = RecordSounds();
-        trackTuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("track tuning");
-        trackTuning->SetSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
-        trackTuning->SetSnapSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
-        trackTuning->SetInertia(game::NormalizedXYCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f), 1.0f, 100000.0f));
-        trackTuning->SetMinimalMovement(0.001f);
-        trackTuning->SetMinimalSnappingMovement(0.001f);
-        turnTuning = engine::MakeAsset<game::AnimatorMovableAngularData>("turn tuning");
-        turnTuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        turnTuning->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        turnTuning->SetInertia(game::NormalizedXYCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f), 1.0f, 100000.0f));
-        turnTuning->SetMinimalMovement(0.001f);
-        turnTuning->SetMinimalSnappingMovement(0.001f);
+        {
+            engine::BuildScope scope;
+            auto done = AddVerifier<game::CustomSignalEventVerifier>();
+            done->SetCustomSignal("lamp_home");
+            Connect(done, Probe("lamp_home"));
+            sounds = RecordSounds();
+            trackTuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("track tuning");
+            trackTuning->SetSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
+            trackTuning->SetSnapSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
+            trackTuning->SetInertia(game::NormalizedXYCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f), 1.0f, 100000.0f));
+            trackTuning->SetMinimalMovement(0.001f);
+            trackTuning->SetMinimalSnappingMovement(0.001f);
+            turnTuning = engine::MakeAsset<game::AnimatorMovableAngularData>("turn tuning");
+            turnTuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+            turnTuning->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+            turnTuning->SetInertia(game::NormalizedXYCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f), 1.0f, 100000.0f));
+            turnTuning->SetMinimalMovement(0.001f);
+            turnTuning->SetMinimalSnappingMovement(0.001f);
 
-        minigame = Dormant<CH1_LampLabyrinth_MG_ActionAnimator>("labyrinth");
-        lamp = MakePiece("lamp", {-1, 1, 9.4f}, 0.2f);
-        lamp->RecieverAnimators().emplace_back(minigame);
-        std::vector<game::CH1_LampLabyrinth_MG_TileDesc> cells;
-        for (int i = 0; i < 9; ++i) {
-            cells.emplace_back(i);
-            cells.back().StaticDummyPosition = engine::GameObject::Create("cell" + std::to_string(i))->transform();
-            cells.back().StaticDummyPosition->SetPosition(CellAt(i));
+            minigame = ObjectWith<CH1_LampLabyrinth_MG_ActionAnimator>("labyrinth");
+            lamp = MakePiece("lamp", {-1, 1, 9.4f}, 0.2f);
+            lamp->RecieverAnimators().emplace_back(minigame);
+            std::vector<game::CH1_LampLabyrinth_MG_TileDesc> cells;
+            for (int i = 0; i < 9; ++i) {
+                cells.emplace_back(i);
+                cells.back().StaticDummyPosition = engine::GameObject::Create("cell" + std::to_string(i))->transform();
+                cells.back().StaticDummyPosition->SetPosition(CellAt(i));
+            }
+            AddTile(cells[0], "S", Kind::Turn, {true, true, false, false});
+            AddTile(cells[1], "T", Kind::Turn, {false, false, true, true});
+            AddTile(cells[2], "F", Kind::Fixed, {true, false, false, false});
+            AddTile(cells[3], "K", Kind::Slide, {true, true, true, true});
+            AddTile(cells[4], "B", Kind::Fixed, {true, true, true, true});
+            AddTile(cells[7], "M", Kind::Slide, {true, true, false, false});
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("lamp_home");
+            minigame->SetTiles(std::move(cells));
+            minigame->SetRowsCount(3);
+            minigame->SetColumnsCount(3);
+            minigame->SetFinalCrossTile(tracks["F"]);
+            minigame->SetTileEdgeDetection(0.1f);
+            std::vector<game::CH1_LampLabyrinth_MG_AngleVal> angles;
+            for (int k = 0; k <= 4; ++k) angles.push_back({static_cast<CH1_LampLabyrinth_MG_Angle>(k % 4), Range(0.25f * static_cast<float>(k), 0.05f, 0.05f)});
+            minigame->SetAngleValues(angles);
+            minigame->SetTurningTileMaxDegreesDeltaMin(1800.0f);  // a flip takes two frames
+            minigame->SetTurningTileMaxDegreesDeltaMax(1800.0f);
         }
-        AddTile(cells[0], "S", Kind::Turn, {true, true, false, false});
-        AddTile(cells[1], "T", Kind::Turn, {false, false, true, true});
-        AddTile(cells[2], "F", Kind::Fixed, {true, false, false, false});
-        AddTile(cells[3], "K", Kind::Slide, {true, true, true, true});
-        AddTile(cells[4], "B", Kind::Fixed, {true, true, true, true});
-        AddTile(cells[7], "M", Kind::Slide, {true, true, false, false});
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("lamp_home");
-        minigame->SetTiles(std::move(cells));
-        minigame->SetRowsCount(3);
-        minigame->SetColumnsCount(3);
-        minigame->SetFinalCrossTile(tracks["F"]);
-        minigame->SetTileEdgeDetection(0.1f);
-        std::vector<game::CH1_LampLabyrinth_MG_AngleVal> angles;
-        for (int k = 0; k <= 4; ++k) angles.push_back({static_cast<CH1_LampLabyrinth_MG_Angle>(k % 4), Range(0.25f * static_cast<float>(k), 0.05f, 0.05f)});
-        minigame->SetAngleValues(angles);
-        minigame->SetTurningTileMaxDegreesDeltaMin(1800.0f);  // a flip takes two frames
-        minigame->SetTurningTileMaxDegreesDeltaMax(1800.0f);
-        Wake(minigame);
         Frames(1);
         minigame->MinigameEnter();
     }
@@ -85,6 +87,7 @@ protected:
     static engine::Vector3 CellAt(int i) { return {static_cast<float>(i % 3) - 1.0f, 1.0f - static_cast<float>(i / 3), 10.0f}; }
 
     void AddTile(game::CH1_LampLabyrinth_MG_TileDesc& cell, const std::string& name, Kind kind, Open open) {
+        engine::BuildScope scope;
         game::ActionObject* tile = MakePiece(name, CellAt(cell.Index), 0.9f);
         tile->RecieverAnimators().emplace_back(minigame);
         pieces[name] = tile;
@@ -123,17 +126,16 @@ protected:
         cell.MovableTile = tile;
         cell.TileTransformRoot = cover;
         if (kind == Kind::Slide) {
-            auto* slide = Dormant<game::ActionAnimatorTriggerMovableLinear>(name + "Slide");
+            auto* slide = ObjectWith<game::ActionAnimatorTriggerMovableLinear>(name + "Slide");
             slide->SetStartObject(engine::GameObject::Create(name + "SlideStart")->transform());
             slide->SetEndObject(engine::GameObject::Create(name + "SlideEnd")->transform());
             slide->SetAnimatedActionObject(tile);
             slide->SetAnimatorData_MovableSimple(trackTuning);
             slide->SetInitObjectPositionOnStartUp(false);
-            Wake(slide);
             cell.MovableTileLinearAnimator = slide;
             slides[name] = slide;
         } else if (kind == Kind::Turn) {
-            auto* turn = Dormant<game::ActionAnimatorTriggerMovableAngular>(name + "Turn");
+            auto* turn = ObjectWith<game::ActionAnimatorTriggerMovableAngular>(name + "Turn");
             turn->SetAnimationPivot(tile->transform());
             turn->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
             turn->SetLooped(true);
@@ -143,7 +145,6 @@ protected:
             turn->SetAnimatorData_MovableSimple(turnTuning);
             turn->SetSnaps({Range(0.0f, 0.125f, 0.0f), Range(0.25f, 0.125f, 0.125f), Range(0.5f, 0.125f, 0.125f),
                             Range(0.75f, 0.125f, 0.125f), Range(1.0f, 0.0f, 0.125f)});
-            Wake(turn);
             cell.MovableTileAngular = turn;
             turns[name] = turn;
         }

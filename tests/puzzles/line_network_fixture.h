@@ -24,17 +24,17 @@ protected:
 
     // A line from `from` to `to`, its object placed by nobody, starting at `phase`.
     game::ActionAnimatorTriggerMovableLinear* Line(const std::string& id, engine::Vector3 from, engine::Vector3 to, float phase = 0.0f) {
+        engine::BuildScope scope;
         auto* start = engine::GameObject::Create(id + "Start")->transform();
         auto* end = engine::GameObject::Create(id + "End")->transform();
         start->SetPosition(from);
         end->SetPosition(to);
-        auto* linear = Dormant<game::ActionAnimatorTriggerMovableLinear>(id);
+        auto* linear = ObjectWith<game::ActionAnimatorTriggerMovableLinear>(id);
         linear->SetStartObject(start);
         linear->SetEndObject(end);
         linear->SetAnimatorData_MovableSimple(lineData);
         linear->SetInitObjectPositionOnStartUp(false);
         linear->SetInitPhase(phase);
-        Wake(linear);
         lines[id] = linear;
         return linear;
     }
@@ -45,9 +45,9 @@ protected:
     // `radius` above it that lists the dial as its receiver; it starts at initPhase.
     game::ActionAnimatorTriggerMovableAngular* Dial(const std::string& name, engine::Vector3 centre, float endAngle, float radius = 0.3f,
                                                     float initPhase = 0.0f) {
-        Turnable t = MakeTurnable(name, centre, 0.0f, endAngle, TurnTuning(), radius, nullptr, false);
+        engine::BuildScope scope;
+        Turnable t = MakeTurnable(name, centre, 0.0f, endAngle, TurnTuning(), radius);
         t.animator->SetInitPhase(initPhase);
-        Wake(t.animator);
         t.knob->RecieverAnimators().emplace_back(t.animator);
         dials[t.animator] = t;
         return t.animator;

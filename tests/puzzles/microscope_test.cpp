@@ -33,84 +33,86 @@ constexpr float kKnob = 0.8f;
 class MicroscopeTest : public puzzles_test::TouchFixture {
 protected:
     MicroscopeTest() {
-        for (const char* s : {"microscope_on", "flask1_sharp", "flask2_sharp"}) {
-            auto v = AddVerifier<game::CustomSignalEventVerifier>();
-            v->SetCustomSignal(s);
-            Connect(v, Probe(s));
-        }
-        engine::Random::Global().SetSeed(7);
-        data = engine::MakeAsset<game::AnimatorMovableAngularData>("knob tuning");
-        data->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        data->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        data->SetMinimalMovement(0.01f);
-        data->SetMinimalSnappingMovement(0.01f);
-        holder = Knob("holder", {-2, 0, 10}, holderPiece);
-        light = Knob("light", {0, 0, 10}, lightPiece);
-        focus = Knob("focus", {2, 0, 10}, focusPiece);
+        {
+            engine::BuildScope scope;
+            for (const char* s : {"microscope_on", "flask1_sharp", "flask2_sharp"}) {
+                auto v = AddVerifier<game::CustomSignalEventVerifier>();
+                v->SetCustomSignal(s);
+                Connect(v, Probe(s));
+            }
+            engine::Random::Global().SetSeed(7);
+            data = engine::MakeAsset<game::AnimatorMovableAngularData>("knob tuning");
+            data->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+            data->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+            data->SetMinimalMovement(0.01f);
+            data->SetMinimalSnappingMovement(0.01f);
+            holder = Knob("holder", {-2, 0, 10}, holderPiece);
+            light = Knob("light", {0, 0, 10}, lightPiece);
+            focus = Knob("focus", {2, 0, 10}, focusPiece);
 
-        center = engine::GameObject::Create("spawn center");
-        center->transform()->SetPosition({0, 3, 10});
-        for (auto& [model, name] : {std::pair{&tetra, "tetra"}, std::pair{&octo, "octo"}, std::pair{&dodec, "dodec"}}) {
-            *model = engine::GameObject::Create(name);
-            (*model)->SetActive(false);  // a template
-        }
-        background = std::make_shared<engine::Material>(nullptr, "background");
-        lens = std::make_shared<engine::Material>(nullptr, "lens");
-        elements = std::make_shared<engine::Material>(nullptr, "elements");
-        empty = std::make_shared<engine::Texture>(4, 4, "empty");
-        picture1 = std::make_shared<engine::Texture>(4, 4, "flask 1");
+            center = engine::GameObject::Create("spawn center");
+            center->transform()->SetPosition({0, 3, 10});
+            for (auto& [model, name] : {std::pair{&tetra, "tetra"}, std::pair{&octo, "octo"}, std::pair{&dodec, "dodec"}}) {
+                *model = engine::GameObject::Create(name);
+                (*model)->SetActive(false);  // a template
+            }
+            background = std::make_shared<engine::Material>(nullptr, "background");
+            lens = std::make_shared<engine::Material>(nullptr, "lens");
+            elements = std::make_shared<engine::Material>(nullptr, "elements");
+            empty = std::make_shared<engine::Texture>(4, 4, "empty");
+            picture1 = std::make_shared<engine::Texture>(4, 4, "flask 1");
 
-        minigame = Dormant<CH6_MicroscopeMGActionAnimator>("microscope");
-        minigame->SetCompID(MakeID("microscope_1"));
-        minigame->SetLogicHandlerIDForCustomSignals(handler->CompID());
-        minigame->LightSourceAngularAnimator = light;
-        minigame->FlaskHolderAngularAnimator = holder;
-        minigame->FocusingAnimator = focus;
-        minigame->MicroscopeBCKMat = background;
-        minigame->BlurLenseMat = lens;
-        minigame->ElementsMat = elements;
-        minigame->EmptyMicroscopeBcktex = empty;
-        minigame->ETetraModel = tetra;
-        minigame->EOctoModel = octo;
-        minigame->EDodecModel = dodec;
-        minigame->ElementsSpawnCenter = center;
-        minigame->MinigameInitSignal = "microscope_on";
-        Flask first;
-        first.FlaskID = 1;
-        first.FlaskPositionsInHolder = {Range(0.0f, 0.1f)};
-        first.FlaskColor = {1.0f, 0.5f, 0.0f, 1.0f};
-        // Sharp over the middle tenth of the focus knob.
-        const float slope = 1.0f / 0.45f;
-        first.FlaskSolution = engine::AnimationCurve({{0.0f, -1.0f, 0.0f, slope}, {0.45f, 0.0f, slope, 0.0f},
-                                                      {0.55f, 0.0f, 0.0f, slope}, {1.0f, 1.0f, slope, 0.0f}});
-        first.TetraElements = 2;
-        first.OctoElements = 1;
-        first.DodecElements = 3;
-        first.MicroscopeBCKTex = picture1;
-        first.SignalOnFocus = "flask1_sharp";
-        Flask second;
-        second.FlaskID = 2;
-        second.FlaskPositionsInHolder = {Range(1.0f, 0.0f, 0.1f), Range(0.0f, 0.1f)};
-        second.TetraElements = 1;
-        second.SignalOnFocus = "flask2_sharp";
-        minigame->FlaskDefinitions = {first, second};
-        Wake(minigame);
-        for (game::ActionObject* piece : {holderPiece, lightPiece, focusPiece}) piece->RecieverAnimators().emplace_back(minigame);
+            minigame = ObjectWith<CH6_MicroscopeMGActionAnimator>("microscope");
+            minigame->SetCompID(MakeID("microscope_1"));
+            minigame->SetLogicHandlerIDForCustomSignals(handler->CompID());
+            minigame->LightSourceAngularAnimator = light;
+            minigame->FlaskHolderAngularAnimator = holder;
+            minigame->FocusingAnimator = focus;
+            minigame->MicroscopeBCKMat = background;
+            minigame->BlurLenseMat = lens;
+            minigame->ElementsMat = elements;
+            minigame->EmptyMicroscopeBcktex = empty;
+            minigame->ETetraModel = tetra;
+            minigame->EOctoModel = octo;
+            minigame->EDodecModel = dodec;
+            minigame->ElementsSpawnCenter = center;
+            minigame->MinigameInitSignal = "microscope_on";
+            Flask first;
+            first.FlaskID = 1;
+            first.FlaskPositionsInHolder = {Range(0.0f, 0.1f)};
+            first.FlaskColor = {1.0f, 0.5f, 0.0f, 1.0f};
+            // Sharp over the middle tenth of the focus knob.
+            const float slope = 1.0f / 0.45f;
+            first.FlaskSolution = engine::AnimationCurve({{0.0f, -1.0f, 0.0f, slope}, {0.45f, 0.0f, slope, 0.0f},
+                                                          {0.55f, 0.0f, 0.0f, slope}, {1.0f, 1.0f, slope, 0.0f}});
+            first.TetraElements = 2;
+            first.OctoElements = 1;
+            first.DodecElements = 3;
+            first.MicroscopeBCKTex = picture1;
+            first.SignalOnFocus = "flask1_sharp";
+            Flask second;
+            second.FlaskID = 2;
+            second.FlaskPositionsInHolder = {Range(1.0f, 0.0f, 0.1f), Range(0.0f, 0.1f)};
+            second.TetraElements = 1;
+            second.SignalOnFocus = "flask2_sharp";
+            minigame->FlaskDefinitions = {first, second};
+            for (game::ActionObject* piece : {holderPiece, lightPiece, focusPiece}) piece->RecieverAnimators().emplace_back(minigame);
+        }
         Frames(1);
     }
 
     game::ActionAnimatorTriggerMovableAngular* Knob(const std::string& name, engine::Vector3 at, game::ActionObject*& piece) {
+        engine::BuildScope scope;
         auto* pivot = engine::GameObject::Create(name)->transform();
         pivot->SetPosition(at);
         piece = MakePiece(name + "Piece", at + engine::Vector3(0, kKnob, 0), 0.2f, pivot);
-        auto* knob = Dormant<game::ActionAnimatorTriggerMovableAngular>(name + "Knob");
+        auto* knob = ObjectWith<game::ActionAnimatorTriggerMovableAngular>(name + "Knob");
         knob->SetAnimationPivot(pivot);
         knob->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
         knob->SetAnimatedActionObject(piece);
         knob->SetAnimatorData_MovableAngular(data);
         knob->SetAnimatorData_MovableSimple(data);
         knob->SetEndAngle(180.0f);
-        Wake(knob);
         piece->RecieverAnimators().emplace_back(knob);
         return knob;
     }

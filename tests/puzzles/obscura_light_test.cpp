@@ -22,65 +22,67 @@ using logic_test::Lines;
 class ObscuraLightTest : public puzzles_test::TouchFixture {
 protected:
     ObscuraLightTest() {
-        auto done = AddVerifier<game::CustomSignalEventVerifier>();
-        done->SetCustomSignal("light_solved");
-        Connect(done, Probe("light_solved"));
-        tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("knob tuning");
-        tuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        tuning->SetInertia(game::NormalizedXYCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f), 1.0f, 100000.0f));
-        tuning->SetMinimalMovement(0.5f);
+        {
+            engine::BuildScope scope;
+            auto done = AddVerifier<game::CustomSignalEventVerifier>();
+            done->SetCustomSignal("light_solved");
+            Connect(done, Probe("light_solved"));
+            tuning = engine::MakeAsset<game::AnimatorMovableAngularData>("knob tuning");
+            tuning->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+            tuning->SetInertia(game::NormalizedXYCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f), 1.0f, 100000.0f));
+            tuning->SetMinimalMovement(0.5f);
 
-        auto* start = engine::GameObject::Create("selectorStart")->transform();
-        auto* end = engine::GameObject::Create("selectorEnd")->transform();
-        start->SetPosition({-1, -1, 10});
-        end->SetPosition({1, -1, 10});
-        selectorPiece = MakePiece("selector", {-1, -1, 10});
-        selector = Dormant<game::ActionAnimatorTriggerMovableLinear>("selectorAnimator");
-        selector->SetStartObject(start);
-        selector->SetEndObject(end);
-        selector->SetAnimatedActionObject(selectorPiece);
-        selectorTuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("selector tuning");
-        selectorTuning->SetSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
-        selectorTuning->SetMinimalMovement(0.001f);
-        selector->SetAnimatorData_MovableSimple(selectorTuning);
-        Wake(selector);
+            auto* start = engine::GameObject::Create("selectorStart")->transform();
+            auto* end = engine::GameObject::Create("selectorEnd")->transform();
+            start->SetPosition({-1, -1, 10});
+            end->SetPosition({1, -1, 10});
+            selectorPiece = MakePiece("selector", {-1, -1, 10});
+            selector = ObjectWith<game::ActionAnimatorTriggerMovableLinear>("selectorAnimator");
+            selector->SetStartObject(start);
+            selector->SetEndObject(end);
+            selector->SetAnimatedActionObject(selectorPiece);
+            selectorTuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("selector tuning");
+            selectorTuning->SetSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
+            selectorTuning->SetMinimalMovement(0.001f);
+            selector->SetAnimatorData_MovableSimple(selectorTuning);
 
-        controller = engine::MakeAsset<engine::AnimatorController>("rider states");
-        controller->layers = {{"Base", {{"Idle", 1.0f}, {"slide", 1.0f}}, 0, {}}};
-        riderAnimator = engine::GameObject::Create("riderA")->AddComponent<engine::Animator>();
-        riderAnimator->SetRuntimeAnimatorController(controller);
+            controller = engine::MakeAsset<engine::AnimatorController>("rider states");
+            controller->layers = {{"Base", {{"Idle", 1.0f}, {"slide", 1.0f}}, 0, {}}};
+            riderAnimator = engine::GameObject::Create("riderA")->AddComponent<engine::Animator>();
+            riderAnimator->SetRuntimeAnimatorController(controller);
 
-        minigame = Dormant<CH2_ObscuraInteriorLight_MG_ActionAnimator>("obscura");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("light_solved");
-        minigame->SetSelectorLinearAnimator(selector);
-        minigame->SetSelectorActionObject(selectorPiece);
-        leftKnob = Knob("left", -2.0f, leftPiece);
-        rightKnob = Knob("right", 2.0f, rightPiece);
-        minigame->SetKnobLeftAnimator(leftKnob);
-        minigame->SetKnobLeftActionObject(leftPiece);
-        minigame->SetKnobRightAnimator(rightKnob);
-        minigame->SetKnobRightActionObject(rightPiece);
-        minigame->SetKnobTurningConstant(0.1f);
-        game::CH2_ObscuraInteriorLight_MG_RiderDesc a;
-        a.PhaseSpeeds = {{Range(0.25f, 0.25f, 0.25f), 1.0f, 1.0f}, {Range(0.75f, 0.25f, 0.25f), 2.0f, 0.0f}};
-        a.RidersAnimator = riderAnimator;
-        a.StateName = "slide";
-        a.CorrectSolution = Range(0.8f, 0.2f, 0.2f);
-        game::CH2_ObscuraInteriorLight_MG_RiderDesc b;
-        b.PhaseSpeeds = {{Range(0.25f, 0.25f, 0.25f), -1.0f, 0.0f}};
-        b.CorrectSolution = Range(0.2f, 0.2f, 0.2f);
-        minigame->SetRiders({a, b});
-        for (game::ActionObject* piece : {selectorPiece, leftPiece, rightPiece}) piece->RecieverAnimators().emplace_back(minigame);
-        Wake(minigame);
+            minigame = ObjectWith<CH2_ObscuraInteriorLight_MG_ActionAnimator>("obscura");
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("light_solved");
+            minigame->SetSelectorLinearAnimator(selector);
+            minigame->SetSelectorActionObject(selectorPiece);
+            leftKnob = Knob("left", -2.0f, leftPiece);
+            rightKnob = Knob("right", 2.0f, rightPiece);
+            minigame->SetKnobLeftAnimator(leftKnob);
+            minigame->SetKnobLeftActionObject(leftPiece);
+            minigame->SetKnobRightAnimator(rightKnob);
+            minigame->SetKnobRightActionObject(rightPiece);
+            minigame->SetKnobTurningConstant(0.1f);
+            game::CH2_ObscuraInteriorLight_MG_RiderDesc a;
+            a.PhaseSpeeds = {{Range(0.25f, 0.25f, 0.25f), 1.0f, 1.0f}, {Range(0.75f, 0.25f, 0.25f), 2.0f, 0.0f}};
+            a.RidersAnimator = riderAnimator;
+            a.StateName = "slide";
+            a.CorrectSolution = Range(0.8f, 0.2f, 0.2f);
+            game::CH2_ObscuraInteriorLight_MG_RiderDesc b;
+            b.PhaseSpeeds = {{Range(0.25f, 0.25f, 0.25f), -1.0f, 0.0f}};
+            b.CorrectSolution = Range(0.2f, 0.2f, 0.2f);
+            minigame->SetRiders({a, b});
+            for (game::ActionObject* piece : {selectorPiece, leftPiece, rightPiece}) piece->RecieverAnimators().emplace_back(minigame);
+        }
         Frames(1);
     }
 
     game::ActionAnimatorTriggerMovableAngular* Knob(const std::string& name, float x, game::ActionObject*& piece) {
+        engine::BuildScope scope;
         auto* pivot = engine::GameObject::Create(name)->transform();
         pivot->SetPosition({x, 0, 10});
         piece = MakePiece(name + "Grip", {x, 0.5f, 10}, 0.2f, pivot);
-        auto* knob = Dormant<game::ActionAnimatorTriggerMovableAngular>(name + "Animator");
+        auto* knob = ObjectWith<game::ActionAnimatorTriggerMovableAngular>(name + "Animator");
         knob->SetAnimationPivot(pivot);
         knob->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
         knob->SetStartAngle(-180.0f);
@@ -89,7 +91,6 @@ protected:
         knob->SetAnimatedActionObject(piece);
         knob->SetAnimatorData_MovableAngular(tuning);
         knob->SetAnimatorData_MovableSimple(tuning);
-        Wake(knob);
         return knob;
     }
 

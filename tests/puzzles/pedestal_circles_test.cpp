@@ -53,18 +53,20 @@ protected:
             colliders.emplace_back(lock->AnimatedActionObject()->ActionObjectCollider());
         }
 
-        minigame = Dormant<CH3_Pedestal_Circles_MiniGame>("circles");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("circles_open");
-        minigame->SetLocks({locks[0], locks[1], locks[2], locks[3]});
-        minigame->SetMainLock(main);
-        minigame->SetUnlockMainLockPhase(Range(1.0f, 0.0f, 0.02f));
-        minigame->SetSeats({rings[LT], seats[LT]}, {rings[RT], seats[RT]}, {rings[LB], seats[LB]}, {rings[RB], seats[RB]});
-        minigame->SetTmpTransform(tmp);
-        minigame->SetCollidersLocks(colliders);
-        minigame->SetQuarterPhases(Range(0.0f, 0.02f, 0.0f), Range(0.25f, 0.02f, 0.02f), Range(0.5f, 0.02f, 0.02f),
-                                   Range(0.75f, 0.02f, 0.02f), Range(1.0f, 0.0f, 0.02f));
-        Wake(minigame);
+        {
+            engine::BuildScope scope;
+            minigame = ObjectWith<CH3_Pedestal_Circles_MiniGame>("circles");
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("circles_open");
+            minigame->SetLocks({locks[0], locks[1], locks[2], locks[3]});
+            minigame->SetMainLock(main);
+            minigame->SetUnlockMainLockPhase(Range(1.0f, 0.0f, 0.02f));
+            minigame->SetSeats({rings[LT], seats[LT]}, {rings[RT], seats[RT]}, {rings[LB], seats[LB]}, {rings[RB], seats[RB]});
+            minigame->SetTmpTransform(tmp);
+            minigame->SetCollidersLocks(colliders);
+            minigame->SetQuarterPhases(Range(0.0f, 0.02f, 0.0f), Range(0.25f, 0.02f, 0.02f), Range(0.5f, 0.02f, 0.02f),
+                                       Range(0.75f, 0.02f, 0.02f), Range(1.0f, 0.0f, 0.02f));
+        }
         main->AnimatedActionObject()->RecieverAnimators().emplace_back(minigame);
         Frames(1);
     }

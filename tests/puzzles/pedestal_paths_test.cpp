@@ -24,7 +24,8 @@ using logic_test::Lines;
 template <typename Game>
 class PathFixture : public puzzles_test::LineNetworkFixture {
 protected:
-    PathFixture() {
+    // The lines, the figure and the minigame; a test adds its own parts in the same build scope.
+    void BuildPaths() {
         for (const char* s : {"pedestal_done", "ROTATE_UP", "ROTATE_DOWN"}) {
             auto v = AddVerifier<game::CustomSignalEventVerifier>();
             v->SetCustomSignal(s);
@@ -35,15 +36,14 @@ protected:
         Line("FIN", {0, 1, 10}, {1, 1, 10})->SetImmediateTriggers({Range(1.0f, 0.0f, 0.1f)});
         Line("B_TOP", {-1, 1, 10}, {-1, 2, 10});
         figure = MakePiece("figure", {-0.8f, 0, 10});
-        network = Dormant<game::ActionAnimatorMultiLinear>("network");
+        network = ObjectWith<game::ActionAnimatorMultiLinear>("network");
         network->SetDesignLines({{"A", false, lines["A"], {ExitAtEnd("C_TOP")}, {"C_TOP"}},
                                  {"C_TOP", true, lines["C_TOP"], {ExitAtEnd("FIN")}, {"FIN"}},
                                  {"FIN", false, lines["FIN"], {}, {}},
                                  {"B_TOP", true, lines["B_TOP"], {}, {}}});
         network->SetStartingLineID("A");
         network->SetAnimatedActionObject(figure);
-        Wake(network);
-        minigame = Dormant<Game>("pedestal");
+        minigame = ObjectWith<Game>("pedestal");
         minigame->SetMgEndLogicHandlerID(handler->CompID());
         minigame->SetLogicHandlerIDForCustomSignals(handler->CompID());
         minigame->SetMgEndSignalValue("pedestal_done");
@@ -78,10 +78,13 @@ protected:
 class MainBuildingTest : public PathFixture<CH3_Pedestal_MainBuilding_MiniGame> {
 protected:
     MainBuildingTest() {
-        tower = Tower("tower", {1, -0.6f, 10}, 90.0f);
-        tower->SetSnaps({Range(0.0f, 0.5f, 0.0f), Range(1.0f, 0.0f, 0.5f)});
-        minigame->SetNotAccesPaths({{tower, {"C_TOP"}, Range(1.0f, 0.0f, 0.05f), Range(0.5f, 0.05f, 0.05f)}});
-        Wake(minigame);
+        {
+            engine::BuildScope scope;
+            BuildPaths();
+            tower = Tower("tower", {1, -0.6f, 10}, 90.0f);
+            tower->SetSnaps({Range(0.0f, 0.5f, 0.0f), Range(1.0f, 0.0f, 0.5f)});
+            minigame->SetNotAccesPaths({{tower, {"C_TOP"}, Range(1.0f, 0.0f, 0.05f), Range(0.5f, 0.05f, 0.05f)}});
+        }
         Frames(1);
     }
     game::ActionAnimatorTriggerMovableAngular* tower = nullptr;
@@ -138,22 +141,25 @@ TEST_F(MainBuildingTest, TheAccessPathsOpenWhenAGraphCallsByName) {
 class TowersTest : public PathFixture<CH3_Pedestal_Towers_MiniGame> {
 protected:
     TowersTest() {
-        t0 = Tower("t0", {2, 0, 10}, 45.0f);
-        t1 = Tower("t1", {2, 1, 10}, 45.0f);
-        lever = Dial("lever", {1.5f, -0.8f, 10}, 60.0f, 0.3f, 0.5f);
-        lever->SetSnaps({Range(0.5f, 0.5f, 0.5f)});
-        lever->SetImmediateTriggers({Range(1.0f, 0.0f, 0.1f), Range(0.0f, 0.1f, 0.0f)});
-        wheel = Dial("wheel", {-1, -0.8f, 10}, 360.0f);
-        wheel->SetLooped(true);
-        minigame->SetNotAccesPaths({{t0, "B_TOP"}, {t1, "C_TOP"}});
-        minigame->SetFinishInOne(Range(1.0f, 0.0f, 0.05f));
-        minigame->SetLeverIsUp(Range(1.0f, 0.0f, 0.1f));
-        minigame->SetLeverIsDown(Range(0.0f, 0.1f, 0.0f));
-        minigame->SetLeverAnimator(lever);
-        minigame->SetMovementAnimator(wheel);
+        {
+            engine::BuildScope scope;
+            BuildPaths();
+            t0 = Tower("t0", {2, 0, 10}, 45.0f);
+            t1 = Tower("t1", {2, 1, 10}, 45.0f);
+            lever = Dial("lever", {1.5f, -0.8f, 10}, 60.0f, 0.3f, 0.5f);
+            lever->SetSnaps({Range(0.5f, 0.5f, 0.5f)});
+            lever->SetImmediateTriggers({Range(1.0f, 0.0f, 0.1f), Range(0.0f, 0.1f, 0.0f)});
+            wheel = Dial("wheel", {-1, -0.8f, 10}, 360.0f);
+            wheel->SetLooped(true);
+            minigame->SetNotAccesPaths({{t0, "B_TOP"}, {t1, "C_TOP"}});
+            minigame->SetFinishInOne(Range(1.0f, 0.0f, 0.05f));
+            minigame->SetLeverIsUp(Range(1.0f, 0.0f, 0.1f));
+            minigame->SetLeverIsDown(Range(0.0f, 0.1f, 0.0f));
+            minigame->SetLeverAnimator(lever);
+            minigame->SetMovementAnimator(wheel);
+        }
         for (const char* s : {"ROTATE_UP", "ROTATE_DOWN"})
             probes[s]->onStart = [this](auto&, auto*) { minigame->REFLNODE_LeverInAction(true); };
-        Wake(minigame);
         Frames(1);
     }
     float Accepted() const { return wheel->AnimatorData_MovableAngular()->AcceptedDirectionParam(); }

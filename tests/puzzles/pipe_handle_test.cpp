@@ -37,77 +37,77 @@ protected:
     };
 
     void Build(const std::vector<SegmentPlan>& plan, int handleOn = 0) {
-        auto v = AddVerifier<game::CustomSignalEventVerifier>();
-        v->SetCustomSignal("pipe_solved");
-        Connect(v, Probe("pipe_solved"));
-        turnData = engine::MakeAsset<game::AnimatorMovableAngularData>("segment tuning");
-        turnData->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        turnData->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        turnData->SetMinimalMovement(0.01f);
-        turnData->SetMinimalSnappingMovement(0.01f);
-        lineData = engine::MakeAsset<game::AnimatorMovableSimpleData>("line tuning");
-        lineData->SetSpeed(game::NormalizedXYCurve(0.5f, 5.0f));
-        lineData->SetSnapSpeed(game::NormalizedXYCurve(0.5f, 5.0f));
-        lineData->SetMinimalMovement(0.001f);
-        lineData->SetMinimalSnappingMovement(0.001f);
+        {
+            engine::BuildScope scope;
+            auto v = AddVerifier<game::CustomSignalEventVerifier>();
+            v->SetCustomSignal("pipe_solved");
+            Connect(v, Probe("pipe_solved"));
+            turnData = engine::MakeAsset<game::AnimatorMovableAngularData>("segment tuning");
+            turnData->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+            turnData->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+            turnData->SetMinimalMovement(0.01f);
+            turnData->SetMinimalSnappingMovement(0.01f);
+            lineData = engine::MakeAsset<game::AnimatorMovableSimpleData>("line tuning");
+            lineData->SetSpeed(game::NormalizedXYCurve(0.5f, 5.0f));
+            lineData->SetSnapSpeed(game::NormalizedXYCurve(0.5f, 5.0f));
+            lineData->SetMinimalMovement(0.001f);
+            lineData->SetMinimalSnappingMovement(0.001f);
 
-        stack = engine::GameObject::Create("stack")->transform();
-        stack->SetPosition({0, 0, 10});
-        stack->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
-        const engine::Vector3 handleAt = SidePoint(handleOn, plan[handleOn].handlePoint);
-        handle = MakePiece("handle", handleAt, 0.2f);
-        std::vector<CH6_Pipe1MGActionAnimator::Pipe1Segment> segments;
-        for (std::size_t i = 0; i < plan.size(); ++i) {
-            auto* segment = engine::GameObject::Create("segment" + std::to_string(i), stack);
-            segment->transform()->SetLocalPosition({0, 0, -kGap * static_cast<float>(i)});
-            auto* point = engine::GameObject::Create("point" + std::to_string(i), segment->transform());
-            point->transform()->SetLocalPosition(Local(plan[i].handlePoint));
-            auto* turn = Dormant<game::ActionAnimatorTriggerMovableAngular>("turn" + std::to_string(i));
-            turn->SetAnimationPivot(segment->transform());
-            turn->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
-            turn->SetAnimatedActionObject(handle);
-            turn->SetAnimatorData_MovableAngular(turnData);
-            turn->SetAnimatorData_MovableSimple(turnData);
-            turn->SetLooped(true);
-            turn->SetEndAngle(360.0f);
-            turn->SetSnaps({Range(0.0f, 0.125f), Range(0.25f, 0.125f, 0.125f), Range(0.5f, 0.125f, 0.125f),
-                            Range(0.75f, 0.125f, 0.125f), Range(1.0f, 0.0f, 0.125f)});
-            Wake(turn);
-            turns.push_back(turn);
-            CH6_Pipe1MGActionAnimator::Pipe1Segment s;
-            s.PointForHandle = point;
-            s.SegmentGameObject = segment;
-            s.SegmentAngularAnimator = turn;
-            s.FrontRail = plan[i].front;
-            s.LeftRail = plan[i].left;
-            s.BackRail = plan[i].back;
-            s.RightRail = plan[i].right;
-            s.UseAsSpecialCase = plan[i].special;
-            s.Solution1 = s.Solution2 = s.Solution3 = s.Solution4 = plan[i].solution;
-            segments.push_back(s);
+            stack = engine::GameObject::Create("stack")->transform();
+            stack->SetPosition({0, 0, 10});
+            stack->SetRotation(engine::Quaternion::Euler(-90, 0, 0));
+            const engine::Vector3 handleAt = SidePoint(handleOn, plan[handleOn].handlePoint);
+            handle = MakePiece("handle", handleAt, 0.2f);
+            std::vector<CH6_Pipe1MGActionAnimator::Pipe1Segment> segments;
+            for (std::size_t i = 0; i < plan.size(); ++i) {
+                auto* segment = engine::GameObject::Create("segment" + std::to_string(i), stack);
+                segment->transform()->SetLocalPosition({0, 0, -kGap * static_cast<float>(i)});
+                auto* point = engine::GameObject::Create("point" + std::to_string(i), segment->transform());
+                point->transform()->SetLocalPosition(Local(plan[i].handlePoint));
+                auto* turn = ObjectWith<game::ActionAnimatorTriggerMovableAngular>("turn" + std::to_string(i));
+                turn->SetAnimationPivot(segment->transform());
+                turn->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
+                turn->SetAnimatedActionObject(handle);
+                turn->SetAnimatorData_MovableAngular(turnData);
+                turn->SetAnimatorData_MovableSimple(turnData);
+                turn->SetLooped(true);
+                turn->SetEndAngle(360.0f);
+                turn->SetSnaps({Range(0.0f, 0.125f), Range(0.25f, 0.125f, 0.125f), Range(0.5f, 0.125f, 0.125f),
+                                Range(0.75f, 0.125f, 0.125f), Range(1.0f, 0.0f, 0.125f)});
+                turns.push_back(turn);
+                CH6_Pipe1MGActionAnimator::Pipe1Segment s;
+                s.PointForHandle = point;
+                s.SegmentGameObject = segment;
+                s.SegmentAngularAnimator = turn;
+                s.FrontRail = plan[i].front;
+                s.LeftRail = plan[i].left;
+                s.BackRail = plan[i].back;
+                s.RightRail = plan[i].right;
+                s.UseAsSpecialCase = plan[i].special;
+                s.Solution1 = s.Solution2 = s.Solution3 = s.Solution4 = plan[i].solution;
+                segments.push_back(s);
+            }
+            line = ObjectWith<game::ActionAnimatorTriggerMovableLinear>("handle line");
+            line->SetAnimatedActionObject(handle);
+            line->SetAnimatorData_MovableSimple(lineData);
+            line->SetStartObject(segments[handleOn].PointForHandle->transform());
+            line->SetEndObject(segments[handleOn].PointForHandle->transform());
+            line->SetSnaps({Range(0.0f, 0.5f), Range(1.0f, 0.0f, 0.5f)});
+            line->SetInitObjectPositionOnStartUp(false);
+
+            minigame = ObjectWith<Pipe1Probe>("pipe");
+            minigame->SetCompID(MakeID("pipe_1"));
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("pipe_solved");
+            minigame->SetHandleActionObject(handle);
+            minigame->SetHandleLinearAnimator(line);
+            minigame->SetPipeSegments(segments);
+            minigame->SetHandleLinearUpSnapPhaseInfo(Range(0.0f, 0.2f));
+            minigame->SetHandleLinearDownSnapPhaseInfo(Range(1.0f, 0.0f, 0.2f));
+            minigame->CurrentSegmentIndex = handleOn;
+            minigame->CurrentPositionInCurrentSegment = plan[handleOn].handlePoint;
+            handle->RecieverAnimators().emplace_back(minigame);
         }
-        line = Dormant<game::ActionAnimatorTriggerMovableLinear>("handle line");
-        line->SetAnimatedActionObject(handle);
-        line->SetAnimatorData_MovableSimple(lineData);
-        line->SetStartObject(segments[handleOn].PointForHandle->transform());
-        line->SetEndObject(segments[handleOn].PointForHandle->transform());
-        line->SetSnaps({Range(0.0f, 0.5f), Range(1.0f, 0.0f, 0.5f)});
-        line->SetInitObjectPositionOnStartUp(false);
-        Wake(line);
-
-        minigame = Dormant<Pipe1Probe>("pipe");
-        minigame->SetCompID(MakeID("pipe_1"));
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("pipe_solved");
-        minigame->SetHandleActionObject(handle);
-        minigame->SetHandleLinearAnimator(line);
-        minigame->SetPipeSegments(segments);
-        minigame->SetHandleLinearUpSnapPhaseInfo(Range(0.0f, 0.2f));
-        minigame->SetHandleLinearDownSnapPhaseInfo(Range(1.0f, 0.0f, 0.2f));
-        minigame->CurrentSegmentIndex = handleOn;
-        minigame->CurrentPositionInCurrentSegment = plan[handleOn].handlePoint;
-        Wake(minigame);
-        handle->RecieverAnimators().emplace_back(minigame);
         Frames(1);
         minigame->MinigameEnter();
     }

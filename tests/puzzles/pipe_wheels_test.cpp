@@ -26,68 +26,70 @@ constexpr float kKnob = 0.8f;
 class PipeWheelsTest : public puzzles_test::TouchFixture {
 protected:
     PipeWheelsTest() {
-        auto v = AddVerifier<game::CustomSignalEventVerifier>();
-        v->SetCustomSignal("wheels_solved");
-        Connect(v, Probe("wheels_solved"));
-        data = engine::MakeAsset<game::AnimatorMovableAngularData>("wheel tuning");
-        data->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        data->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
-        data->SetMinimalMovement(0.01f);
-        data->SetMinimalSnappingMovement(0.01f);
-        quarters = {Range(0.0f, 0.125f), Range(0.25f, 0.125f, 0.125f), Range(0.5f, 0.125f, 0.125f),
-                    Range(0.75f, 0.125f, 0.125f), Range(1.0f, 0.0f, 0.125f)};
+        {
+            engine::BuildScope scope;
+            auto v = AddVerifier<game::CustomSignalEventVerifier>();
+            v->SetCustomSignal("wheels_solved");
+            Connect(v, Probe("wheels_solved"));
+            data = engine::MakeAsset<game::AnimatorMovableAngularData>("wheel tuning");
+            data->SetSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+            data->SetSnapSpeed(game::NormalizedXYCurve(90.0f, 900.0f));
+            data->SetMinimalMovement(0.01f);
+            data->SetMinimalSnappingMovement(0.01f);
+            quarters = {Range(0.0f, 0.125f), Range(0.25f, 0.125f, 0.125f), Range(0.5f, 0.125f, 0.125f),
+                        Range(0.75f, 0.125f, 0.125f), Range(1.0f, 0.0f, 0.125f)};
 
-        rightKnob = Wheel("right", {1.5f, 0, 10}, right);
-        leftKnob = Wheel("left", {-1.5f, 0, 10}, left);
-        auto* selectorPivot = engine::GameObject::Create("selector")->transform();
-        selectorPivot->SetPosition({0, 2, 10});
-        selectorKnob = MakePiece("selectorKnob", {0, 2.5f, 10}, 0.2f, selectorPivot);
-        selector = Dormant<game::ActionAnimatorTriggerMovableAngular>("selectorAnimator");
-        selector->SetAnimationPivot(selectorPivot);
-        selector->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
-        selector->SetAnimatedActionObject(selectorKnob);
-        selector->SetEndAngle(90.0f);
-        Wake(selector);
+            rightKnob = Wheel("right", {1.5f, 0, 10}, right);
+            leftKnob = Wheel("left", {-1.5f, 0, 10}, left);
+            auto* selectorPivot = engine::GameObject::Create("selector")->transform();
+            selectorPivot->SetPosition({0, 2, 10});
+            selectorKnob = MakePiece("selectorKnob", {0, 2.5f, 10}, 0.2f, selectorPivot);
+            selector = ObjectWith<game::ActionAnimatorTriggerMovableAngular>("selectorAnimator");
+            selector->SetAnimationPivot(selectorPivot);
+            selector->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
+            selector->SetAnimatedActionObject(selectorKnob);
+            selector->SetEndAngle(90.0f);
 
-        std::vector<CH6_Pipe3MGActionAnimator::PipeSegment> list;
-        for (int i = 0; i < 3; ++i) {
-            CH6_Pipe3MGActionAnimator::PipeSegment s;
-            s.ID = 10 + i;
-            s.SegmentGameObject = segments[i] = engine::GameObject::Create("segment" + std::to_string(i));
-            s.CorrectZAngle = 0.0f;
-            list.push_back(s);
+            std::vector<CH6_Pipe3MGActionAnimator::PipeSegment> list;
+            for (int i = 0; i < 3; ++i) {
+                CH6_Pipe3MGActionAnimator::PipeSegment s;
+                s.ID = 10 + i;
+                s.SegmentGameObject = segments[i] = engine::GameObject::Create("segment" + std::to_string(i));
+                s.CorrectZAngle = 0.0f;
+                list.push_back(s);
+            }
+            minigame = ObjectWith<CH6_Pipe3MGActionAnimator>("wheels");
+            minigame->SetCompID(MakeID("wheels_1"));
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("wheels_solved");
+            minigame->SetPipeSelector(selectorKnob);
+            minigame->SetPipeSelectorAnimator(selector);
+            minigame->SetSelectorRight(Range(0.0f, 0.1f));
+            minigame->SetSelectorMid(Range(0.5f, 0.1f, 0.1f));
+            minigame->SetSelectorLeft(Range(1.0f, 0.0f, 0.1f));
+            minigame->SetRightWhellActionObject(rightKnob);
+            minigame->SetRightWhellAnimator(right);
+            minigame->SetLeftWhellActionObject(leftKnob);
+            minigame->SetLeftWhellAnimator(left);
+            minigame->SetPipeSegments(list);
+            minigame->SetSelectorRightControllingIDs({10});
+            minigame->SetSelectorMidControllingIDs({11});
+            minigame->SetSelectorLeftControllingIDs({12});
+            minigame->SetAllWheelSnappings(quarters);
+            rightKnob->RecieverAnimators().emplace_back(minigame);
+            leftKnob->RecieverAnimators().emplace_back(minigame);
         }
-        minigame = Dormant<CH6_Pipe3MGActionAnimator>("wheels");
-        minigame->SetCompID(MakeID("wheels_1"));
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("wheels_solved");
-        minigame->SetPipeSelector(selectorKnob);
-        minigame->SetPipeSelectorAnimator(selector);
-        minigame->SetSelectorRight(Range(0.0f, 0.1f));
-        minigame->SetSelectorMid(Range(0.5f, 0.1f, 0.1f));
-        minigame->SetSelectorLeft(Range(1.0f, 0.0f, 0.1f));
-        minigame->SetRightWhellActionObject(rightKnob);
-        minigame->SetRightWhellAnimator(right);
-        minigame->SetLeftWhellActionObject(leftKnob);
-        minigame->SetLeftWhellAnimator(left);
-        minigame->SetPipeSegments(list);
-        minigame->SetSelectorRightControllingIDs({10});
-        minigame->SetSelectorMidControllingIDs({11});
-        minigame->SetSelectorLeftControllingIDs({12});
-        minigame->SetAllWheelSnappings(quarters);
-        Wake(minigame);
-        rightKnob->RecieverAnimators().emplace_back(minigame);
-        leftKnob->RecieverAnimators().emplace_back(minigame);
         Frames(1);  // both wheels end their snaps at rest: already solved, as nothing is turned yet
         minigame->MinigameEnter();
         ClearJournal();
     }
 
     game::ActionObject* Wheel(const std::string& name, engine::Vector3 at, game::ActionAnimatorTriggerMovableAngular*& wheel) {
+        engine::BuildScope scope;
         auto* pivot = engine::GameObject::Create(name)->transform();
         pivot->SetPosition(at);
         game::ActionObject* knob = MakePiece(name + "Knob", at + engine::Vector3(0, kKnob, 0), 0.2f, pivot);
-        wheel = Dormant<game::ActionAnimatorTriggerMovableAngular>(name + "Wheel");
+        wheel = ObjectWith<game::ActionAnimatorTriggerMovableAngular>(name + "Wheel");
         wheel->SetAnimationPivot(pivot);
         wheel->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
         wheel->SetAnimatedActionObject(knob);
@@ -96,7 +98,6 @@ protected:
         wheel->SetLooped(true);
         wheel->SetEndAngle(360.0f);
         wheel->SetSnaps(quarters);
-        Wake(wheel);
         return knob;
     }
 

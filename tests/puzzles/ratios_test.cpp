@@ -26,49 +26,51 @@ class Observer : public game::BaseObserver {};
 class RatiosTest : public puzzles_test::DialFixture {
 protected:
     RatiosTest() {
-        ProbeSignals({"ratios_solved"});
+        {
+            engine::BuildScope scope;
+            ProbeSignals({"ratios_solved"});
 
-        minigame = Dormant<Ratios>("ratios");
-        const float xs[3] = {-3.0f, 0.0f, 3.0f};
-        for (int i = 0; i < 3; ++i) {
-            numbers[i] = MakeDial("number" + std::to_string(i), {xs[i], 1.5f, 10}, 0.0f, 120.0f, Steps(3));
-            lowers[i] = MakeDial("lower" + std::to_string(i), {xs[i], -1.5f, 10}, 0.0f, 90.0f, Steps(2));
-            numbers[i].knob->RecieverAnimators().emplace_back(minigame);
-            lowers[i].knob->RecieverAnimators().emplace_back(minigame);
-            counters[i] = engine::GameObject::Create("counter" + std::to_string(i))->transform();
+            minigame = ObjectWith<Ratios>("ratios");
+            const float xs[3] = {-3.0f, 0.0f, 3.0f};
+            for (int i = 0; i < 3; ++i) {
+                numbers[i] = MakeDial("number" + std::to_string(i), {xs[i], 1.5f, 10}, 0.0f, 120.0f, Steps(3));
+                lowers[i] = MakeDial("lower" + std::to_string(i), {xs[i], -1.5f, 10}, 0.0f, 90.0f, Steps(2));
+                numbers[i].knob->RecieverAnimators().emplace_back(minigame);
+                lowers[i].knob->RecieverAnimators().emplace_back(minigame);
+                counters[i] = engine::GameObject::Create("counter" + std::to_string(i))->transform();
+            }
+            auto position = [](float phase, int v1, int v2, int v3) {
+                return CH6_RatiosMGActionAnimator::NumberSelectorPosition{{Range(phase, 0.1f, 0.1f)}, v1, v2, v3};
+            };
+            CH6_RatiosMGActionAnimator::NumberSelector* selectors[3] = {&minigame->NumberSelectorA, &minigame->NumberSelectorB,
+                                                                        &minigame->NumberSelectorC};
+            for (int i = 0; i < 3; ++i) {
+                selectors[i]->NumberSelectorAO = numbers[i].knob;
+                selectors[i]->AngularAnimator = numbers[i].animator;
+            }
+            minigame->NumberSelectorA.SelectorPositions = {position(0.0f, 1, 0, 2), position(0.5f, 2, 1, 3), position(1.0f, 4, 1, 6)};
+            minigame->NumberSelectorB.SelectorPositions = {position(0.0f, 0, 0, 0), position(0.5f, 1, 1, 1), position(1.0f, 2, 0, 5)};
+            minigame->NumberSelectorC.SelectorPositions = {position(0.0f, 0, 1, 0), position(0.5f, 1, 0, 1)};
+            minigame->LowerSelectorA = lowers[0].knob;
+            minigame->LowerSelectorB = lowers[1].knob;
+            minigame->LowerSelectorC = lowers[2].knob;
+            minigame->LowerSelectorAAnimator = lowers[0].animator;
+            minigame->LowerSelectorBAnimator = lowers[1].animator;
+            minigame->LowerSelectorCAnimator = lowers[2].animator;
+            minigame->SelectorACorrect = {Range(1.0f, 0.0f, 0.1f)};
+            minigame->SelectorBCorrect = {Range(0.0f, 0.1f, 0.0f)};
+            minigame->SelectorCCorrect = {Range(1.0f, 0.0f, 0.1f)};
+            minigame->Counter1Object = counters[0];
+            minigame->Counter2Object = counters[1];
+            minigame->Counter3Object = counters[2];
+            for (engine::Vector3* atTen : {&minigame->Counter1RotationAtTen, &minigame->Counter2RotationAtTen, &minigame->Counter3RotationAtTen})
+                *atTen = {0, 0, 180};
+            minigame->CounterTurningDuration = 0.5f;
+            observer = engine::GameObject::Create("observer")->AddComponent<Observer>();
+            minigame->AllObservers = {observer};
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("ratios_solved");
         }
-        auto position = [](float phase, int v1, int v2, int v3) {
-            return CH6_RatiosMGActionAnimator::NumberSelectorPosition{{Range(phase, 0.1f, 0.1f)}, v1, v2, v3};
-        };
-        CH6_RatiosMGActionAnimator::NumberSelector* selectors[3] = {&minigame->NumberSelectorA, &minigame->NumberSelectorB,
-                                                                    &minigame->NumberSelectorC};
-        for (int i = 0; i < 3; ++i) {
-            selectors[i]->NumberSelectorAO = numbers[i].knob;
-            selectors[i]->AngularAnimator = numbers[i].animator;
-        }
-        minigame->NumberSelectorA.SelectorPositions = {position(0.0f, 1, 0, 2), position(0.5f, 2, 1, 3), position(1.0f, 4, 1, 6)};
-        minigame->NumberSelectorB.SelectorPositions = {position(0.0f, 0, 0, 0), position(0.5f, 1, 1, 1), position(1.0f, 2, 0, 5)};
-        minigame->NumberSelectorC.SelectorPositions = {position(0.0f, 0, 1, 0), position(0.5f, 1, 0, 1)};
-        minigame->LowerSelectorA = lowers[0].knob;
-        minigame->LowerSelectorB = lowers[1].knob;
-        minigame->LowerSelectorC = lowers[2].knob;
-        minigame->LowerSelectorAAnimator = lowers[0].animator;
-        minigame->LowerSelectorBAnimator = lowers[1].animator;
-        minigame->LowerSelectorCAnimator = lowers[2].animator;
-        minigame->SelectorACorrect = {Range(1.0f, 0.0f, 0.1f)};
-        minigame->SelectorBCorrect = {Range(0.0f, 0.1f, 0.0f)};
-        minigame->SelectorCCorrect = {Range(1.0f, 0.0f, 0.1f)};
-        minigame->Counter1Object = counters[0];
-        minigame->Counter2Object = counters[1];
-        minigame->Counter3Object = counters[2];
-        for (engine::Vector3* atTen : {&minigame->Counter1RotationAtTen, &minigame->Counter2RotationAtTen, &minigame->Counter3RotationAtTen})
-            *atTen = {0, 0, 180};
-        minigame->CounterTurningDuration = 0.5f;
-        observer = engine::GameObject::Create("observer")->AddComponent<Observer>();
-        minigame->AllObservers = {observer};
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("ratios_solved");
-        Wake(minigame);
         Frames(1);
         minigame->MinigameEnter();
     }

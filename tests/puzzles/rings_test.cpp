@@ -21,34 +21,35 @@ const Lines kSolved{"start rings_solved", "finish rings_solved"};
 class RingsTest : public puzzles_test::TouchFixture {
 protected:
     RingsTest() {
-        ProbeSignals({"rings_solved"});
-        auto tuning = TurnTuning();
-        for (int i = 0; i < 5; ++i) {
-            rings[i] = MakeTurnable("ring" + std::to_string(i + 1), {-4.0f + 2.0f * static_cast<float>(i), 0, 10}, 0.0f, 180.0f,
-                                    tuning, 0.8f, nullptr, false);
-            rings[i].animator->SetSnaps({Range(0.0f, 0.5f, 0.0f), Range(1.0f, 0.0f, 0.5f)});
-            rings[i].animator->SetInitPhase(i < 4 ? 1.0f : 0.0f);
-            Wake(rings[i].animator);
+        {
+            engine::BuildScope scope;
+            ProbeSignals({"rings_solved"});
+            auto tuning = TurnTuning();
+            for (int i = 0; i < 5; ++i) {
+                rings[i] = MakeTurnable("ring" + std::to_string(i + 1), {-4.0f + 2.0f * static_cast<float>(i), 0, 10}, 0.0f, 180.0f,
+                                        tuning, 0.8f);
+                rings[i].animator->SetSnaps({Range(0.0f, 0.5f, 0.0f), Range(1.0f, 0.0f, 0.5f)});
+                rings[i].animator->SetInitPhase(i < 4 ? 1.0f : 0.0f);
+            }
+            minigame = ObjectWith<CH4_RingsMiniGameActionAnimator>("rings");
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("rings_solved");
+            minigame->Ring1AngularAnimator = rings[0].animator;
+            minigame->Ring2AngularAnimator = rings[1].animator;
+            minigame->Ring3AngularAnimator = rings[2].animator;
+            minigame->Ring4AngularAnimator = rings[3].animator;
+            minigame->Ring5AngularAnimator = rings[4].animator;
+            minigame->Ring1CorrectSolution = Range(1.0f, 0.0f, 0.05f);
+            minigame->Ring2CorrectSolution = Range(1.0f, 0.0f, 0.05f);
+            minigame->Ring3CorrectSolution = Range(1.0f, 0.0f, 0.05f);
+            minigame->Ring4CorrectSolution = Range(1.0f, 0.0f, 0.05f);
+            minigame->Ring5CorrectSolution = Range(1.0f, 0.0f, 0.05f);
+            for (auto& ring : rings) {
+                ring.knob->RecieverAnimators() = {ring.animator, minigame};
+                minigame->AllRingsColliders.emplace_back(ring.knob->gameObject()->GetComponent<engine::BoxCollider>());
+            }
+            minigame->AllRingsColliders.emplace_back(nullptr);  // a missing entry is skipped
         }
-        minigame = Dormant<CH4_RingsMiniGameActionAnimator>("rings");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("rings_solved");
-        minigame->Ring1AngularAnimator = rings[0].animator;
-        minigame->Ring2AngularAnimator = rings[1].animator;
-        minigame->Ring3AngularAnimator = rings[2].animator;
-        minigame->Ring4AngularAnimator = rings[3].animator;
-        minigame->Ring5AngularAnimator = rings[4].animator;
-        minigame->Ring1CorrectSolution = Range(1.0f, 0.0f, 0.05f);
-        minigame->Ring2CorrectSolution = Range(1.0f, 0.0f, 0.05f);
-        minigame->Ring3CorrectSolution = Range(1.0f, 0.0f, 0.05f);
-        minigame->Ring4CorrectSolution = Range(1.0f, 0.0f, 0.05f);
-        minigame->Ring5CorrectSolution = Range(1.0f, 0.0f, 0.05f);
-        for (auto& ring : rings) {
-            ring.knob->RecieverAnimators() = {ring.animator, minigame};
-            minigame->AllRingsColliders.emplace_back(ring.knob->gameObject()->GetComponent<engine::BoxCollider>());
-        }
-        minigame->AllRingsColliders.emplace_back(nullptr);  // a missing entry is skipped
-        Wake(minigame);
         Frames(1);
         minigame->MinigameEnter();
     }

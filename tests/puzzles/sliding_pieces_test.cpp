@@ -33,46 +33,47 @@ protected:
 
     void Build(const std::map<Position, engine::Vector3>& cells, const std::vector<Entry>& entries,
                std::function<void(Game&)> configure = nullptr) {
-        auto v = AddVerifier<game::CustomSignalEventVerifier>();
-        v->SetCustomSignal("board_solved");
-        Connect(v, Probe("board_solved"));
-        for (const auto& [position, at] : cells) {
-            auto* marker = engine::GameObject::Create("cell")->transform();
-            marker->SetPosition(at);
-            markers[position] = marker;
-        }
-        auto tuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("slide tuning");
-        tuning->SetSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
-        tuning->SetSnapSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
-        tuning->SetMinimalMovement(0.001f);
-        tuning->SetMinimalSnappingMovement(0.001f);
-        slide = Dormant<game::ActionAnimatorTriggerMovableLinear>("slide");
-        slide->SetAnimatorData_MovableSimple(tuning);
-        slide->SetSnaps({Range(0.0f, 0.5f, 0.0f), Range(1.0f, 0.0f, 0.5f)});
-        slide->SetInitObjectPositionOnStartUp(false);
-        Wake(slide);
-
-        minigame = Dormant<Game>("board");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("board_solved");
-        minigame->SetMainLinearAnimator(slide);
-        std::vector<typename Game::GridField> fields;
-        for (const Entry& e : entries) {
-            typename Game::GridField f;
-            if (e.piece) {
-                game::ActionObject* p = MakePiece("piece", markers.at(e.start)->position());
-                p->RecieverAnimators().emplace_back(minigame);
-                pieces.push_back(p);
-                f.actionObject = p;
+        {
+            engine::BuildScope scope;
+            auto v = AddVerifier<game::CustomSignalEventVerifier>();
+            v->SetCustomSignal("board_solved");
+            Connect(v, Probe("board_solved"));
+            for (const auto& [position, at] : cells) {
+                auto* marker = engine::GameObject::Create("cell")->transform();
+                marker->SetPosition(at);
+                markers[position] = marker;
             }
-            f.startAnimatorPosition = markers.at(e.start);
-            f.startGridPosition = e.start;
-            f.finalPosition = e.final;
-            fields.push_back(f);
+            auto tuning = engine::MakeAsset<game::AnimatorMovableSimpleData>("slide tuning");
+            tuning->SetSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
+            tuning->SetSnapSpeed(game::NormalizedXYCurve(1.0f, 10.0f));
+            tuning->SetMinimalMovement(0.001f);
+            tuning->SetMinimalSnappingMovement(0.001f);
+            slide = ObjectWith<game::ActionAnimatorTriggerMovableLinear>("slide");
+            slide->SetAnimatorData_MovableSimple(tuning);
+            slide->SetSnaps({Range(0.0f, 0.5f, 0.0f), Range(1.0f, 0.0f, 0.5f)});
+            slide->SetInitObjectPositionOnStartUp(false);
+
+            minigame = ObjectWith<Game>("board");
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("board_solved");
+            minigame->SetMainLinearAnimator(slide);
+            std::vector<typename Game::GridField> fields;
+            for (const Entry& e : entries) {
+                typename Game::GridField f;
+                if (e.piece) {
+                    game::ActionObject* p = MakePiece("piece", markers.at(e.start)->position());
+                    p->RecieverAnimators().emplace_back(minigame);
+                    pieces.push_back(p);
+                    f.actionObject = p;
+                }
+                f.startAnimatorPosition = markers.at(e.start);
+                f.startGridPosition = e.start;
+                f.finalPosition = e.final;
+                fields.push_back(f);
+            }
+            minigame->SetGridFields(std::move(fields));
+            if (configure) configure(*minigame);
         }
-        minigame->SetGridFields(std::move(fields));
-        if (configure) configure(*minigame);
-        Wake(minigame);
         Frames(1);
     }
 

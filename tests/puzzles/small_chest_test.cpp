@@ -26,22 +26,23 @@ protected:
         Connect(v, probe);
         auto tuning = TurnTuning();
         for (int i = 0; i < 2; ++i) {
-            locks[i] = MakeTurnable("lock" + std::to_string(i + 1), {-1.5f + 3.0f * static_cast<float>(i), 0, 10}, 0.0f, 360.0f, tuning,
-                                    0.8f, nullptr, false);
+            engine::BuildScope scope;
+            locks[i] = MakeTurnable("lock" + std::to_string(i + 1), {-1.5f + 3.0f * static_cast<float>(i), 0, 10}, 0.0f, 360.0f, tuning);
             locks[i].animator->SetImmediateTriggers({Range(0.5f, 0.05f, 0.05f)});
             locks[i].animator->SetInitPhase(i == 0 ? 0.25f : 0.0f);
-            Wake(locks[i].animator);
         }
-        minigame = Dormant<CH4_SmallChestMiniGameActionAnimator>("chest");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("chest_open");
-        minigame->AllLocks = {locks[0].animator, locks[1].animator};
-        minigame->CorrectLockSolution = {Range(0.25f, 0.02f, 0.02f), Range(0.5f, 0.05f, 0.05f)};
-        for (auto& lock : locks) {
-            lock.knob->RecieverAnimators() = {lock.animator, minigame};
-            minigame->AllColliders.emplace_back(lock.knob->ActionObjectCollider());
+        {
+            engine::BuildScope scope;
+            minigame = ObjectWith<CH4_SmallChestMiniGameActionAnimator>("chest");
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("chest_open");
+            minigame->AllLocks = {locks[0].animator, locks[1].animator};
+            minigame->CorrectLockSolution = {Range(0.25f, 0.02f, 0.02f), Range(0.5f, 0.05f, 0.05f)};
+            for (auto& lock : locks) {
+                lock.knob->RecieverAnimators() = {lock.animator, minigame};
+                minigame->AllColliders.emplace_back(lock.knob->ActionObjectCollider());
+            }
         }
-        Wake(minigame);
         Frames(1);
         minigame->MinigameEnter();
     }

@@ -27,59 +27,60 @@ const Lines kOpen{"start tank_open", "finish tank_open"};
 class TankLockTest : public puzzles_test::LineNetworkFixture {
 protected:
     TankLockTest() {
-        ProbeSignals({"tank_open"});
-        lineData->SetSnapSpeed({});  // this board's lines do not snap
-        Line("H", {-2, 0, 10}, {2, 0, 10});
-        Line("VerMain", {0, -2, 10}, {0, 2, 10});
-        Line("MidLine", {5, -1, 10}, {5, 1, 10});
-        Line("BotLine", {-5, -1, 10}, {-5, 1, 10});
-        root = engine::GameObject::Create("locks");
-        lockA = MakePiece("lockA", {1.6f, 0, 10}, 0.2f, root->transform());
-        lockB = MakePiece("lockB", {0, -1.6f, 10}, 0.2f, root->transform());
-        network = Dormant<game::ActionAnimatorMultiLinearMultiActionObject>("network");
-        network->SetDesignLines({{"H", false, lines["H"], {}, {}},
-                                 {"VerMain", false, lines["VerMain"], {}, {}},
-                                 {"MidLine", false, lines["MidLine"], {}, {}},
-                                 {"BotLine", false, lines["BotLine"], {}, {}}});
-        network->SetStartingLineID("H");
-        network->mulLinearObjects = {{lockA, Range(0.9f), "H", nullptr, "", 0.0f}, {lockB, Range(0.1f), "VerMain", nullptr, "", 0.0f}};
-        network->observingActionObject = false;
-        Wake(network);
+        {
+            engine::BuildScope scope;
+            ProbeSignals({"tank_open"});
+            lineData->SetSnapSpeed({});  // this board's lines do not snap
+            Line("H", {-2, 0, 10}, {2, 0, 10});
+            Line("VerMain", {0, -2, 10}, {0, 2, 10});
+            Line("MidLine", {5, -1, 10}, {5, 1, 10});
+            Line("BotLine", {-5, -1, 10}, {-5, 1, 10});
+            root = engine::GameObject::Create("locks");
+            lockA = MakePiece("lockA", {1.6f, 0, 10}, 0.2f, root->transform());
+            lockB = MakePiece("lockB", {0, -1.6f, 10}, 0.2f, root->transform());
+            network = ObjectWith<game::ActionAnimatorMultiLinearMultiActionObject>("network");
+            network->SetDesignLines({{"H", false, lines["H"], {}, {}},
+                                     {"VerMain", false, lines["VerMain"], {}, {}},
+                                     {"MidLine", false, lines["MidLine"], {}, {}},
+                                     {"BotLine", false, lines["BotLine"], {}, {}}});
+            network->SetStartingLineID("H");
+            network->mulLinearObjects = {{lockA, Range(0.9f), "H", nullptr, "", 0.0f}, {lockB, Range(0.1f), "VerMain", nullptr, "", 0.0f}};
+            network->observingActionObject = false;
 
-        auto tuning = TurnTuning();
-        auto snaps = [this] { return game::ActionAnimatorTriggerMovableSimpleBase::PhaseList{Range(0.0f, 0.5f), Range(1.0f, 0.0f, 0.5f)}; };
-        top = MakeTurnable("top", {0, 0, 10}, 0.0f, 90.0f, tuning, 2.5f);
-        mid = MakeTurnable("mid", {5, 0, 10}, 0.0f, 90.0f, tuning, 2.0f);
-        bot = MakeTurnable("bot", {-5, 0, 10}, 0.0f, 90.0f, tuning, 2.0f);
+            auto tuning = TurnTuning();
+            auto snaps = [this] { return game::ActionAnimatorTriggerMovableSimpleBase::PhaseList{Range(0.0f, 0.5f), Range(1.0f, 0.0f, 0.5f)}; };
+            top = MakeTurnable("top", {0, 0, 10}, 0.0f, 90.0f, tuning, 2.5f);
+            mid = MakeTurnable("mid", {5, 0, 10}, 0.0f, 90.0f, tuning, 2.0f);
+            bot = MakeTurnable("bot", {-5, 0, 10}, 0.0f, 90.0f, tuning, 2.0f);
 
-        minigame = Dormant<CH4_TankLockMiniGameActionAnimator>("tankLock");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("tank_open");
-        minigame->DisctTopActionObject = top.knob;
-        minigame->DisctTopAnimator = top.animator;
-        minigame->DisctTopRoot = top.pivot->gameObject();
-        minigame->TopDiscVariations = {Variation{{Range(0.0f, 0.01f)}, "H", Range(0.5f, 0.02f, 0.02f), {}, {}},
-                                       Variation{{Range(1.0f, 0.0f, 0.01f)}, "VerMain", Range(0.5f, 0.02f, 0.02f), {}, {}}};
-        minigame->TopDiscDefaultSnaps = snaps();
-        minigame->DisctMidActionObject = mid.knob;
-        minigame->DisctMidAnimator = mid.animator;
-        minigame->DisctMidRoot = mid.pivot->gameObject();
-        minigame->MidDiscVariations = {Variation{{Range(0.0f, 1.0f)}, "MidLine", Range(0.5f), {}, {}}};
-        minigame->MidDiscDefaultSnaps = snaps();
-        minigame->DisctBotActionObject = bot.knob;
-        minigame->DisctBotAnimator = bot.animator;
-        minigame->DisctBotRoot = bot.pivot->gameObject();
-        minigame->BotDiscVariations = {Variation{{Range(0.0f, 1.0f)}, "BotLine", Range(0.5f), {}, {}}};
-        minigame->BotDiscDefaultSnaps = snaps();
-        minigame->MultiLinearMultiObject = network;
-        minigame->MovingLocksList = {lockA, lockB};
-        minigame->MinigameRoot = root;
-        minigame->FinishConditons = {{"VerMain", Range(0.9f, 0.05f, 0.05f)}};
-        minigame->FinishConditonsWrong = {{"H", Range(0.9f, 0.05f, 0.05f)}};
-        for (Turnable* disc : {&top, &mid, &bot}) disc->knob->RecieverAnimators().emplace_back(minigame);
-        lockA->RecieverAnimators().emplace_back(minigame);
-        lockB->RecieverAnimators().emplace_back(minigame);
-        Wake(minigame);
+            minigame = ObjectWith<CH4_TankLockMiniGameActionAnimator>("tankLock");
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("tank_open");
+            minigame->DisctTopActionObject = top.knob;
+            minigame->DisctTopAnimator = top.animator;
+            minigame->DisctTopRoot = top.pivot->gameObject();
+            minigame->TopDiscVariations = {Variation{{Range(0.0f, 0.01f)}, "H", Range(0.5f, 0.02f, 0.02f), {}, {}},
+                                           Variation{{Range(1.0f, 0.0f, 0.01f)}, "VerMain", Range(0.5f, 0.02f, 0.02f), {}, {}}};
+            minigame->TopDiscDefaultSnaps = snaps();
+            minigame->DisctMidActionObject = mid.knob;
+            minigame->DisctMidAnimator = mid.animator;
+            minigame->DisctMidRoot = mid.pivot->gameObject();
+            minigame->MidDiscVariations = {Variation{{Range(0.0f, 1.0f)}, "MidLine", Range(0.5f), {}, {}}};
+            minigame->MidDiscDefaultSnaps = snaps();
+            minigame->DisctBotActionObject = bot.knob;
+            minigame->DisctBotAnimator = bot.animator;
+            minigame->DisctBotRoot = bot.pivot->gameObject();
+            minigame->BotDiscVariations = {Variation{{Range(0.0f, 1.0f)}, "BotLine", Range(0.5f), {}, {}}};
+            minigame->BotDiscDefaultSnaps = snaps();
+            minigame->MultiLinearMultiObject = network;
+            minigame->MovingLocksList = {lockA, lockB};
+            minigame->MinigameRoot = root;
+            minigame->FinishConditons = {{"VerMain", Range(0.9f, 0.05f, 0.05f)}};
+            minigame->FinishConditonsWrong = {{"H", Range(0.9f, 0.05f, 0.05f)}};
+            for (Turnable* disc : {&top, &mid, &bot}) disc->knob->RecieverAnimators().emplace_back(minigame);
+            lockA->RecieverAnimators().emplace_back(minigame);
+            lockB->RecieverAnimators().emplace_back(minigame);
+        }
         Frames(1);
         minigame->MinigameEnter();
     }

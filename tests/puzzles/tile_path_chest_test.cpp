@@ -27,54 +27,56 @@ using logic_test::Lines;
 class TilePathChestTest : public puzzles_test::TouchFixture {
 protected:
     void Build(std::vector<std::string> lid) {
-        ProbeSignals({"CLICKED_UP", "CLICKED_DOWN", "CLICKED_RIGHT", "CLICKED_LEFT", "chest", "chest_solved"});
-        sounds = RecordSounds();
-        base = engine::MakeAsset<engine::Material>("base");
-        special = engine::MakeAsset<engine::Material>("special");
-        closedClip = std::make_shared<engine::AnimationClip>("flip0", 2.0f);
-        openClip = std::make_shared<engine::AnimationClip>("flip180", 0.2f);
-        closedFinish = std::make_shared<engine::AnimationClip>("finish0", 0.5f);
-        openFinish = std::make_shared<engine::AnimationClip>("finish180", 0.5f);
-        auto* root = engine::GameObject::Create("tiles");
-        marker = engine::GameObject::Create("marker");
-        lid.resize(CH5_ChestMiniGameBase::LIMIT_ROWS, std::string(CH5_ChestMiniGameBase::LIMIT_COLUMNS, '#'));
-        for (int row = 0; row < CH5_ChestMiniGameBase::LIMIT_ROWS; ++row)
-            for (int column = 0; column < CH5_ChestMiniGameBase::LIMIT_COLUMNS; ++column) {
-                const char c = column < static_cast<int>(lid[row].size()) ? lid[row][column] : '#';
-                auto* go = engine::GameObject::Create("tile");
-                go->transform()->SetParent(root->transform(), false);
-                go->transform()->SetPosition(At(row, column));
-                go->AddComponent<engine::Renderer>()->SetSharedMaterial(c == 'U' ? special : base);
-                go->SetActive(false);
-                auto* tile = go->AddComponent<CH5_TileBase>();
-                tile->tileState = c == '#' ? CH5_TileStateEnum::CLOSED : c == 'U' ? CH5_TileStateEnum::UNIQUE : CH5_TileStateEnum::OPENED;
-                go->SetActive(true);
-                if (c == 'S') start = tile;
-            }
-        up = MakePiece("up", {4, 1, 10});
-        down = MakePiece("down", {4, -1, 10});
-        right = MakePiece("right", {5, 0, 10});
-        left = MakePiece("left", {3, 0, 10});
-        marker->transform()->SetPosition(start->transform()->position());
-        chest = Dormant<CH5_ChestMiniGameBase>("chest");
-        chest->SetMgEndLogicHandlerID(handler->CompID());
-        chest->SetLogicHandlerIDForCustomSignals(handler->CompID());
-        chest->SetMgEndSignalValue("chest_solved");
-        chest->startTile = start;
-        chest->mainTile = marker;
-        chest->rootTiles = root;
-        chest->UP_ARROW = up;
-        chest->DOWN_ARROW = down;
-        chest->RIGHT_ARROW = right;
-        chest->LEFT_ARROW = left;
-        chest->animationClip0 = closedClip;
-        chest->animationClip180 = openClip;
-        chest->finishAnimation0 = closedFinish;
-        chest->finishAnimation180 = openFinish;
-        chest->baseMaterial = base;
-        chest->specialMaterial = special;
-        Wake(chest);
-        for (game::ActionObject* arrow : {up, down, right, left}) arrow->RecieverAnimators().emplace_back(chest);
+        {
+            engine::BuildScope scope;
+            ProbeSignals({"CLICKED_UP", "CLICKED_DOWN", "CLICKED_RIGHT", "CLICKED_LEFT", "chest", "chest_solved"});
+            sounds = RecordSounds();
+            base = engine::MakeAsset<engine::Material>("base");
+            special = engine::MakeAsset<engine::Material>("special");
+            closedClip = std::make_shared<engine::AnimationClip>("flip0", 2.0f);
+            openClip = std::make_shared<engine::AnimationClip>("flip180", 0.2f);
+            closedFinish = std::make_shared<engine::AnimationClip>("finish0", 0.5f);
+            openFinish = std::make_shared<engine::AnimationClip>("finish180", 0.5f);
+            auto* root = engine::GameObject::Create("tiles");
+            marker = engine::GameObject::Create("marker");
+            lid.resize(CH5_ChestMiniGameBase::LIMIT_ROWS, std::string(CH5_ChestMiniGameBase::LIMIT_COLUMNS, '#'));
+            for (int row = 0; row < CH5_ChestMiniGameBase::LIMIT_ROWS; ++row)
+                for (int column = 0; column < CH5_ChestMiniGameBase::LIMIT_COLUMNS; ++column) {
+                    const char c = column < static_cast<int>(lid[row].size()) ? lid[row][column] : '#';
+                    auto* go = engine::GameObject::Create("tile");
+                    go->transform()->SetParent(root->transform(), false);
+                    go->transform()->SetPosition(At(row, column));
+                    go->AddComponent<engine::Renderer>()->SetSharedMaterial(c == 'U' ? special : base);
+                    go->SetActive(false);
+                    auto* tile = go->AddComponent<CH5_TileBase>();
+                    tile->tileState = c == '#' ? CH5_TileStateEnum::CLOSED : c == 'U' ? CH5_TileStateEnum::UNIQUE : CH5_TileStateEnum::OPENED;
+                    go->SetActive(true);
+                    if (c == 'S') start = tile;
+                }
+            up = MakePiece("up", {4, 1, 10});
+            down = MakePiece("down", {4, -1, 10});
+            right = MakePiece("right", {5, 0, 10});
+            left = MakePiece("left", {3, 0, 10});
+            marker->transform()->SetPosition(start->transform()->position());
+            chest = ObjectWith<CH5_ChestMiniGameBase>("chest");
+            chest->SetMgEndLogicHandlerID(handler->CompID());
+            chest->SetLogicHandlerIDForCustomSignals(handler->CompID());
+            chest->SetMgEndSignalValue("chest_solved");
+            chest->startTile = start;
+            chest->mainTile = marker;
+            chest->rootTiles = root;
+            chest->UP_ARROW = up;
+            chest->DOWN_ARROW = down;
+            chest->RIGHT_ARROW = right;
+            chest->LEFT_ARROW = left;
+            chest->animationClip0 = closedClip;
+            chest->animationClip180 = openClip;
+            chest->finishAnimation0 = closedFinish;
+            chest->finishAnimation180 = openFinish;
+            chest->baseMaterial = base;
+            chest->specialMaterial = special;
+            for (game::ActionObject* arrow : {up, down, right, left}) arrow->RecieverAnimators().emplace_back(chest);
+        }
         Frames(1);
     }
     static engine::Vector3 At(int row, int column) {

@@ -22,32 +22,34 @@ using logic_test::Lines;
 class TimeSyncTest : public puzzles_test::TouchFixture {
 protected:
     TimeSyncTest() {
-        ProbeSignals({"sync_done"});
-        pointer = MakeTurnable("pointer", {0, -1, 10}, 0.0f, 100.0f, TurnTuning());
-        pointer.knob->RecieverAnimators().emplace_back(pointer.animator);
-        device = engine::MakeAsset<engine::Material>("device");
-        window = engine::MakeAsset<engine::Material>("window");
-        mg = Dormant<CH5_TimeSyncMinigame>("time sync");
-        mg->SetMgEndLogicHandlerID(handler->CompID());
-        mg->SetMgEndSignalValue("sync_done");
-        mg->PointerAngularAnimator = pointer.animator;
-        mg->TimeSyncDeviceMaterial = device;
-        mg->TimeSyncWindowMaterial = window;
-        mg->Anim_MG_WindowColorGradient.SetKeys({{engine::Color(0, 0, 0, 1), 0.0f}, {engine::Color(1, 1, 1, 1), 1.0f}}, {});
-        mg->Anim_MG_ExpCurve = engine::AnimationCurve::Linear(0, 1, 1, 5);
-        mg->Anim_MG_OpacityCurve = engine::AnimationCurve::Linear(0, 0.2f, 1, 1);
-        for (int i = 0; i < 48; ++i) {
-            for (auto* ring : {&mg->DeviceTilesPC, &mg->DeviceTilesUser}) {
-                const float y = ring == &mg->DeviceTilesPC ? 2.0f : 3.0f;
-                auto* marker = engine::GameObject::Create("marker")->transform();
-                marker->SetPosition({static_cast<float>(i) * 0.1f, y, 10});
-                auto* tile = engine::GameObject::Create("tile")->transform();
-                tile->SetPosition(marker->position());
-                ring->emplace_back(tile);
-                (ring == &mg->DeviceTilesPC ? mg->DeviceTilesStartingPositionPC : mg->DeviceTilesStartingPositionUser).emplace_back(marker);
+        {
+            engine::BuildScope scope;
+            ProbeSignals({"sync_done"});
+            pointer = MakeTurnable("pointer", {0, -1, 10}, 0.0f, 100.0f, TurnTuning());
+            pointer.knob->RecieverAnimators().emplace_back(pointer.animator);
+            device = engine::MakeAsset<engine::Material>("device");
+            window = engine::MakeAsset<engine::Material>("window");
+            mg = ObjectWith<CH5_TimeSyncMinigame>("time sync");
+            mg->SetMgEndLogicHandlerID(handler->CompID());
+            mg->SetMgEndSignalValue("sync_done");
+            mg->PointerAngularAnimator = pointer.animator;
+            mg->TimeSyncDeviceMaterial = device;
+            mg->TimeSyncWindowMaterial = window;
+            mg->Anim_MG_WindowColorGradient.SetKeys({{engine::Color(0, 0, 0, 1), 0.0f}, {engine::Color(1, 1, 1, 1), 1.0f}}, {});
+            mg->Anim_MG_ExpCurve = engine::AnimationCurve::Linear(0, 1, 1, 5);
+            mg->Anim_MG_OpacityCurve = engine::AnimationCurve::Linear(0, 0.2f, 1, 1);
+            for (int i = 0; i < 48; ++i) {
+                for (auto* ring : {&mg->DeviceTilesPC, &mg->DeviceTilesUser}) {
+                    const float y = ring == &mg->DeviceTilesPC ? 2.0f : 3.0f;
+                    auto* marker = engine::GameObject::Create("marker")->transform();
+                    marker->SetPosition({static_cast<float>(i) * 0.1f, y, 10});
+                    auto* tile = engine::GameObject::Create("tile")->transform();
+                    tile->SetPosition(marker->position());
+                    ring->emplace_back(tile);
+                    (ring == &mg->DeviceTilesPC ? mg->DeviceTilesStartingPositionPC : mg->DeviceTilesStartingPositionUser).emplace_back(marker);
+                }
             }
         }
-        Wake(mg);
         Frames(1);
     }
 

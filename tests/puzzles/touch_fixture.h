@@ -142,13 +142,6 @@ protected:
         if (!audio) audio = engine::GameObject::Create("Audio")->AddComponent<RecordingAudio>();
         return audio;
     }
-    template <typename T>
-    static T* Dormant(const std::string& name) {
-        auto* go = engine::GameObject::Create(name);
-        go->SetActive(false);
-        return go->AddComponent<T>();
-    }
-    static void Wake(engine::Component* c) { c->gameObject()->SetActive(true); }
 
     engine::Vector3 Screen(engine::Vector3 world) const {
         engine::Vector3 s = camera->WorldToScreenPoint(world);
@@ -220,7 +213,7 @@ protected:
         return data;
     }
     // A disc turning about the view axis at `centre`, from startAngle to endAngle degrees, with its
-    // knob at `radius` above the centre; it wakes at once unless `awake` is false.
+    // knob at `radius` above the centre. It wakes by the build scope's rule: set more of it inside a scope.
     struct Turnable {
         engine::Transform* pivot = nullptr;
         game::ActionObject* knob = nullptr;
@@ -229,14 +222,15 @@ protected:
     };
     static Turnable MakeTurnable(const std::string& name, engine::Vector3 centre, float startAngle, float endAngle,
                                  const std::shared_ptr<game::AnimatorMovableAngularData>& tuning, float radius = 0.8f,
-                                 engine::Transform* parent = nullptr, bool awake = true) {
+                                 engine::Transform* parent = nullptr) {
+        engine::BuildScope scope;
         Turnable t;
         t.radius = radius;
         t.pivot = engine::GameObject::Create(name + "Pivot")->transform();
         t.pivot->SetPosition(centre);
         if (parent) t.pivot->SetParent(parent, true);
         t.knob = MakePiece(name + "Knob", centre + engine::Vector3(0, radius, 0), 0.2f, t.pivot);
-        t.animator = Dormant<game::ActionAnimatorTriggerMovableAngular>(name);
+        t.animator = ObjectWith<game::ActionAnimatorTriggerMovableAngular>(name);
         t.animator->SetAnimationPivot(t.pivot);
         t.animator->SetUpType(game::AngularUpTypeEnum::UpIs_Z);
         t.animator->SetAnimatedActionObject(t.knob);
@@ -244,7 +238,6 @@ protected:
         t.animator->SetAnimatorData_MovableSimple(tuning);
         t.animator->SetStartAngle(startAngle);
         t.animator->SetEndAngle(endAngle);
-        if (awake) Wake(t.animator);
         return t;
     }
     // The knob's world position.

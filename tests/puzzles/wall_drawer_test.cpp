@@ -38,30 +38,36 @@ class WallDrawerTest : public puzzles_test::DialFixture {
 protected:
     WallDrawerTest() {
         ProbeSignals({"drawer_open"});
-        minigame = Dormant<CH4_WallDrawerMiniGameAnimator>("drawer");
-        Lever(minigame->leverA, levers[0], dials[0], -2.0f, "A");
-        Lever(minigame->leverB, levers[1], dials[1], 2.0f, "B");
+        CH4_WallDrawerMiniGameAnimator::LeverInfo leverA, leverB;
+        Lever(leverA, levers[0], dials[0], -2.0f, "A");
+        Lever(leverB, levers[1], dials[1], 2.0f, "B");
         auto target = [](const char* name, engine::Vector3 at) {
             auto* t = engine::GameObject::Create(name)->transform();
             t->SetPosition(at);
             return t;
         };
         auto moves = [](Moves a, Moves b) { return CH4_WallDrawerMiniGameAnimator::SelectorPhaseMoves{a, b}; };
-        minigame->selectorPhases = {
-            {Range(0.0f, 0.1f, 0.0f), target("A0", {-3, 3, 10}), target("B0", {1, 3, 10}), moves(Moves::LEFT, Moves::DOWN), moves(Moves::UP, Moves::UP)},
-            {Range(0.5f, 0.1f, 0.1f), target("A1", {-2, 3, 10}), target("B1", {2, 3, 10}), moves(Moves::RIGHT, Moves::UP), moves(Moves::LEFT, Moves::RIGHT)},
-            {Range(1.0f, 0.0f, 0.1f), target("A2", {-1, 3, 10}), target("B2", {3, 3, 10}), moves(Moves::UP, Moves::LEFT), moves(Moves::DOWN, Moves::LEFT)}};
         for (int i = 0; i < 2; ++i) {
             blocks[i] = engine::GameObject::Create(i == 0 ? "blocksA" : "blocksB")->AddComponent<engine::Animator>();
             blocks[i]->SetRuntimeAnimatorController(BlocksController());
         }
-        minigame->animatorBlocksA = blocks[0];
-        minigame->animatorBlocksB = blocks[1];
-        minigame->DefaultMovementDurationSelector = 0.5f;
-        minigame->DefaultMovementDurationSelectorFinish = 1.0f;
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("drawer_open");
-        Wake(minigame);
+        // Made after the levers and dials, so that it wakes and updates after them.
+        minigame = engine::Built([&] {
+            auto* mg = ObjectWith<CH4_WallDrawerMiniGameAnimator>("drawer");
+            mg->leverA = leverA;
+            mg->leverB = leverB;
+            mg->selectorPhases = {
+                {Range(0.0f, 0.1f, 0.0f), target("A0", {-3, 3, 10}), target("B0", {1, 3, 10}), moves(Moves::LEFT, Moves::DOWN), moves(Moves::UP, Moves::UP)},
+                {Range(0.5f, 0.1f, 0.1f), target("A1", {-2, 3, 10}), target("B1", {2, 3, 10}), moves(Moves::RIGHT, Moves::UP), moves(Moves::LEFT, Moves::RIGHT)},
+                {Range(1.0f, 0.0f, 0.1f), target("A2", {-1, 3, 10}), target("B2", {3, 3, 10}), moves(Moves::UP, Moves::LEFT), moves(Moves::DOWN, Moves::LEFT)}};
+            mg->animatorBlocksA = blocks[0];
+            mg->animatorBlocksB = blocks[1];
+            mg->DefaultMovementDurationSelector = 0.5f;
+            mg->DefaultMovementDurationSelectorFinish = 1.0f;
+            mg->SetMgEndLogicHandlerID(handler->CompID());
+            mg->SetMgEndSignalValue("drawer_open");
+            return mg;
+        });
         Frames(1);
         for (const char* method : {"REFLNODE_setControllerAInPlace", "REFLNODE_setControllerBInPlace"}) CallByName(*minigame, method, {"flag"}, true);
         for (const char* method : {"REFLNODE_enableColliderLeverA", "REFLNODE_enableColliderLeverB"})

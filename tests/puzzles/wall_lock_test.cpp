@@ -18,21 +18,25 @@ protected:
     WallLockTest() {
         ProbeSignals({"wall_open"});
 
-        minigame = Dormant<CH6_WallLockMiniGameActionAnimator>("wall lock");
         wheel = MakeDial("wheel", {-2, 0, 10}, 0.0f, 180.0f, Steps(3));
-        lever = MakeDial("lever", {2, 0, 10}, 0.0f, 90.0f, Steps(2), minigame);
+        lever = MakeDial("lever", {2, 0, 10}, 0.0f, 90.0f, Steps(2));
         for (int i = 0; i < 2; ++i) {
             bars[i] = engine::GameObject::Create("bar" + std::to_string(i))->transform();
             bars[i]->SetLocalPosition({static_cast<float>(i), 3.0f, 10.0f});
         }
-        minigame->AllVerticalLocks = {{bars[0], 1, -1, {1}, Range(0.0f, 0.1f, 0.0f), {}, 0},
-                                      {bars[1], 1, -1, {-1}, Range(1.0f, 0.0f, 0.1f), {}, 0}};
-        minigame->LeverAnimator = lever.animator;
-        minigame->LeverUpSnap = Range(0.0f, 0.5f, 0.0f);
-        minigame->DoorWheelAnimator = wheel.animator;
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("wall_open");
-        Wake(minigame);
+        // Made after the dials, so that it wakes and updates after them.
+        minigame = engine::Built([this] {
+            auto* mg = ObjectWith<CH6_WallLockMiniGameActionAnimator>("wall lock");
+            mg->AllVerticalLocks = {{bars[0], 1, -1, {1}, Range(0.0f, 0.1f, 0.0f), {}, 0},
+                                    {bars[1], 1, -1, {-1}, Range(1.0f, 0.0f, 0.1f), {}, 0}};
+            mg->LeverAnimator = lever.animator;
+            mg->LeverUpSnap = Range(0.0f, 0.5f, 0.0f);
+            mg->DoorWheelAnimator = wheel.animator;
+            mg->SetMgEndLogicHandlerID(handler->CompID());
+            mg->SetMgEndSignalValue("wall_open");
+            return mg;
+        });
+        lever.knob->RecieverAnimators() = {minigame};
         Frames(1);
         minigame->MinigameEnter();
     }

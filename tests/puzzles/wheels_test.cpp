@@ -30,46 +30,47 @@ bool OnlySolved(const Lines& journal) {
 class WheelsTest : public puzzles_test::TouchFixture {
 protected:
     WheelsTest() {
-        ProbeSignals({"wheels_solved"});
-        auto tuning = TurnTuning();
-        for (int i = 0; i < 4; ++i) {
-            wheels[i] = MakeTurnable("wheel" + std::to_string(i + 1), {-3.0f + 2.0f * static_cast<float>(i), 0, 10}, 0.0f, 360.0f,
-                                     tuning, 0.8f, nullptr, false);
-            wheels[i].animator->SetLooped(true);
-            wheels[i].animator->SetSnaps({Range(0.0f, 0.125f), Range(0.25f, 0.125f, 0.125f), Range(0.5f, 0.125f, 0.125f),
-                                          Range(0.75f, 0.125f, 0.125f), Range(1.0f, 0.0f, 0.125f)});
-            Wake(wheels[i].animator);
+        {
+            engine::BuildScope scope;
+            ProbeSignals({"wheels_solved"});
+            auto tuning = TurnTuning();
+            for (int i = 0; i < 4; ++i) {
+                wheels[i] = MakeTurnable("wheel" + std::to_string(i + 1), {-3.0f + 2.0f * static_cast<float>(i), 0, 10}, 0.0f, 360.0f,
+                                         tuning, 0.8f);
+                wheels[i].animator->SetLooped(true);
+                wheels[i].animator->SetSnaps({Range(0.0f, 0.125f), Range(0.25f, 0.125f, 0.125f), Range(0.5f, 0.125f, 0.125f),
+                                              Range(0.75f, 0.125f, 0.125f), Range(1.0f, 0.0f, 0.125f)});
+            }
+            for (int i = 0; i < 5; ++i) {
+                auto* shaft = engine::GameObject::Create("shaft" + std::to_string(i));
+                erbs[i] = engine::GameObject::Create("erb" + std::to_string(i))->AddComponent<CH4_WheelsErb>();
+                erbs[i]->ShaftObject = shaft;
+            }
+            minigame = ObjectWith<CH4_WheelsMiniGameActionAnimator>("wheels");
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("wheels_solved");
+            minigame->Wheel1ActionObject = wheels[0].knob;
+            minigame->Wheel2ActionObject = wheels[1].knob;
+            minigame->Wheel3ActionObject = wheels[2].knob;
+            minigame->Wheel4ActionObject = wheels[3].knob;
+            minigame->Wheel1AngularAnimator = wheels[0].animator;
+            minigame->Wheel2AngularAnimator = wheels[1].animator;
+            minigame->Wheel3AngularAnimator = wheels[2].animator;
+            minigame->Wheel4AngularAnimator = wheels[3].animator;
+            minigame->Erb1 = erbs[0];
+            minigame->Erb2 = erbs[1];
+            minigame->ErbMiddle = erbs[2];
+            minigame->Erb3 = erbs[3];
+            minigame->Erb4 = erbs[4];
+            minigame->Erb1Correct = Range(0.91f, 0.005f, 0.005f);
+            minigame->Erb2Correct = Range(0.5f, 0.005f, 0.005f);
+            minigame->ErbMiddleCorrect = Range(0.06f, 0.005f, 0.005f);
+            minigame->Erb3Correct = Range(0.5f, 0.005f, 0.005f);
+            minigame->Erb4Correct = Range(0.91f, 0.005f, 0.005f);
+            for (auto& wheel : wheels) wheel.knob->RecieverAnimators() = {wheel.animator, minigame};
+            erbs[1]->SetCurrentPhase(0.5f);
+            erbs[3]->SetCurrentPhase(0.5f);
         }
-        for (int i = 0; i < 5; ++i) {
-            auto* shaft = engine::GameObject::Create("shaft" + std::to_string(i));
-            erbs[i] = engine::GameObject::Create("erb" + std::to_string(i))->AddComponent<CH4_WheelsErb>();
-            erbs[i]->ShaftObject = shaft;
-        }
-        minigame = Dormant<CH4_WheelsMiniGameActionAnimator>("wheels");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("wheels_solved");
-        minigame->Wheel1ActionObject = wheels[0].knob;
-        minigame->Wheel2ActionObject = wheels[1].knob;
-        minigame->Wheel3ActionObject = wheels[2].knob;
-        minigame->Wheel4ActionObject = wheels[3].knob;
-        minigame->Wheel1AngularAnimator = wheels[0].animator;
-        minigame->Wheel2AngularAnimator = wheels[1].animator;
-        minigame->Wheel3AngularAnimator = wheels[2].animator;
-        minigame->Wheel4AngularAnimator = wheels[3].animator;
-        minigame->Erb1 = erbs[0];
-        minigame->Erb2 = erbs[1];
-        minigame->ErbMiddle = erbs[2];
-        minigame->Erb3 = erbs[3];
-        minigame->Erb4 = erbs[4];
-        minigame->Erb1Correct = Range(0.91f, 0.005f, 0.005f);
-        minigame->Erb2Correct = Range(0.5f, 0.005f, 0.005f);
-        minigame->ErbMiddleCorrect = Range(0.06f, 0.005f, 0.005f);
-        minigame->Erb3Correct = Range(0.5f, 0.005f, 0.005f);
-        minigame->Erb4Correct = Range(0.91f, 0.005f, 0.005f);
-        for (auto& wheel : wheels) wheel.knob->RecieverAnimators() = {wheel.animator, minigame};
-        erbs[1]->SetCurrentPhase(0.5f);
-        erbs[3]->SetCurrentPhase(0.5f);
-        Wake(minigame);
         Frames(1);
         minigame->MinigameEnter();
     }

@@ -37,30 +37,32 @@ TEST(WorkBenchDirections, EachPairOfPositionsGivesItsTurn) {
 class WorkBenchTest : public puzzles_test::TouchFixture {
 protected:
     WorkBenchTest() {
-        auto v = AddVerifier<game::CustomSignalEventVerifier>();
-        v->SetCustomSignal("bench_solved");
-        Connect(v, Probe("bench_solved"));
-        tuning = TurnTuning();
-        for (const char* name : {"a1", "s", "a3", "a4", "b1", "b2", "b3"}) el[name] = engine::GameObject::Create(name)->transform();
-        a = MakeDisc("A", {-0.5f, 0, 10});
-        b = MakeDisc("B", {0.5f, 0, 10});
+        {
+            engine::BuildScope scope;
+            auto v = AddVerifier<game::CustomSignalEventVerifier>();
+            v->SetCustomSignal("bench_solved");
+            Connect(v, Probe("bench_solved"));
+            tuning = TurnTuning();
+            for (const char* name : {"a1", "s", "a3", "a4", "b1", "b2", "b3"}) el[name] = engine::GameObject::Create(name)->transform();
+            a = MakeDisc("A", {-0.5f, 0, 10});
+            b = MakeDisc("B", {0.5f, 0, 10});
 
-        minigame = Dormant<CH3_WorkBench_CirclesMiniGame>("bench");
-        minigame->SetMgEndLogicHandlerID(handler->CompID());
-        minigame->SetMgEndSignalValue("bench_solved");
-        Disc da = Quarters(a);
-        da.slots = {SlotOf(Pos::TOP, "a1", "s"), SlotOf(Pos::RIGHT, "s", "b3"), SlotOf(Pos::BOTTOM, "a3", "a4"),
-                    SlotOf(Pos::LEFT, "a4", "a1")};
-        da.slots[1].sharedAngular = b;
-        da.slots[1].sharedPosition = Pos::LEFT;
-        Disc db = Quarters(b);
-        db.slots = {SlotOf(Pos::TOP, "b1", "a3"), SlotOf(Pos::RIGHT, "b2", "b1"), SlotOf(Pos::BOTTOM, "b3", "b2"),
-                    SlotOf(Pos::LEFT, "s", "b3")};
-        db.slots[3].sharedAngular = a;
-        db.slots[3].sharedPosition = Pos::RIGHT;
-        minigame->SetMovingMechanisms({da, db});
-        Wake(minigame);
-        for (auto* disc : {a, b}) disc->AnimatedActionObject()->RecieverAnimators().emplace_back(minigame);
+            minigame = ObjectWith<CH3_WorkBench_CirclesMiniGame>("bench");
+            minigame->SetMgEndLogicHandlerID(handler->CompID());
+            minigame->SetMgEndSignalValue("bench_solved");
+            Disc da = Quarters(a);
+            da.slots = {SlotOf(Pos::TOP, "a1", "s"), SlotOf(Pos::RIGHT, "s", "b3"), SlotOf(Pos::BOTTOM, "a3", "a4"),
+                        SlotOf(Pos::LEFT, "a4", "a1")};
+            da.slots[1].sharedAngular = b;
+            da.slots[1].sharedPosition = Pos::LEFT;
+            Disc db = Quarters(b);
+            db.slots = {SlotOf(Pos::TOP, "b1", "a3"), SlotOf(Pos::RIGHT, "b2", "b1"), SlotOf(Pos::BOTTOM, "b3", "b2"),
+                        SlotOf(Pos::LEFT, "s", "b3")};
+            db.slots[3].sharedAngular = a;
+            db.slots[3].sharedPosition = Pos::RIGHT;
+            minigame->SetMovingMechanisms({da, db});
+            for (auto* disc : {a, b}) disc->AnimatedActionObject()->RecieverAnimators().emplace_back(minigame);
+        }
         Frames(1);
     }
 

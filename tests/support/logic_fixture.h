@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "content/graph_builder.h"
+#include "engine/build_scope.h"
 #include "engine/objects.h"
 #include "engine/runtime.h"
 #include "foundation/object_id.h"
@@ -100,13 +101,16 @@ protected:
 
     // A graphical handler on its own object, registered under id when one is given.
     static game::GraphicalLogicHandler* MakeHandler(std::string name, std::shared_ptr<game::ObjectID> id = nullptr) {
-        // The handler registers at wake-up: keep the object inactive until its identifier is set.
-        engine::GameObject* go = engine::GameObject::Create(std::move(name));
-        go->SetActive(false);
-        auto* h = go->AddComponent<game::GraphicalLogicHandler>();
+        // The handler registers at wake-up, once its identifier is set.
+        engine::BuildScope scope;
+        auto* h = engine::GameObject::Create(std::move(name))->AddComponent<game::GraphicalLogicHandler>();
         h->SetCompID(std::move(id));
-        go->SetActive(true);
         return h;
+    }
+
+    // A component on a new object of the given name. Inside a build scope it wakes when the scope ends.
+    template <typename T> static T* ObjectWith(std::string name) {
+        return engine::GameObject::Create(std::move(name))->AddComponent<T>();
     }
 
     static std::shared_ptr<game::LogicGraph> AddGraph(game::GraphicalLogicHandler* h) {
