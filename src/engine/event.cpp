@@ -11,21 +11,18 @@ void TokenLink::Cut() {
 }
 
 void CutTokensWithin(const ByteRange* ranges, std::size_t count) {
-    if (count == 0) return;
-    const ByteRange* last = ranges + count;
-    auto inside = [&](const TokenLink* link) {
-        const auto* at = reinterpret_cast<const std::byte*>(link);
-        // The last range that begins at or before the link.
-        const std::less<const std::byte*> less;
-        const ByteRange* r = std::upper_bound(ranges, last, at, [&](const std::byte* p, const ByteRange& range) {
-            return less(p, range.begin);
-        });
-        return r != ranges && less(at, (r - 1)->end);
-    };
+    TokenLink::LinkIndex& index = TokenLink::Index();
+    const std::less<const std::byte*> less;
     // Cutting releases callbacks, whose captures may reset other tokens: collect first, then cut.
     std::vector<TokenLink*> held;
-    for (TokenLink* link = TokenLink::first_; link; link = link->next_)
-        if (inside(link)) held.push_back(link);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ByteRange& range = ranges[i];
+        auto* first = const_cast<TokenLink*>(reinterpret_cast<const TokenLink*>(range.begin));
+        for (auto it = index.lower_bound(first); it != index.end(); ++it) {
+            if (!less(reinterpret_cast<const std::byte*>(*it), range.end)) break;
+            held.push_back(*it);
+        }
+    }
     for (TokenLink* link : held) link->Cut();
 }
 

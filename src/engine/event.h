@@ -2,10 +2,12 @@
 // Multicast events. Subscribers are called in subscription order over the list as it stood when the
 // raise began, so subscribing or unsubscribing inside a raise is safe; a raise allocates nothing.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -23,9 +25,10 @@ struct ByteRange {
     const std::byte* end;
 };
 
-// Every active token and every non-empty token set is linked in one list, so that destroying an
-// object can cut the tokens held inside it at once, before its memory is freed at the end of the
-// frame: its callbacks are never called again. Linking costs two stores; a raise costs nothing.
+// Every active token and every non-empty token set is kept in one index ordered by address, so that
+// destroying an object can cut the tokens held inside it at once, before its memory is freed at the
+// end of the frame: its callbacks are never called again. Finding them costs a look-up per destroyed
+// component, not a walk over every token; a raise costs nothing.
 class TokenLink {
 protected:
     enum class Kind : std::uint8_t { Token, Set };
@@ -36,47 +39,42 @@ protected:
 
     void Link() {
         if (linked_) return;
-        next_ = first_;
-        if (next_) next_->prev_ = this;
-        prev_ = nullptr;
-        first_ = this;
+        Index().insert(this);
         linked_ = true;
     }
     void Unlink() {
         if (!linked_) return;
-        if (prev_) prev_->next_ = next_;
-        else first_ = next_;
-        if (next_) next_->prev_ = prev_;
-        prev_ = next_ = nullptr;
+        Index().erase(this);
         linked_ = false;
     }
-    // This link takes the other's place in the list (a move).
+    // This link takes the other's place in the index (a move).
     void TakePlaceOf(TokenLink& other) {
         Unlink();
         if (!other.linked_) return;
-        prev_ = other.prev_;
-        next_ = other.next_;
-        if (prev_) prev_->next_ = this;
-        else first_ = this;
-        if (next_) next_->prev_ = this;
+        auto& index = Index();
+        auto node = index.extract(&other);  // moved over without allocating
+        node.value() = this;
+        index.insert(std::move(node));
         linked_ = true;
-        other.prev_ = other.next_ = nullptr;
         other.linked_ = false;
     }
 
 private:
     friend void CutTokensWithin(const ByteRange* ranges, std::size_t count);
+    using LinkIndex = std::set<TokenLink*, std::less<TokenLink*>>;
+    // Never destroyed: tokens in static objects may unlink during exit.
+    static LinkIndex& Index() {
+        static auto* index = new LinkIndex;
+        return *index;
+    }
     void Cut();
 
-    TokenLink* prev_ = nullptr;
-    TokenLink* next_ = nullptr;
     Kind kind_;
     bool linked_ = false;
-    static inline TokenLink* first_ = nullptr;
 };
 
-// Resets every token and clears every token set that lies inside one of the ranges (sorted by begin,
-// not overlapping). The engine calls it when it destroys objects.
+// Resets every token and clears every token set that lies inside one of the ranges. The engine calls
+// it when it destroys objects.
 void CutTokensWithin(const ByteRange* ranges, std::size_t count);
 }  // namespace detail
 
@@ -169,7 +167,9 @@ public:
 
     [[nodiscard]] Subscription Subscribe(Callback cb) {
         const std::uint64_t id = ++core_->nextId;
-        core_->entries.push_back(std::make_unique<Entry>(Entry{id, std::move(cb)}));
+        core_->entries.push_back(std::make_unique<Entry>(Entry{true, std::move(cb)}));
+        core_->ids.push_back(id);
+        ++core_->live;
         return Subscription(core_, id);
     }
 
@@ -181,51 +181,75 @@ public:
         for (std::size_t i = 0; i < count && i < core->entries.size(); ++i) {
             // Entries are heap-held so a subscribe during the call cannot move the running callback.
             Entry& e = *core->entries[i];
-            if (e.id == 0) continue;
+            if (!e.live) continue;
             e.callback(args...);
         }
         if (--core->depth == 0 && core->dirty) core->Compact();
     }
     void operator()(Args... args) { Raise(args...); }
 
-    std::size_t subscriberCount() const {
-        std::size_t n = 0;
-        for (const auto& e : core_->entries)
-            if (e->id != 0) ++n;
-        return n;
-    }
+    std::size_t subscriberCount() const { return core_->live; }
     void Clear() {
-        for (auto& e : core_->entries) e->id = 0;
+        for (auto& e : core_->entries) e->live = false;
+        core_->live = 0;
         core_->dirty = true;
         if (core_->depth == 0) core_->Compact();
     }
 
 private:
     struct Entry {
-        std::uint64_t id;
+        bool live;
         Callback callback;
     };
+    // Entries stay in subscription order, so their ids ascend: a removal finds its entry by binary
+    // search and marks it. Outside a raise its callback is released at once and the marked entries are
+    // swept out once they make up half the list, so dropping n subscriptions costs O(n log n), not
+    // O(n^2); removals during a raise are swept when it ends.
     struct Core : detail::EventCoreBase {
         std::vector<std::unique_ptr<Entry>> entries;
+        std::vector<std::uint64_t> ids;  // of the entries, apart so that a search reads only them
+        std::size_t live = 0;
         std::uint64_t nextId = 0;
         int depth = 0;
-        bool dirty = false;
+        bool dirty = false;  // removed during a raise
         void Remove(std::uint64_t id) override {
-            for (auto& e : entries) {
-                if (e->id == id) {
-                    e->id = 0;
-                    if (depth == 0) {
-                        Compact();
-                    } else {
-                        dirty = true;
-                    }
-                    return;
-                }
+            const auto it = std::lower_bound(ids.begin(), ids.end(), id);
+            if (it == ids.end() || *it != id) return;
+            Entry& e = *entries[static_cast<std::size_t>(it - ids.begin())];
+            if (!e.live) return;
+            e.live = false;
+            --live;
+            if (depth > 0) {
+                dirty = true;  // the running callback may be this one: it goes with the sweep
+                return;
             }
+            // Released after the entry is marked: its captures may remove further subscriptions.
+            Callback released = std::move(e.callback);
+            e.callback = nullptr;
+            CompactIfSparse();
+        }
+        void CompactIfSparse() {
+            if ((entries.size() - live) * 2 > entries.size()) Compact();
         }
         void Compact() {
-            std::erase_if(entries, [](const std::unique_ptr<Entry>& e) { return e->id == 0; });
             dirty = false;
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (!entries[i]->live) continue;
+                if (kept != i) {
+                    std::swap(entries[kept], entries[i]);
+                    ids[kept] = ids[i];
+                }
+                ++kept;
+            }
+            // The swept entries go from the back one at a time, the ids sorted all the while (theirs now
+            // sort last): their callbacks' captures may remove further subscriptions.
+            std::fill(ids.begin() + static_cast<std::ptrdiff_t>(kept), ids.end(), UINT64_MAX);
+            while (entries.size() > kept) {
+                std::unique_ptr<Entry> swept = std::move(entries.back());
+                entries.pop_back();
+                ids.pop_back();
+            }
         }
     };
     std::shared_ptr<Core> core_;

@@ -21,19 +21,35 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name) {
-    Runtime& rt = Runtime::Current();
-    Scene* scene = rt.BuildTarget();
-    std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
-    GameObject* raw = go.get();
-    scene->Adopt(std::move(go));
-    scene->AddRoot(raw);
-    return raw;
+    Scene* scene = Runtime::Current().BuildTarget();
+    GameObject* go = Adopted(std::move(name), *scene);
+    scene->AddRoot(go);
+    return go;
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    GameObject* go = Create(std::move(name));
-    if (parent) go->transform_->SetParent(parent, false);
+    // A parent whose destroy is under way refuses the child (with its warning), which stays a root.
+    if (!parent || parent->gameObject()->IsBeingDestroyed()) {
+        GameObject* go = Create(std::move(name));
+        if (parent) go->transform_->SetParent(parent, false);
+        return go;
+    }
+    // Straight under the parent, in its scene, without passing through the root list.
+    Scene* scene = parent->gameObject()->scene();
+    GameObject* go = Adopted(std::move(name), scene ? *scene : *Runtime::Current().BuildTarget());
+    Transform* t = go->transform_;
+    t->parent_ = parent;
+    parent->AddChild(t, -1);
+    t->PoseChanged();
+    go->UpdateActiveInHierarchy(parent->gameObject()->activeInHierarchy());
     return go;
+}
+
+GameObject* GameObject::Adopted(std::string name, Scene& scene) {
+    std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    scene.Adopt(std::move(go));
+    return raw;
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {

@@ -102,6 +102,8 @@ private:
     friend class Transform;
     friend class Scene;
     explicit GameObject(std::string name);
+    // A new object owned by the scene, in neither its roots nor a parent's children yet.
+    static GameObject* Adopted(std::string name, Scene& scene);
     // Recomputes activeInHierarchy below here and runs the enable/disable callbacks that follow.
     void UpdateActiveInHierarchy(bool parentActive);
     static void MoveSubtreeToScene(GameObject* go, Scene* target);

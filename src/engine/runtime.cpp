@@ -226,9 +226,6 @@ namespace {
 // cut at once, so that no event raised meanwhile reaches them.
 void CutHeldTokens(std::vector<detail::ByteRange>& held) {
     std::erase_if(held, [](const detail::ByteRange& r) { return r.begin == nullptr; });
-    std::sort(held.begin(), held.end(), [](const detail::ByteRange& a, const detail::ByteRange& b) {
-        return std::less<const std::byte*>()(a.begin, b.begin);
-    });
     detail::CutTokensWithin(held.data(), held.size());
 }
 

@@ -22,12 +22,13 @@ void Scene::CloseObjectGaps() {
 }
 
 void Scene::AddRoot(GameObject* go, int index) {
-    CloseRootGaps();
-    if (index < 0 || index >= static_cast<int>(roots_.size())) {
+    // Appended past any gaps: the order stays the same without closing them.
+    if (index < 0 || static_cast<std::size_t>(index) >= roots_.size() - rootGaps_) {
         go->rootIndex_ = static_cast<std::int32_t>(roots_.size());
         roots_.push_back(go);
         return;
     }
+    CloseRootGaps();
     roots_.insert(roots_.begin() + index, go);
     for (std::size_t i = static_cast<std::size_t>(index); i < roots_.size(); ++i)
         roots_[i]->rootIndex_ = static_cast<std::int32_t>(i);
@@ -38,7 +39,7 @@ void Scene::RemoveRoot(GameObject* go) {
     if (index < 0 || static_cast<std::size_t>(index) >= roots_.size() || roots_[static_cast<std::size_t>(index)] != go) return;
     roots_[static_cast<std::size_t>(index)] = nullptr;
     go->rootIndex_ = -1;
-    ++rootGaps_;
+    if (++rootGaps_ * 2 > roots_.size()) CloseRootGaps();
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> go) {

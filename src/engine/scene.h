@@ -43,7 +43,8 @@ private:
     // While the runtime destroys the whole scene, objects are not taken out one by one.
     bool unloading_ = false;
     // Each object knows its index in both lists, so taking one out costs no search; it leaves a gap,
-    // closed when the roots are next read or when gaps make up half the objects.
+    // closed when the roots are next read or when gaps make up half the list. New roots are appended
+    // past the gaps.
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::size_t objectGaps_ = 0;
     mutable std::vector<GameObject*> roots_;

@@ -79,7 +79,8 @@ void Transform::PoseChanged() {
     worldToLocalKept_ = false;
     if (!localToWorldKept_) return;
     localToWorldKept_ = false;
-    for (Transform* child : children_) child->PoseChanged();
+    for (Transform* child : children_)
+        if (child) child->PoseChanged();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
@@ -162,6 +163,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 Transform* Transform::GetChild(int index) const {
+    CloseChildGaps();
     if (index < 0 || index >= childCount()) return nullptr;
     return children_[static_cast<std::size_t>(index)];
 }
@@ -173,7 +175,7 @@ Transform* Transform::Find(std::string_view path) const {
         const std::string_view part = path.substr(0, slash);
         Transform* next = nullptr;
         for (Transform* c : current->children_)
-            if (c->gameObject()->name() == part) { next = c; break; }
+            if (c && c->gameObject()->name() == part) { next = c; break; }
         if (!next) return nullptr;
         current = next;
         if (slash == std::string_view::npos) break;
@@ -183,16 +185,14 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    const std::vector<Transform*>* list = nullptr;
-    if (parent_) list = &parent_->children_;
-    if (list) {
-        auto it = std::find(list->begin(), list->end(), this);
-        return static_cast<int>(it - list->begin());
+    if (parent_) {
+        parent_->CloseChildGaps();
+        return siblingIndex_;
     }
     if (Scene* s = gameObject()->scene()) {
         const auto& roots = s->GetRootGameObjects();
-        auto it = std::find(roots.begin(), roots.end(), gameObject());
-        return static_cast<int>(it - roots.begin());
+        const std::int32_t index = gameObject()->rootIndex_;
+        return index >= 0 ? index : static_cast<int>(roots.size());
     }
     return 0;
 }
@@ -200,10 +200,10 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (Refused(this, "SetSiblingIndex")) return;
     if (parent_) {
-        auto& list = parent_->children_;
-        std::erase(list, this);
-        index = std::clamp(index, 0, static_cast<int>(list.size()));
-        list.insert(list.begin() + index, this);
+        Transform* parent = parent_;
+        parent->RemoveChild(this);
+        parent->CloseChildGaps();
+        parent->AddChild(this, std::clamp(index, 0, static_cast<int>(parent->children_.size())));
     } else if (Scene* s = gameObject()->scene()) {
         s->RemoveRoot(gameObject());
         s->AddRoot(gameObject(), std::max(index, 0));
@@ -216,7 +216,7 @@ void Transform::DetachChildren() {
     if (Refused(this, "DetachChildren")) return;
     // From the last child on; a child whose destroy is under way stays.
     std::size_t kept = 0;
-    while (children_.size() > kept) {
+    while (childCount() > static_cast<int>(kept)) {
         Transform* child = children_[children_.size() - 1 - kept];
         child->SetParent(nullptr, true);
         if (child->parent_ == this) ++kept;
@@ -224,10 +224,36 @@ void Transform::DetachChildren() {
 }
 
 void Transform::AddChild(Transform* child, int index) {
-    if (index < 0 || index >= childCount()) children_.push_back(child);
-    else children_.insert(children_.begin() + index, child);
+    // Appended past any gaps: the order stays the same without closing them.
+    if (index < 0 || static_cast<std::size_t>(index) >= children_.size() - childGaps_) {
+        child->siblingIndex_ = static_cast<std::int32_t>(children_.size());
+        children_.push_back(child);
+        return;
+    }
+    CloseChildGaps();
+    children_.insert(children_.begin() + index, child);
+    for (std::size_t i = static_cast<std::size_t>(index); i < children_.size(); ++i)
+        children_[i]->siblingIndex_ = static_cast<std::int32_t>(i);
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(children_, child); }
+void Transform::RemoveChild(Transform* child) {
+    const std::int32_t index = child->siblingIndex_;
+    if (index < 0 || static_cast<std::size_t>(index) >= children_.size() ||
+        children_[static_cast<std::size_t>(index)] != child)
+        return;
+    child->siblingIndex_ = -1;
+    if (static_cast<std::size_t>(index) + 1 == children_.size()) {
+        children_.pop_back();
+        return;
+    }
+    children_[static_cast<std::size_t>(index)] = nullptr;
+    if (++childGaps_ * 2 > children_.size()) CloseChildGapsNow();
+}
+
+void Transform::CloseChildGapsNow() const {
+    std::erase(children_, nullptr);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->siblingIndex_ = static_cast<std::int32_t>(i);
+    childGaps_ = 0;
+}
 
 }  // namespace engine

@@ -77,7 +77,10 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     bool IsChildOf(const Transform* ancestor) const;
 
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const {
+        CloseChildGaps();
+        return static_cast<int>(children_.size());
+    }
     Transform* GetChild(int index) const;
     // A direct child by name, or a path such as "a/b/c".
     Transform* Find(std::string_view path) const;
@@ -93,6 +96,10 @@ private:
     friend class Scene;
     void AddChild(Transform* child, int index);
     void RemoveChild(Transform* child);
+    void CloseChildGaps() const {
+        if (childGaps_ != 0) CloseChildGapsNow();
+    }
+    void CloseChildGapsNow() const;
     // Drops the kept matrices here and below.
     void PoseChanged();
 
@@ -100,7 +107,11 @@ private:
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // Each child knows its index here, so taking one out costs no search: it leaves a gap (null),
+    // closed when the children are next read by index or when gaps make up half the list.
+    mutable std::vector<Transform*> children_;
+    mutable std::size_t childGaps_ = 0;
+    mutable std::int32_t siblingIndex_ = -1;  // in the parent's children_ while it has a parent
     // A transform's world matrix is only ever kept when its parent's is, so a change stops descending
     // at the first transform that keeps none.
     mutable Matrix4x4 localToWorld_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/event.h"
@@ -75,6 +76,51 @@ TEST(Event, ManySubscribesDuringRaiseDoNotMoveTheRunningCallback) {
     EXPECT_EQ(calls, 1);
     ev.Raise();
     EXPECT_EQ(calls, 1 + 1 + 100 + 0);  // a adds 100 more that only the next raise sees
+}
+
+// Many subscriptions dropped in any order, outside a raise and during one: the rest are still called
+// in subscription order, and a callback released on removal may drop further subscriptions.
+TEST(Event, DroppingSubscriptionsInAnyOrderKeepsTheRestInOrder) {
+    engine::Event<> ev;
+    std::vector<int> got;
+    std::vector<engine::Subscription> subs;
+    for (int i = 0; i < 40; ++i) subs.push_back(ev.Subscribe([&got, i] { got.push_back(i); }));
+    for (int i = 0; i < 40; i += 3) subs[static_cast<std::size_t>(i)].Reset();
+    for (int i = 38; i > 0; i -= 4) subs[static_cast<std::size_t>(i)].Reset();
+    std::vector<int> expected;
+    for (int i = 0; i < 40; ++i)
+        if (i % 3 != 0 && !(i % 4 == 2)) expected.push_back(i);
+    EXPECT_EQ(ev.subscriberCount(), expected.size());
+    ev.Raise();
+    EXPECT_EQ(got, expected);
+
+    // During a raise: the fourth drops every one, itself included; later ones are not called.
+    engine::Event<> other;
+    std::vector<engine::Subscription> many;
+    got.clear();
+    for (int i = 0; i < 10; ++i)
+        many.push_back(other.Subscribe([&got, &many, i] {
+            got.push_back(i);
+            if (i == 3)
+                for (auto& s : many) s.Reset();
+        }));
+    other.Raise();
+    EXPECT_EQ(got, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(other.subscriberCount(), 0u);
+    auto late = other.Subscribe([&got] { got.push_back(99); });
+    other.Raise();
+    EXPECT_EQ(got, (std::vector<int>{0, 1, 2, 3, 99}));
+
+    // A callback released on removal that holds a token of the same event drops it as it goes.
+    auto held = std::make_shared<engine::Subscription>(ev.Subscribe([&] { got.push_back(100); }));
+    engine::Subscription owner = ev.Subscribe([held] {});
+    held.reset();
+    owner.Reset();
+    subs.clear();
+    EXPECT_EQ(ev.subscriberCount(), 0u);
+    got.clear();
+    ev.Raise();
+    EXPECT_TRUE(got.empty());
 }
 
 }  // namespace

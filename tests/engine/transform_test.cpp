@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/objects.h"
+#include "engine/scene.h"
 
 namespace {
 
@@ -106,12 +110,59 @@ TEST_F(Transforms, SiblingOrderAndPaths) {
     EXPECT_EQ(parent->parent(), nullptr);
 }
 
+// Children and roots taken out in any order leave the others in order, with their indices right.
+TEST_F(Transforms, SiblingOrderHoldsThroughRemovalsInAnyOrder) {
+    auto names = [](engine::Transform* t) {
+        std::string out;
+        for (int i = 0; i < t->childCount(); ++i) {
+            EXPECT_EQ(t->GetChild(i)->GetSiblingIndex(), i);
+            out += t->GetChild(i)->gameObject()->name();
+        }
+        return out;
+    };
+    std::vector<engine::Transform*> kids;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+        kids.push_back(engine::GameObject::Create(name, parent)->transform());
+    engine::DestroyImmediate(kids[1]->gameObject());
+    engine::DestroyImmediate(kids[3]->gameObject());
+    kids[0]->SetParent(nullptr);
+    EXPECT_EQ(names(parent), "cef");
+    engine::GameObject::Create("g", parent);
+    engine::DestroyImmediate(kids[5]->gameObject());  // the last one
+    engine::GameObject::Create("h", parent);
+    EXPECT_EQ(parent->Find("h")->GetSiblingIndex(), 3);
+    kids[4]->SetSiblingIndex(0);
+    EXPECT_EQ(names(parent), "ecgh");
+    parent->Find("g")->SetAsLastSibling();
+    EXPECT_EQ(names(parent), "echg");
+
+    // Roots: new ones go after the ones left, past the places of those that became children.
+    engine::Scene& scene = *rt.activeScene();
+    auto rootNames = [&] {
+        std::string out;
+        for (engine::GameObject* go : scene.GetRootGameObjects()) out += go->name() + " ";
+        return out;
+    };
+    auto* r1 = engine::GameObject::Create("r1");
+    auto* r2 = engine::GameObject::Create("r2");
+    r1->transform()->SetParent(child);
+    auto* r3 = engine::GameObject::Create("r3");
+    EXPECT_EQ(r3->transform()->GetSiblingIndex(), 4);
+    EXPECT_EQ(r2->transform()->GetSiblingIndex(), 3);
+    EXPECT_EQ(rootNames(), "parent child a r2 r3 ");
+    r3->transform()->SetAsFirstSibling();
+    EXPECT_EQ(rootNames(), "r3 parent child a r2 ");
+}
+
 TEST_F(Transforms, InactiveParentMakesNewChildInactiveInHierarchy) {
     parent->gameObject()->SetActive(false);
     child->SetParent(parent);
     EXPECT_FALSE(child->gameObject()->activeInHierarchy());
     child->SetParent(nullptr);
     EXPECT_TRUE(child->gameObject()->activeInHierarchy());
+    auto* made = engine::GameObject::Create("made", parent);
+    EXPECT_FALSE(made->activeInHierarchy());
+    EXPECT_EQ(made->transform()->parent(), parent);
 }
 
 }  // namespace
