@@ -75,7 +75,7 @@ void ValueGraph::appendPair(const std::string& name, float value, std::string& b
     body += '\n';
     body += name;
     body += '\n';
-    body += engine::Culture::Current().FormatGeneral(value);
+    engine::Culture::Current().AppendGeneral(body, value);
 }
 
 void ValueGraph::writeCheckPointSubtree(const ValueNode& node, bool reached, std::string& body) {
@@ -111,6 +111,31 @@ std::optional<std::string> ValueGraph::GetObjectDataForSaving() {
     return std::to_string(pairs) + body;
 }
 
+bool ValueGraph::loadIndexHolds() {
+    if (loadIndexListSize != _valueNodes.size() || loadIndexListSize == 0) return false;
+    // Still every named value exactly once (positions are distinct), in order: one pass, no sort.
+    std::size_t named = 0;
+    for (const auto& node : _valueNodes)
+        if (IsPresentValue(node.get()) && !node->NodeName().empty()) ++named;
+    if (named != loadIndex.size()) return false;
+    bool twins = false;
+    const std::string* previous = nullptr;
+    std::uint32_t previousAt = 0;
+    for (const std::uint32_t at : loadIndex) {
+        const ValueNode* node = _valueNodes[at].get();
+        if (!IsPresentValue(node) || node->NodeName().empty()) return false;
+        if (previous) {
+            const int order = previous->compare(node->NodeName());
+            if (order > 0 || (order == 0 && previousAt > at)) return false;
+            twins = twins || order == 0;
+        }
+        previous = &node->NodeName();
+        previousAt = at;
+    }
+    loadIndexHasTwins = twins;
+    return true;
+}
+
 void ValueGraph::buildLoadIndex() {
     loadIndex.clear();
     for (std::size_t i = 0; i < _valueNodes.size(); ++i)
@@ -121,11 +146,27 @@ void ValueGraph::buildLoadIndex() {
         return order != 0 ? order < 0 : a < b;
     });
     loadIndexListSize = _valueNodes.size();
+    loadIndexHasTwins = false;
+    for (std::size_t i = 1; i < loadIndex.size(); ++i)
+        if (_valueNodes[loadIndex[i - 1]]->NodeName() == _valueNodes[loadIndex[i]]->NodeName()) loadIndexHasTwins = true;
 }
 
-ValueNode* ValueGraph::findForLoad(std::string_view name) const {
+void ValueGraph::prepareLoadIndex() {
+    if (!loadIndexHolds()) buildLoadIndex();
+    loadCursor = 0;
+}
+
+ValueNode* ValueGraph::findForLoad(std::string_view name) {
     // A listener that changed the list during the load makes the index stale: search the list.
     if (_valueNodes.size() != loadIndexListSize) return FindValueNodeByName(name);
+    // Without twins the value of that name is the only one, so the one after the last found will do.
+    if (!loadIndexHasTwins && loadCursor < _valueNodes.size()) {
+        ValueNode* next = _valueNodes[loadCursor].get();
+        if (IsPresentValue(next) && next->NodeName() == name) {
+            ++loadCursor;
+            return next;
+        }
+    }
     auto it = std::lower_bound(loadIndex.begin(), loadIndex.end(), name, [this](std::uint32_t i, std::string_view n) {
         const ValueNode* node = _valueNodes[i].get();
         return node && std::string_view(node->NodeName()) < n;
@@ -133,7 +174,9 @@ ValueNode* ValueGraph::findForLoad(std::string_view name) const {
     if (it == loadIndex.end()) return nullptr;
     ValueNode* node = _valueNodes[*it].get();
     if (!IsPresentValue(node)) return FindValueNodeByName(name);
-    return node->NodeName() == name ? node : nullptr;
+    if (node->NodeName() != name) return nullptr;
+    loadCursor = *it + 1;
+    return node;
 }
 
 void ValueGraph::LoadObjectFromSavedData(std::optional<std::string_view> data) {
@@ -141,7 +184,7 @@ void ValueGraph::LoadObjectFromSavedData(std::optional<std::string_view> data) {
     if (!data || data->empty()) return;
 
     const engine::Culture& culture = engine::Culture::Current();
-    buildLoadIndex();
+    prepareLoadIndex();
     engine::TextLines lines(WithoutLastLineEnd(*data));
     int lineNumber = 0;
     const auto next = [&](std::string_view& line) {

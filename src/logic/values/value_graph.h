@@ -53,10 +53,13 @@ private:
     bool checkExistCheckPointNode();
     void writeCheckPointSubtree(const ValueNode& node, bool reached, std::string& body);
     void appendPair(const std::string& name, float value, std::string& body) const;
-    // FindValueNodeByName through an index built for one load: positions of the named values,
-    // sorted by name and then by position.
+    // FindValueNodeByName through an index of the named values' positions, sorted by name and then by
+    // position. It is kept from load to load and built again only when it no longer holds.
+    void prepareLoadIndex();
+    bool loadIndexHolds();
     void buildLoadIndex();
-    ValueNode* findForLoad(std::string_view name) const;
+    // Records are mostly saved in list order: the value after the last one found is tried first.
+    ValueNode* findForLoad(std::string_view name);
 
     std::vector<std::shared_ptr<ValueNode>> _valueNodes;
     bool cacheExistCheckPointNode = false;
@@ -68,6 +71,8 @@ private:
     std::unordered_set<const ValueNode*> walkedNodes;
     std::vector<std::uint32_t> loadIndex;
     std::size_t loadIndexListSize = 0;
+    bool loadIndexHasTwins = false;  // two named values share a name
+    std::size_t loadCursor = 0;
 };
 
 }  // namespace game
