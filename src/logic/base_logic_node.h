@@ -56,6 +56,10 @@ public:
     virtual void EventExecutionStart(float /*timeStart*/, BaseEventData* /*logicEvent*/, LogicHandler* /*logic*/) {}
     virtual void NodeExecutionStart(float /*timeStart*/, NodeSlotEnum /*signalINFlags*/, LogicHandler* /*logic*/) {}
     virtual void NodeExecutionUpdate(float /*deltaTime*/) {}
+    // False for a node whose NodeExecutionUpdate does nothing and whose duration stays as it was when
+    // parked: the handler then only keeps its clock, and frames in which none of its parked nodes is
+    // due walk none of them.
+    virtual bool UpdatesWhileParked() const { return true; }
     // The output slot to follow; NoNodeSlot (or any value outside 1..4) follows nothing.
     virtual NodeSlotEnum NodeExecutionFinish() { return NoNodeSlot; }
 

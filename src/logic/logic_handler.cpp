@@ -57,6 +57,7 @@ void LogicHandler::RunNode(const std::shared_ptr<BaseLogicNode>& logicOrder, Beg
 }
 
 void LogicHandler::Park(const std::shared_ptr<BaseLogicNode>& node, float duration) {
+    WakeParked();
     LogicOrderTimes& entry = _logicOrdersList.emplace_back(node, engine::Time::time(), duration);
     if (_passDepth == 0) return;
     entry._parkedInPass = _passNumber;
@@ -87,6 +88,7 @@ void LogicHandler::AdvanceLogicOrders(float deltaTime) {
     const std::uint64_t pass = ++_passNumber;
 
     const float step = std::max(0.0f, deltaTime);
+    if (AdvanceAsleep(pass, step)) return;
     std::size_t index = 0;
     while (index < _logicOrdersList.size()) {
         if (_logicOrdersList[index]._heldUntilPass > pass) {
@@ -122,7 +124,44 @@ bool LogicHandler::RelocateEntry(const BaseLogicNode* node, std::size_t& index) 
     return false;
 }
 
+bool LogicHandler::AdvanceAsleep(std::uint64_t pass, float step) {
+    if (!_asleep) {
+        // Falls asleep only when every entry waits and may be advanced in this pass.
+        if (_logicOrdersList.empty()) return false;
+        for (const LogicOrderTimes& entry : _logicOrdersList)
+            if (entry._heldUntilPass > pass || !entry.LogicOrder() || entry.LogicOrder()->UpdatesWhileParked()) return false;
+        _sleepGroups.clear();
+        _sleepGroupOf.clear();
+        // Entries started in the same frame lie side by side and have the same elapsed time.
+        for (const LogicOrderTimes& entry : _logicOrdersList) {
+            const float elapsed = entry.LogicOrderElapsedTime();
+            if (_sleepGroups.empty() || _sleepGroups.back().elapsed != elapsed) _sleepGroups.push_back({elapsed, entry.LogicOrderDuration()});
+            SleepGroup& group = _sleepGroups.back();
+            group.shortestDuration = std::min(group.shortestDuration, entry.LogicOrderDuration());
+            _sleepGroupOf.push_back(static_cast<std::uint32_t>(_sleepGroups.size() - 1));
+        }
+        _asleep = true;
+    }
+    // As the walk would: elapsed += step, kept at 0 or more; due at duration <= elapsed.
+    for (const SleepGroup& group : _sleepGroups) {
+        if (group.shortestDuration <= std::max(0.0f, group.elapsed + step)) {
+            WakeParked();
+            return false;
+        }
+    }
+    for (SleepGroup& group : _sleepGroups) group.elapsed = std::max(0.0f, group.elapsed + step);
+    return true;
+}
+
+void LogicHandler::WakeParked() const {
+    if (!_asleep) return;
+    _asleep = false;
+    for (std::size_t i = 0; i < _logicOrdersList.size(); ++i)
+        const_cast<LogicOrderTimes&>(_logicOrdersList[i])._logicOrderElapsedTime = _sleepGroups[_sleepGroupOf[i]].elapsed;
+}
+
 void LogicHandler::EraseEntry(std::size_t index) {
+    WakeParked();
     auto it = _logicOrdersList.begin() + static_cast<std::ptrdiff_t>(index);
     if (_passDepth > 0) _droppedDuringPass.push_back(it->TakeLogicOrder());
     _logicOrdersList.erase(it);

@@ -28,7 +28,10 @@ public:
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<LogicHandler>(*this); }
 
     // The running timed nodes in start order.
-    const std::vector<LogicOrderTimes>& LogicOrdersList() const { return _logicOrdersList; }
+    const std::vector<LogicOrderTimes>& LogicOrdersList() const {
+        WakeParked();
+        return _logicOrdersList;
+    }
 
     virtual void NewEvent(BaseEventData* logicEvent);
     // Starts a node entered through an input slot; parks it when it takes time, else finishes it now.
@@ -62,6 +65,13 @@ private:
     // Finds the entry of node again after a callback that may have changed the list; false if it is gone.
     bool RelocateEntry(const BaseLogicNode* node, std::size_t& index) const;
     void EraseEntry(std::size_t index);
+    // Frames in which every parked node only waits (none updates while parked) and none is due keep
+    // the clocks of the groups of entries that have the same elapsed time, not of each entry: such
+    // entries get the same steps from then on, so they stay equal. Returns true when this frame's
+    // pass was spent that way; else the entries hold their own elapsed times again.
+    bool AdvanceAsleep(std::uint64_t pass, float step);
+    // Writes the groups' elapsed times back into the entries and ends the sleep.
+    void WakeParked() const;
 
     std::vector<LogicOrderTimes> _logicOrdersList;
     // Nodes dropped during a frame pass, freed when the pass ends so the pass never reaches freed nodes.
@@ -72,6 +82,14 @@ private:
     // pass: so a loop of short timed nodes goes on next frame instead of never ending this one.
     std::uint64_t _passNumber = 0;
     std::uint64_t _advancingParkedInPass = 0;
+
+    struct SleepGroup {
+        float elapsed;
+        float shortestDuration;
+    };
+    mutable bool _asleep = false;
+    mutable std::vector<SleepGroup> _sleepGroups;
+    mutable std::vector<std::uint32_t> _sleepGroupOf;  // by entry
 
     static int s_runDepth;
     static bool s_runStopped;

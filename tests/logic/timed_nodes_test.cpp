@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/time.h"
+#include "logic/nodes/delay_logic_node.h"
 #include "logic/verifiers/custom_signal_event_verifier.h"
 #include "support/logic_fixture.h"
 
@@ -62,6 +67,55 @@ TEST_F(TimedNodes, FinishesInTheFrameWhereElapsedTimeReachesTheDuration) {
     EXPECT_EQ(Count("update D"), 4);
     EXPECT_EQ(Count("finish D"), 1);
     EXPECT_TRUE(handler->LogicOrdersList().empty());
+}
+
+// Delays only wait: frames in which none is due skip them, yet each finishes in the frame where its
+// elapsed time (the sum of the frames' times, in single precision) reaches its delay, in start order
+// within a frame, and the list shows the elapsed times as they are.
+TEST_F(TimedNodes, WaitingNodesFinishInTheirFrameAndOrderWhenFramesSkipThem) {
+    struct Wait {
+        const char* name;
+        float delay;
+        int startFrame;
+    };
+    const Wait waits[] = {{"a", 0.35f, 0}, {"b", 0.2f, 0}, {"c", 0.3f, 2}, {"d", 0.05f, 3}, {"e", 0.45f, 1}, {"f", 0.35f, 0}};
+    for (const Wait& w : waits) {
+        auto verifier = AddVerifier<game::CustomSignalEventVerifier>();
+        verifier->SetCustomSignal(w.name);
+        auto delay = Add<game::DelayLogicNode>();
+        delay->SetDelay(w.delay);
+        Connect(verifier, delay);
+        Connect(delay, Probe(w.name));
+    }
+    const float dt = 0.07f;
+    // Expected: per frame, the delays that finish, in start order.
+    std::vector<std::string> expected;
+    std::vector<std::pair<int, float>> started;  // wait index, elapsed
+    for (int frame = 0; frame < 12; ++frame) {
+        for (int i = 0; i < 6; ++i)
+            if (waits[i].startFrame == frame) {
+                Signal(waits[i].name);
+                started.emplace_back(i, 0.0f);
+            }
+        Step(dt);
+        std::vector<std::pair<int, float>> left;
+        for (auto [i, elapsed] : started) {
+            elapsed += dt;
+            if (waits[i].delay <= elapsed) {
+                expected.push_back(std::string("start ") + waits[i].name);
+                expected.push_back(std::string("finish ") + waits[i].name);
+            } else {
+                left.emplace_back(i, elapsed);
+            }
+        }
+        started = left;
+        EXPECT_EQ(Journal(), expected) << "frame " << frame;
+        if (frame % 3 != 2) continue;  // reading the list wakes the delays: let some frames pass unread
+        ASSERT_EQ(handler->LogicOrdersList().size(), started.size()) << "frame " << frame;
+        for (std::size_t k = 0; k < started.size(); ++k)
+            EXPECT_EQ(handler->LogicOrdersList()[k].LogicOrderElapsedTime(), started[k].second) << "frame " << frame;
+    }
+    EXPECT_EQ(expected.size(), 12u);
 }
 
 TEST_F(TimedNodes, WaitingNodeWhoseDurationDropsToZeroFinishesAtTheNextUpdate) {

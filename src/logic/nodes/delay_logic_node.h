@@ -13,6 +13,7 @@ public:
     void SetDelay(float seconds) { _delay = std::max(0.0f, seconds); }
 
     float NodeDuration() const override { return _delay; }
+    bool UpdatesWhileParked() const override { return false; }
     NodeSlotEnum NodeExecutionFinish() override {
         BaseGUILogicNode::NodeExecutionFinish();
         return NodeSlotEnum::S1;
