@@ -5,11 +5,13 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "atomic_minimum.h"
+#include "disk_flushes.h"
 #include "engine/file_system.h"
 #include "engine/game_object.h"
 #include "engine/resources.h"
@@ -156,12 +158,15 @@ void BM_CheckpointAgainstAtomicMinimum(benchmark::State& state) {
     state.counters["checkpoint_us"] = save * 1e6 / static_cast<double>(state.iterations());
     state.counters["minimum_us"] = minimum * 1e6 / static_cast<double>(state.iterations());
     state.counters["ratio"] = save / minimum;
+    state.counters["limit"] = 1.05;
     state.SetLabel(std::to_string(files.size()) + " files");
 }
 BENCHMARK(BM_CheckpointAgainstAtomicMinimum)->Unit(benchmark::kMicrosecond);
 
-// One block save of 200 values next to the atomic minimum of the same bytes.
+// One block save of 200 values next to the atomic minimum of the same bytes; with the flushes to disk
+// taken out of both when flushes is 0 (the CPU's part and the other system calls alone).
 void BM_BlockSaveAgainstAtomicMinimum(benchmark::State& state) {
+    const bool flushes = state.range(0) != 0;
     Chapter chapter;
     const std::filesystem::path root = chapter.folder / "Profiles";
     game::SaveRecords records;
@@ -170,6 +175,8 @@ void BM_BlockSaveAgainstAtomicMinimum(benchmark::State& state) {
     const std::filesystem::path folder = root / "0";
     const std::vector<std::pair<std::filesystem::path, std::string>> files{
         {folder / "BLOCK.min", game::SaveFile::EncodeEnvelope(game::SaveFile::BuildBlockBody(records))}};
+    std::optional<bench::NoDiskFlushes> noFlushes;
+    if (!flushes) noFlushes.emplace();
     double save = 0.0;
     double minimum = 0.0;
     for (auto _ : state) {
@@ -184,10 +191,10 @@ void BM_BlockSaveAgainstAtomicMinimum(benchmark::State& state) {
     state.counters["save_us"] = save * 1e6 / static_cast<double>(state.iterations());
     state.counters["minimum_us"] = minimum * 1e6 / static_cast<double>(state.iterations());
     state.counters["ratio"] = save / minimum;
-    state.counters["limit"] = 1.05;
-    state.SetLabel(std::to_string(files[0].second.size()) + " bytes");
+    state.counters["limit"] = flushes ? 1.05 : 1.10;
+    state.SetLabel(std::to_string(files[0].second.size()) + (flushes ? " bytes" : " bytes, no flushes to disk"));
 }
-BENCHMARK(BM_BlockSaveAgainstAtomicMinimum)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlockSaveAgainstAtomicMinimum)->ArgName("flushes")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The CPU part of one block save of 200 values: building, encoding and checking paths, without the disk.
 void BM_BlockSaveEncoding(benchmark::State& state) {

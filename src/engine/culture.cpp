@@ -43,10 +43,17 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Appends value with `precision` significant digits, without building any text of its own.
 template <typename T>
-std::string FormatGeneralDigits(T value, int precision, char separator) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+void AppendGeneralDigits(std::string& out, T value, int precision, char separator) {
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value > 0 ? "Infinity" : "-Infinity";
+        return;
+    }
 
     // Scientific form with exactly `precision` significant digits, e.g. "-1.234568e+07".
     std::array<char, 64> buffer{};
@@ -56,21 +63,22 @@ std::string FormatGeneralDigits(T value, int precision, char separator) {
 
     const bool negative = text.front() == '-';
     const std::size_t ePos = text.find('e');
-    std::string digits;
+    std::array<char, 32> digitBuffer{};
+    std::size_t digitCount = 0;
     for (const char c : text.substr(negative ? 1 : 0, ePos - (negative ? 1 : 0))) {
-        if (IsDigit(c)) digits.push_back(c);
+        if (IsDigit(c) && digitCount < digitBuffer.size()) digitBuffer[digitCount++] = c;
     }
     int exponent = 0;
     const std::string_view exponentText = text.substr(ePos + 1);
     std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
                     exponentText.data() + exponentText.size(), exponent);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digitCount > 1 && digitBuffer[digitCount - 1] == '0') --digitCount;
+    const std::string_view digits(digitBuffer.data(), digitCount);
 
-    std::string out;
     if (negative) out.push_back('-');
     if (digits == "0") {
         out.push_back('0');
-        return out;
+        return;
     }
     const int count = static_cast<int>(digits.size());
     if (exponent > -5 && exponent < precision) {
@@ -81,26 +89,27 @@ std::string FormatGeneralDigits(T value, int precision, char separator) {
             out.append(digits);
         } else {
             const int whole = exponent + 1;
-            out.append(digits, 0, static_cast<std::size_t>(std::min(whole, count)));
+            out.append(digits.substr(0, static_cast<std::size_t>(std::min(whole, count))));
             if (whole > count) out.append(static_cast<std::size_t>(whole - count), '0');
             if (count > whole) {
                 out.push_back(separator);
-                out.append(digits, static_cast<std::size_t>(whole));
+                out.append(digits.substr(static_cast<std::size_t>(whole)));
             }
         }
-        return out;
+        return;
     }
     out.push_back(digits[0]);
     if (count > 1) {
         out.push_back(separator);
-        out.append(digits, 1);
+        out.append(digits.substr(1));
     }
     out.push_back('E');
     out.push_back(exponent < 0 ? '-' : '+');
     const int magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude < 10) out.push_back('0');
-    out.append(std::to_string(magnitude));
-    return out;
+    std::array<char, 16> magnitudeText{};
+    const auto written = std::to_chars(magnitudeText.data(), magnitudeText.data() + magnitudeText.size(), magnitude);
+    out.append(magnitudeText.data(), written.ptr);
 }
 
 }  // namespace
@@ -125,9 +134,21 @@ const Culture& Culture::Current() { return CurrentCulture(); }
 
 void Culture::SetCurrent(const Culture& culture) { CurrentCulture() = culture; }
 
-std::string Culture::FormatGeneral(float value) const { return FormatGeneralDigits(value, 7, decimalSeparator_); }
+std::string Culture::FormatGeneral(float value) const {
+    std::string out;
+    AppendGeneral(out, value);
+    return out;
+}
 
-std::string Culture::FormatGeneral(double value) const { return FormatGeneralDigits(value, 15, decimalSeparator_); }
+std::string Culture::FormatGeneral(double value) const {
+    std::string out;
+    AppendGeneral(out, value);
+    return out;
+}
+
+void Culture::AppendGeneral(std::string& out, float value) const { AppendGeneralDigits(out, value, 7, decimalSeparator_); }
+
+void Culture::AppendGeneral(std::string& out, double value) const { AppendGeneralDigits(out, value, 15, decimalSeparator_); }
 
 std::string Culture::FormatInt(std::int64_t value) const { return std::to_string(value); }
 

@@ -26,6 +26,9 @@ public:
     // significant digits, trailing zeros dropped, e.g. "1.5", "1E-05", "1.234568E+07", "-0", "NaN".
     std::string FormatGeneral(float value) const;
     std::string FormatGeneral(double value) const;
+    // The same text appended to out.
+    void AppendGeneral(std::string& out, float value) const;
+    void AppendGeneral(std::string& out, double value) const;
     std::string FormatInt(std::int64_t value) const;
 
     // Whole-text parses: surrounding white space and a sign are allowed; "." and "," both serve as

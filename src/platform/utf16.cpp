@@ -1,5 +1,7 @@
 #include "platform/utf16.h"
 
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -89,6 +91,18 @@ private:
     char16_t pending_ = 0;
 };
 
+// The number of leading bytes below 0x80, eight at a time where it can.
+std::size_t AsciiPrefixLength(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ull) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
+}
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
@@ -145,8 +159,10 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
 }
 
 std::size_t Utf16Length(std::string_view utf8) {
-    std::size_t count = 0;
-    for (Utf8Reader reader(utf8); !reader.AtEnd();) count += reader.Next() >= 0x10000 ? 2 : 1;
+    // Each ASCII byte is one unit; the rest is decoded from the first byte that is not ASCII.
+    const std::size_t ascii = AsciiPrefixLength(utf8);
+    std::size_t count = ascii;
+    for (Utf8Reader reader(utf8.substr(ascii)); !reader.AtEnd();) count += reader.Next() >= 0x10000 ? 2 : 1;
     return count;
 }
 
@@ -216,7 +232,12 @@ void AppendUtf8AsUtf16Le(std::string& out, std::string_view utf8) {
     const std::size_t start = out.size();
     out.resize(start + 2 * utf8.size());
     char* p = out.data() + start;
-    for (Utf16UnitReader reader(utf8); !reader.AtEnd();) {
+    const std::size_t ascii = AsciiPrefixLength(utf8);
+    for (std::size_t i = 0; i < ascii; ++i) {
+        *p++ = utf8[i];
+        *p++ = 0;
+    }
+    for (Utf16UnitReader reader(utf8.substr(ascii)); !reader.AtEnd();) {
         const char16_t unit = reader.Next();
         *p++ = static_cast<char>(unit & 0xFF);
         *p++ = static_cast<char>(unit >> 8);
