@@ -438,6 +438,55 @@ bool FileSystem::AppendBytes(const Path& path, std::string_view bytes) {
     return true;
 }
 
+void FileSystem::AppendHandle::Open(const Path& path) {
+    Close();
+    path_ = Resolve(path);
+    // Another write that replaces the file leaves this one writing to the old file: let go of it.
+    replaced_ = written().Subscribe([this](const Path& written) {
+        if (fd_ >= 0 && written == path_) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    });
+}
+
+void FileSystem::AppendHandle::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+bool FileSystem::AppendHandle::EnsureOpen() {
+    if (fd_ >= 0) return true;
+    if (path_.empty()) return Fail("No file named to append to");
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return FailErrno("Cannot open", path_);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const bool failed = FailErrno("Cannot read the size of", path_);
+        ::close(fd);
+        return failed;
+    }
+    fd_ = fd;
+    size_ = static_cast<std::uintmax_t>(info.st_size);
+    return true;
+}
+
+std::optional<std::uintmax_t> FileSystem::AppendHandle::Size() {
+    if (!Reported(EnsureOpen(), path_)) return std::nullopt;
+    return size_;
+}
+
+bool FileSystem::AppendHandle::Append(std::string_view bytes) {
+    if (!Reported(EnsureOpen(), path_)) return false;
+    if (!WriteAll(fd_, bytes)) {
+        const bool failed = FailErrno("Cannot append to", path_);
+        Close();
+        return Reported(failed, path_);
+    }
+    size_ += bytes.size();
+    return true;
+}
+
 bool FileSystem::Copy(const Path& from, const Path& to) {
     const Path source = Resolve(from);
     const Path target = Resolve(to);

@@ -103,6 +103,33 @@ public:
     static Event<const Path&, const std::string&>& writeFailed();
     // Adds bytes at the end of the file, creating it when missing.
     static bool Append(const Path& path, std::string_view bytes);
+    // A file kept open for adding to its end, for a writer of many short entries: each Append is one
+    // write of the whole entry (so a killed program never leaves part of one), with no open, close or
+    // look-up around it. The file is opened (and created when missing) by the first Append after
+    // Open or Close. It knows its size from then on by counting; a WriteAtomic of the same path closes
+    // it, so the next Append writes to the new file. Failures are reported as Append's are.
+    class AppendHandle {
+    public:
+        AppendHandle() = default;
+        ~AppendHandle() { Close(); }
+        AppendHandle(const AppendHandle&) = delete;
+        AppendHandle& operator=(const AppendHandle&) = delete;
+
+        // Names the file (resolved as every path is); nothing is opened yet.
+        void Open(const Path& path);
+        void Close();
+        const Path& path() const { return path_; }
+        // The file's size, opening it when it is not open; nothing when it cannot be opened.
+        std::optional<std::uintmax_t> Size();
+        bool Append(std::string_view bytes);
+
+    private:
+        bool EnsureOpen();
+        Path path_;
+        int fd_ = -1;
+        std::uintmax_t size_ = 0;
+        Subscription replaced_;
+    };
     // Copies a file, replacing the target.
     static bool Copy(const Path& from, const Path& to);
     // Moves or renames a file or folder, replacing a target file.

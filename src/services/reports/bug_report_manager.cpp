@@ -162,21 +162,25 @@ void BugReportManager::Init() {
 void BugReportManager::OnDestroy() {
     MonoSingleton::OnDestroy();
     logMessages_.Reset();
+    ring_.Close();
 }
 
-Path BugReportManager::ringFileForWrite() {
+FileSystem::AppendHandle& BugReportManager::ringFileForWrite() {
     const Path current = RingFilePath(actualIndex);
-    EnsureFile(current);
-    if (!Full(current)) return current;
+    if (ring_.path() != FileSystem::Resolve(current)) ring_.Open(current);
+    const std::optional<std::uintmax_t> size = ring_.Size();  // creates the file when missing
+    if (!size) throw std::runtime_error("cannot write " + FileSystem::DisplayName(current) + ": " + FileSystem::lastError());
+    if (*size <= kFullAbove) return ring_;
     actualIndex = actualIndex % countFiles + 1;
     const Path next = RingFilePath(actualIndex);
     Empty(next);
-    return next;
+    ring_.Open(next);
+    return ring_;
 }
 
-void BugReportManager::append(const Path& file, const std::string& entry) {
-    if (!FileSystem::Append(file, entry))
-        throw std::runtime_error("cannot write " + FileSystem::DisplayName(file) + ": " + FileSystem::lastError());
+void BugReportManager::append(FileSystem::AppendHandle& file, const std::string& entry) {
+    if (!file.Append(entry))
+        throw std::runtime_error("cannot write " + FileSystem::DisplayName(file.path()) + ": " + FileSystem::lastError());
 }
 
 void BugReportManager::writeContent(const std::string& content, BugReportPriorityEnum bugPriority,
@@ -188,9 +192,12 @@ void BugReportManager::writeContent(const std::vector<std::string>& contents, Bu
                                     BugReportTagsEnum bugTag) {
     try {
         for (const std::string& content : contents) {
-            const Path file =
-                bugTag == BugReportTagsEnum::GLOBALINFORMATION ? pathToGlobalReportFileName : ringFileForWrite();
-            append(file, Entry(content, bugPriority, bugTag));
+            if (bugTag != BugReportTagsEnum::GLOBALINFORMATION) {
+                append(ringFileForWrite(), Entry(content, bugPriority, bugTag));
+            } else if (!FileSystem::Append(pathToGlobalReportFileName, Entry(content, bugPriority, bugTag))) {
+                throw std::runtime_error("cannot write " + FileSystem::DisplayName(pathToGlobalReportFileName) + ": " +
+                                         FileSystem::lastError());
+            }
         }
     } catch (const std::exception& e) {
         if (capturing_) throw;  // the capture reports it

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/event.h"
+#include "engine/file_system.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "foundation/mono_singleton.h"
@@ -103,8 +104,8 @@ private:
 
     void capture(const Message& message);
     // The ring file the next entry goes to, advancing the ring when the current one is full.
-    std::filesystem::path ringFileForWrite();
-    void append(const std::filesystem::path& file, const std::string& entry);
+    engine::FileSystem::AppendHandle& ringFileForWrite();
+    void append(engine::FileSystem::AppendHandle& file, const std::string& entry);
     void readSendingSettings();
     engine::Routine UploadLOGAndShowFAQ();
 
@@ -121,6 +122,8 @@ private:
     bool failed_ = false;
     std::deque<Message> pending_;
     engine::Subscription logMessages_;
+    // The current ring file, kept open: an entry costs one write.
+    engine::FileSystem::AppendHandle ring_;
 };
 
 }  // namespace game
