@@ -1,5 +1,5 @@
-// Frame cost per updating component next to its limit, a loop of real virtual calls over the same
-// heap objects; a frame that adds one component next to a steady frame; heap allocations per frame.
+// Frame cost per updating component next to its limits, loops of real virtual calls over the same
+// heap objects and over compact objects side by side (limit at 100,000: at most 2 times the latter); a frame that adds one component next to a steady frame; heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -33,8 +33,10 @@ struct Spinners {
 void BM_FramePerComponent(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Spinners s(n);
+    const bench::CompactSpinners compact(static_cast<std::size_t>(n));
     double frame = 0.0;
     double loop = 0.0;
+    double compactLoop = 0.0;
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const auto a0 = bench::AllocationCount();
@@ -45,14 +47,21 @@ void BM_FramePerComponent(benchmark::State& state) {
         bench::CallUpdates(s.items.data(), s.items.size(), 3);
         benchmark::ClobberMemory();
         const auto t2 = Clock::now();
+        bench::CallCompactUpdates(compact.items(), compact.size(), 3);
+        benchmark::ClobberMemory();
+        const auto t3 = Clock::now();
         frame += Seconds(t0, t1);
         loop += Seconds(t1, t2);
+        compactLoop += Seconds(t2, t3);
     }
     const double per = 1e9 / (static_cast<double>(n) * static_cast<double>(state.iterations()));
     state.counters["frame_ns"] = frame * per;
     state.counters["virtual_loop_ns"] = loop * per;
     state.counters["ratio"] = frame / loop;
     state.counters["limit"] = n >= 100000 ? 2.0 : 1.2;
+    state.counters["compact_loop_ns"] = compactLoop * per;
+    state.counters["ratio_compact"] = frame / compactLoop;
+    if (n >= 100000) state.counters["limit_compact"] = 2.0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FramePerComponent)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
-// The limit the frame loop is held against: virtual calls over the same heap objects. Kept apart from
-// the component's type (bench_spinner.cpp), so the compiler can neither devirtualise nor inline them.
+// The limits the frame loop is held against: virtual calls over the same heap objects, and over compact
+// objects side by side. Kept apart from the objects' types (bench_spinner.cpp), so the compiler can
+// neither devirtualise nor inline them.
 #include "bench_spinner.h"
 
 namespace bench {
@@ -14,6 +15,11 @@ struct UpdateAccess : engine::Script {
 void CallUpdates(engine::Script* const* items, std::size_t count, int passes) {
     for (int pass = 0; pass < passes; ++pass)
         for (std::size_t i = 0; i < count; ++i) UpdateAccess::Call(items[i]);
+}
+
+void CallCompactUpdates(CompactUpdater* const* items, std::size_t count, int passes) {
+    for (int pass = 0; pass < passes; ++pass)
+        for (std::size_t i = 0; i < count; ++i) items[i]->Update();
 }
 
 }  // namespace bench
