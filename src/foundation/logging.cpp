@@ -33,6 +33,29 @@ constexpr std::array<const char*, 13> kColorMarkup = {
 
 std::string LocalDateTimeText() {
     const engine::DateTime now = engine::Clock::LocalNow();
+    // "MM/dd/yyyy HH:mm:ss", written digit by digit: every report line carries one.
+    const auto valid = [](int v, int low, int high) { return v >= low && v <= high; };
+    if (valid(now.year, 1000, 9999) && valid(now.month, 1, 12) && valid(now.day, 1, 31) && valid(now.hour, 0, 23) &&
+        valid(now.minute, 0, 59) && valid(now.second, 0, 60)) {
+        char text[19];
+        const auto two = [&](int at, int v) {
+            text[at] = static_cast<char>('0' + v / 10);
+            text[at + 1] = static_cast<char>('0' + v % 10);
+        };
+        two(0, now.month);
+        text[2] = '/';
+        two(3, now.day);
+        text[5] = '/';
+        two(6, now.year / 100);
+        two(8, now.year % 100);
+        text[10] = ' ';
+        two(11, now.hour);
+        text[13] = ':';
+        two(14, now.minute);
+        text[16] = ':';
+        two(17, now.second);
+        return std::string(text, sizeof text);
+    }
     std::tm local{};
     local.tm_year = now.year - 1900;
     local.tm_mon = now.month - 1;

@@ -66,17 +66,29 @@ bool TagByName(const std::string& name, BugReportTagsEnum& tag) {
     return false;
 }
 
-std::string CurrentProfileName() {
+const std::string& CurrentProfileName() {
+    static const std::string none = "NOT INITIALIZED";
     if (ProfileManager::InstanceExists()) {
         const ProfileData* profile = ProfileManager::Instance()->CurrentProfile();
         if (profile && !profile->ProfileName().empty()) return profile->ProfileName();
     }
-    return "NOT INITIALIZED";
+    return none;
 }
 
+// Built in place: a line is written on every log message.
 std::string Entry(const std::string& content, BugReportPriorityEnum priority, BugReportTagsEnum tag) {
-    std::string entry = "\n( " + LocalDateTimeText() + " | T " + BugReportTagName(tag) + " | < PRO " +
-                        CurrentProfileName() + " > ! PRI " + BugReportPriorityName(priority) + " ! ): ";
+    const std::string& profile = CurrentProfileName();
+    std::string entry;
+    entry.reserve(80 + profile.size() + content.size());
+    entry += "\n( ";
+    entry += LocalDateTimeText();
+    entry += " | T ";
+    entry += BugReportTagName(tag);
+    entry += " | < PRO ";
+    entry += profile;
+    entry += " > ! PRI ";
+    entry += BugReportPriorityName(priority);
+    entry += " ! ): ";
     entry += content;
     return entry;
 }
@@ -163,18 +175,22 @@ void BugReportManager::OnDestroy() {
     MonoSingleton::OnDestroy();
     logMessages_.Reset();
     ring_.Close();
+    ringIndex_ = 0;
 }
 
 FileSystem::AppendHandle& BugReportManager::ringFileForWrite() {
-    const Path current = RingFilePath(actualIndex);
-    if (ring_.path() != FileSystem::Resolve(current)) ring_.Open(current);
+    if (ringIndex_ != actualIndex) {
+        ring_.Open(RingFilePath(actualIndex));
+        ringIndex_ = actualIndex;
+    }
     const std::optional<std::uintmax_t> size = ring_.Size();  // creates the file when missing
-    if (!size) throw std::runtime_error("cannot write " + FileSystem::DisplayName(current) + ": " + FileSystem::lastError());
+    if (!size) throw std::runtime_error("cannot write " + FileSystem::DisplayName(ring_.path()) + ": " + FileSystem::lastError());
     if (*size <= kFullAbove) return ring_;
     actualIndex = actualIndex % countFiles + 1;
     const Path next = RingFilePath(actualIndex);
     Empty(next);
     ring_.Open(next);
+    ringIndex_ = actualIndex;
     return ring_;
 }
 
@@ -185,10 +201,15 @@ void BugReportManager::append(FileSystem::AppendHandle& file, const std::string&
 
 void BugReportManager::writeContent(const std::string& content, BugReportPriorityEnum bugPriority,
                                     BugReportTagsEnum bugTag) {
-    writeContent(std::vector<std::string>{content}, bugPriority, bugTag);
+    writeEntries(std::span<const std::string>(&content, 1), bugPriority, bugTag);
 }
 
 void BugReportManager::writeContent(const std::vector<std::string>& contents, BugReportPriorityEnum bugPriority,
+                                    BugReportTagsEnum bugTag) {
+    writeEntries(contents, bugPriority, bugTag);
+}
+
+void BugReportManager::writeEntries(std::span<const std::string> contents, BugReportPriorityEnum bugPriority,
                                     BugReportTagsEnum bugTag) {
     try {
         for (const std::string& content : contents) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,7 @@ private:
     };
 
     void capture(const Message& message);
+    void writeEntries(std::span<const std::string> contents, BugReportPriorityEnum bugPriority, BugReportTagsEnum bugTag);
     // The ring file the next entry goes to, advancing the ring when the current one is full.
     engine::FileSystem::AppendHandle& ringFileForWrite();
     void append(engine::FileSystem::AppendHandle& file, const std::string& entry);
@@ -124,6 +126,7 @@ private:
     engine::Subscription logMessages_;
     // The current ring file, kept open: an entry costs one write.
     engine::FileSystem::AppendHandle ring_;
+    int ringIndex_ = 0;  // the ring file ring_ names; 0 before the first line
 };
 
 }  // namespace game
