@@ -12,8 +12,9 @@
 
 namespace bench {
 
+// Each folder is flushed once, after every file is in place.
 inline void ReplaceAtomically(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
-                              const std::filesystem::path& folder) {
+                              const std::vector<std::filesystem::path>& folders) {
     for (const auto& [path, bytes] : files) {
         const std::string temp = path.string() + ".min";
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -23,9 +24,16 @@ inline void ReplaceAtomically(const std::vector<std::pair<std::filesystem::path,
         ::close(fd);
         ::rename(temp.c_str(), path.c_str());
     }
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ::fsync(dir);
-    ::close(dir);
+    for (const auto& folder : folders) {
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+inline void ReplaceAtomically(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
+                              const std::filesystem::path& folder) {
+    ReplaceAtomically(files, std::vector<std::filesystem::path>{folder});
 }
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 // to the atomic minimum of the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -131,26 +132,34 @@ void BM_CheckpointSave(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckpointSave)->Unit(benchmark::kMicrosecond);
 
-// A checkpoint next to the atomic minimum of the same files: each file through a flushed temporary
-// file and a rename, then one flush of the folder.
+// A checkpoint next to the atomic minimum of the same files (those the checkpoint writes, wherever they
+// lie): each file through a flushed temporary file and a rename, then one flush of each folder.
 void BM_CheckpointAgainstAtomicMinimum(benchmark::State& state) {
     Chapter chapter;
     PrepareSavedChapter(chapter);
     engine::Runtime rt;
     chapter.Start(rt);
     game::ValueNode& checkpoint = *chapter.graphs[0]->ValueNodes()[0];
-    const auto profileFolder = chapter.folder / "Profiles" / "0";
-    std::vector<std::pair<std::filesystem::path, std::string>> files;
-    for (const std::string& name : engine::FileSystem::List(profileFolder))
-        if (name != "ACHIEVEMENTS") files.emplace_back(profileFolder / (name + ".min"), *engine::FileSystem::ReadBytes(profileFolder / name));
     float value = 0.0f;
+    std::vector<std::filesystem::path> written;
+    {
+        const engine::Subscription record =
+            engine::FileSystem::written().Subscribe([&](const engine::FileSystem::Path& path) { written.push_back(path); });
+        checkpoint.SetValue(value += 1.0f);
+    }
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    std::vector<std::filesystem::path> folders;
+    for (const auto& path : written) {
+        files.emplace_back(path.string() + ".min", *engine::FileSystem::ReadBytes(path));
+        if (std::find(folders.begin(), folders.end(), path.parent_path()) == folders.end()) folders.push_back(path.parent_path());
+    }
     double save = 0.0;
     double minimum = 0.0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         checkpoint.SetValue(value += 1.0f);
         const auto t1 = Clock::now();
-        bench::ReplaceAtomically(files, profileFolder);
+        bench::ReplaceAtomically(files, folders);
         const auto t2 = Clock::now();
         save += Seconds(t0, t1);
         minimum += Seconds(t1, t2);
@@ -159,7 +168,7 @@ void BM_CheckpointAgainstAtomicMinimum(benchmark::State& state) {
     state.counters["minimum_us"] = minimum * 1e6 / static_cast<double>(state.iterations());
     state.counters["ratio"] = save / minimum;
     state.counters["limit"] = 1.05;
-    state.SetLabel(std::to_string(files.size()) + " files");
+    state.SetLabel(std::to_string(files.size()) + " files in " + std::to_string(folders.size()) + " folders");
 }
 BENCHMARK(BM_CheckpointAgainstAtomicMinimum)->Unit(benchmark::kMicrosecond);
 

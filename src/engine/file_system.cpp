@@ -249,8 +249,6 @@ bool FileSystem::ReplaceFile(const Path& path, std::string_view bytes) {
     const Path full = Resolve(path);
     const std::optional<std::size_t> failAfter = std::exchange(state.failAfterBytes, std::nullopt);
 
-    std::error_code error;
-    if (fs::is_directory(full, error)) return Fail("Cannot replace a folder with a file: " + DisplayName(full));
     // A name left by an earlier run (the process id comes round again) is skipped, not reused.
     Path temp;
     int fd = -1;
@@ -277,8 +275,10 @@ bool FileSystem::ReplaceFile(const Path& path, std::string_view bytes) {
         ::unlink(temp.c_str());
         return false;
     }
+    // A folder in the way is found by the rename itself, not by a look beforehand.
     if (::rename(temp.c_str(), full.c_str()) != 0) {
-        FailErrno("Cannot replace", full);
+        if (errno == EISDIR) Fail("Cannot replace a folder with a file: " + DisplayName(full));
+        else FailErrno("Cannot replace", full);
         ::unlink(temp.c_str());
         return false;
     }

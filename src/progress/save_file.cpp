@@ -1,5 +1,6 @@
 #include "progress/save_file.h"
 
+#include <charconv>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -153,11 +154,22 @@ std::int64_t SaveFile::CountValidData(const SaveRecords& dataArray) {
 }
 
 std::string SaveFile::BuildBlockBody(const SaveRecords& dataArray) {
-    std::string body = std::to_string(CountValidData(dataArray));
+    // Sized once: a separator and at most ten digits of length per record, then the records.
+    std::size_t bytes = 20;
+    for (const auto& entry : dataArray)
+        if (entry) bytes += 2 * LineSeparator.size() + 10 + entry->size();
+    std::string body;
+    body.reserve(bytes);
+    const auto appendNumber = [&body](std::uint64_t value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        body.append(digits, end);
+    };
+    appendNumber(static_cast<std::uint64_t>(CountValidData(dataArray)));
     for (const auto& entry : dataArray) {
         if (!entry) continue;
         body += LineSeparator;
-        body += std::to_string(platform::Utf16Length(*entry));
+        appendNumber(platform::Utf16Length(*entry));
         body += LineSeparator;
         body += *entry;
     }

@@ -158,6 +158,8 @@ TEST_F(FileSystemTest, WriteAtomicFailsCleanlyWithoutItsFolderOrOverAFolder) {
     EXPECT_FALSE(FileSystem::WriteAtomic("missing/file", "x"));
     ASSERT_TRUE(FileSystem::CreateDirectories("dir"));
     EXPECT_FALSE(FileSystem::WriteAtomic("dir", "x"));
+    EXPECT_NE(FileSystem::lastError().find("Cannot replace a folder with a file: dir"), std::string::npos)
+        << FileSystem::lastError();
     EXPECT_TRUE(FileSystem::IsDirectory("dir"));
     EXPECT_EQ(FileSystem::List(""), std::vector<std::string>{"dir"});
 }
@@ -182,6 +184,35 @@ TEST_F(FileSystemTest, ReadTextFollowsTheByteOrderMark) {
     }
     EXPECT_EQ(FileSystem::ReadText("absent"), std::nullopt);
     EXPECT_EQ(FileSystem::ReadBytes(""), std::nullopt);  // the data folder itself
+}
+
+// A kept-open file: created by the first entry, its size counted, let go of when the file is replaced,
+// failures reported as Append's are.
+TEST_F(FileSystemTest, AppendHandleWritesEachEntryWholeAndFollowsAReplacedFile) {
+    ASSERT_TRUE(FileSystem::CreateDirectories("BugReports"));
+    FileSystem::AppendHandle file;
+    file.Open("BugReports/ring.txt");
+    EXPECT_FALSE(FileSystem::Exists("BugReports/ring.txt")) << "nothing is opened before the first entry";
+    ASSERT_TRUE(file.Append("\none"));
+    ASSERT_TRUE(file.Append("\ntwo"));
+    EXPECT_EQ(file.Size(), 8u);
+    EXPECT_EQ(FileSystem::ReadBytes("BugReports/ring.txt"), "\none\ntwo");
+
+    ASSERT_TRUE(FileSystem::WriteAtomic("BugReports/ring.txt", "xyz"));
+    EXPECT_EQ(file.Size(), 3u);
+    ASSERT_TRUE(file.Append("\nthree"));
+    EXPECT_EQ(FileSystem::ReadBytes("BugReports/ring.txt"), "xyz\nthree");
+
+    int failures = 0;
+    const engine::Subscription failed =
+        FileSystem::writeFailed().Subscribe([&](const FileSystem::Path&, const std::string&) { ++failures; });
+    ASSERT_TRUE(FileSystem::CreateDirectories("BugReports/folder.txt"));
+    FileSystem::AppendHandle folder;
+    folder.Open("BugReports/folder.txt");
+    EXPECT_FALSE(folder.Append("\nlost"));
+    EXPECT_FALSE(folder.Size().has_value());
+    EXPECT_EQ(failures, 2);
+    EXPECT_NE(FileSystem::lastError().find("BugReports/folder.txt"), std::string::npos) << FileSystem::lastError();
 }
 
 TEST_F(FileSystemTest, AppendCopyMoveAndDelete) {
