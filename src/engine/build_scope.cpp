@@ -1,13 +1,13 @@
 #include "engine/build_scope.h"
 
-#include "engine/runtime.h"
+#include "engine/runtime_access.h"
 
 namespace engine {
 
-BuildScope::BuildScope() : runtime_(Runtime::Current()), previousTarget_(runtime_.BeginBuild(nullptr)) {}
+BuildScope::BuildScope() : runtime_(Runtime::Current()), previousTarget_(RuntimeAccess::BeginBuild(runtime_, nullptr)) {}
 
-BuildScope::BuildScope(Scene& target) : runtime_(Runtime::Current()), previousTarget_(runtime_.BeginBuild(&target)) {}
+BuildScope::BuildScope(Scene& target) : runtime_(Runtime::Current()), previousTarget_(RuntimeAccess::BeginBuild(runtime_, &target)) {}
 
-BuildScope::~BuildScope() { runtime_.EndBuild(previousTarget_); }
+BuildScope::~BuildScope() { RuntimeAccess::EndBuild(runtime_, previousTarget_); }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/log.h"
-#include "engine/runtime.h"
+#include "engine/runtime_access.h"
 #include "engine/transform.h"
 
 namespace engine {
@@ -50,8 +50,8 @@ void Behaviour::SetEnabled(bool value) {
     enabled_ = value;
     if (!awake_ || !gameObject() || !gameObject()->activeInHierarchy() || !IsAlive()) return;
     Runtime& rt = Runtime::Current();
-    if (value && !callbacksEnabled_) rt.EnableBehaviour(this);
-    else if (!value && callbacksEnabled_) rt.DisableBehaviour(this);
+    if (value && !callbacksEnabled_) RuntimeAccess::EnableBehaviour(rt, this);
+    else if (!value && callbacksEnabled_) RuntimeAccess::DisableBehaviour(rt, this);
 }
 
 bool Behaviour::IsActiveAndEnabled() const {
@@ -59,11 +59,11 @@ bool Behaviour::IsActiveAndEnabled() const {
 }
 
 Script::~Script() {
-    if (Runtime::HasCurrent()) Runtime::Current().StopRoutines(this, nullptr, 0);
+    if (Runtime::HasCurrent()) RuntimeAccess::Routines(Runtime::Current()).Stop(this, nullptr, 0);
 }
 
 RoutineHandle Script::StartRoutine(Routine routine) {
-    return Runtime::Current().StartRoutine(this, std::move(routine), std::string());
+    return RuntimeAccess::Routines(Runtime::Current()).Start(this, std::move(routine), std::string());
 }
 
 RoutineHandle Script::StartRoutine(std::string_view name, std::any argument) {
@@ -72,22 +72,22 @@ RoutineHandle Script::StartRoutine(std::string_view name, std::any argument) {
         Log::Error("Routine '" + std::string(name) + "' is not registered.");
         return {};
     }
-    return Runtime::Current().StartRoutine(this, it->second(argument), std::string(name));
+    return RuntimeAccess::Routines(Runtime::Current()).Start(this, it->second(argument), std::string(name));
 }
 
 void Script::StopRoutine(std::string_view name) {
     const std::string n(name);
-    Runtime::Current().StopRoutines(this, &n, 0);
+    RuntimeAccess::Routines(Runtime::Current()).Stop(this, &n, 0);
 }
 
 void Script::StopRoutine(RoutineHandle handle) {
-    if (handle.id != 0) Runtime::Current().StopRoutines(this, nullptr, handle.id);
+    if (handle.id != 0) RuntimeAccess::Routines(Runtime::Current()).Stop(this, nullptr, handle.id);
 }
 
-void Script::StopAllRoutines() { Runtime::Current().StopRoutines(this, nullptr, 0); }
+void Script::StopAllRoutines() { RuntimeAccess::Routines(Runtime::Current()).Stop(this, nullptr, 0); }
 
 bool Script::IsRoutineRunning(RoutineHandle handle) const {
-    return handle.id != 0 && Runtime::Current().IsRoutineRunning(handle.id);
+    return handle.id != 0 && RuntimeAccess::Routines(Runtime::Current()).IsRunning(handle.id);
 }
 
 void Script::RegisterRoutine(std::string name, RoutineFactory factory) {

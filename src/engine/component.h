@@ -26,6 +26,7 @@ struct CallbackAccess;
 class CloneMap;
 
 namespace detail {
+class RoutineScheduler;
 template <typename T> void TakeFrameCallbacksOf(T* script);
 }  // namespace detail
 
@@ -127,6 +128,7 @@ protected:
 private:
     friend class Runtime;
     friend class GameObject;
+    friend class detail::RoutineScheduler;
     friend struct CallbackAccess;
     template <typename T> friend void detail::TakeFrameCallbacksOf(T* script);
 

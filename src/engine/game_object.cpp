@@ -2,7 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/log.h"
-#include "engine/runtime.h"
+#include "engine/runtime_access.h"
 #include "engine/scene.h"
 #include "engine/transform.h"
 
@@ -21,7 +21,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name) {
-    Scene* scene = Runtime::Current().BuildTarget();
+    Scene* scene = RuntimeAccess::BuildTarget(Runtime::Current());
     GameObject* go = Adopted(std::move(name), *scene);
     scene->AddRoot(go);
     return go;
@@ -36,7 +36,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     }
     // Straight under the parent, in its scene, without passing through the root list.
     Scene* scene = parent->gameObject()->scene();
-    GameObject* go = Adopted(std::move(name), scene ? *scene : *Runtime::Current().BuildTarget());
+    GameObject* go = Adopted(std::move(name), scene ? *scene : *RuntimeAccess::BuildTarget(Runtime::Current()));
     Transform* t = go->transform_;
     t->parent_ = parent;
     parent->AddChild(t, -1);
@@ -57,7 +57,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     ++componentsVersion_;
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) Runtime::Current().WakeWhenBuilt(b);
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) RuntimeAccess::WakeWhenBuilt(Runtime::Current(), b);
 }
 
 void GameObject::SetActive(bool value) {
@@ -89,12 +89,12 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         if (!b || !b->IsAlive()) continue;
         if (now) {
             if (!b->awake_) {
-                rt.WakeWhenBuilt(b);
+                RuntimeAccess::WakeWhenBuilt(rt, b);
             } else if (b->enabled_ && !b->callbacksEnabled_) {
-                rt.EnableBehaviour(b);
+                RuntimeAccess::EnableBehaviour(rt, b);
             }
         } else {
-            if (b->callbacksEnabled_) rt.DisableBehaviour(b);
+            if (b->callbacksEnabled_) RuntimeAccess::DisableBehaviour(rt, b);
             if (auto* m = dynamic_cast<Script*>(b)) m->StopAllRoutines();
         }
     }

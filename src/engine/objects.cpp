@@ -3,16 +3,17 @@
 #include "engine/build_scope.h"
 #include "engine/clone_map.h"
 #include "engine/log.h"
+#include "engine/runtime_access.h"
 #include "engine/scene.h"
 
 namespace engine {
 
 void Destroy(Object* obj, float delay) {
-    if (obj) Runtime::Current().DestroyLater(obj, delay);
+    if (obj) RuntimeAccess::DestroyLater(Runtime::Current(), obj, delay);
 }
 
 void DestroyImmediate(Object* obj) {
-    if (obj) Runtime::Current().DestroyNow(obj);
+    if (obj) RuntimeAccess::DestroyNow(Runtime::Current(), obj);
 }
 
 namespace {

@@ -1,17 +1,17 @@
 #include "engine/routine.h"
 
 #include "engine/routine_state.h"
-#include "engine/runtime.h"
+#include "engine/runtime_access.h"
 
 namespace engine {
 
 bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
-    return Runtime::Current().StartChildRoutine(parent.promise().state, std::move(*this));
+    return RuntimeAccess::Routines(Runtime::Current()).StartChild(parent.promise().state, std::move(*this));
 }
 
 namespace detail {
 void SetRoutineWait(std::coroutine_handle<Routine::promise_type> h, RoutineWaitKind kind, float seconds) {
-    Runtime::Current().SetRoutineWait(h.promise().state, kind, seconds);
+    RuntimeAccess::Routines(Runtime::Current()).SetWait(h.promise().state, kind, seconds);
 }
 }  // namespace detail
 

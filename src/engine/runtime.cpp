@@ -5,12 +5,11 @@
 #include <cstdlib>
 #include <functional>
 
-#include "engine/build_scope.h"
+#include "engine/callback_guard.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/math/random.h"
-#include "engine/routine_state.h"
 #include "engine/scene.h"
 #include "engine/transform.h"
 
@@ -19,28 +18,8 @@ namespace engine {
 namespace {
 Runtime* g_current = nullptr;
 
-std::string Where(const Object* o, const char* callback) {
-    std::string s = o->typeName();
-    s += '.';
-    s += callback;
-    if (auto* c = dynamic_cast<const Component*>(o); c && c->gameObject()) {
-        s += " (object '";
-        s += c->gameObject()->name();
-        s += "')";
-    }
-    return s;
-}
-
-// Runs one engine callback; an exception is logged and the frame goes on.
-template <typename F> void Guard(const Object* o, const char* callback, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Exception(e, Where(o, callback));
-    } catch (...) {
-        Log::UnknownException(Where(o, callback));
-    }
-}
+using detail::Guard;
+using detail::Where;
 
 bool EntryLess(int ao, std::int64_t as, int bo, std::int64_t bs) { return ao != bo ? ao < bo : as < bs; }
 }  // namespace
@@ -72,10 +51,7 @@ Runtime::Runtime() : persistent_(std::make_unique<Scene>("Persistent")), previou
 Runtime::~Runtime() {
     for (auto& s : scenes_) DestroySceneObjects(*s);
     DestroySceneObjects(*persistent_);
-    for (auto& [id, r] : routines_)
-        if (r->handle) r->handle.destroy();
-    routines_.clear();
-    finishedRoutines_.clear();
+    routines_.DestroyAll();
     graveyard_.clear();
     scenes_.clear();
     persistent_.reset();
@@ -246,7 +222,7 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
             auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
             if (!b) continue;
             if (b->callbacksEnabled_) DisableBehaviour(b);
-            if (auto* m = dynamic_cast<Script*>(b)) StopRoutines(m, nullptr, 0);
+            if (auto* m = dynamic_cast<Script*>(b)) routines_.Stop(m, nullptr, 0);
         }
     }
     for (GameObject* g : subtree) {
@@ -259,7 +235,7 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
     std::vector<detail::ByteRange> held;
     for (GameObject* g : subtree) {
         for (auto& c : g->components_) {
-            if (auto* m = dynamic_cast<Script*>(c.get())) StopRoutines(m, nullptr, 0);
+            if (auto* m = dynamic_cast<Script*>(c.get())) routines_.Stop(m, nullptr, 0);
             c->MarkDestroyed();
             held.push_back(c->bytes());
         }
@@ -291,10 +267,10 @@ void Runtime::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->callbacksEnabled_) DisableBehaviour(b);
-        if (auto* m = dynamic_cast<Script*>(b)) StopRoutines(m, nullptr, 0);
+        if (auto* m = dynamic_cast<Script*>(b)) routines_.Stop(m, nullptr, 0);
         if (b->awake_) Guard(b, "OnDestroy", [&] { CallbackAccess::OnDestroy(b); });
         // Routines started by OnDestroy stop too.
-        if (auto* m = dynamic_cast<Script*>(b)) StopRoutines(m, nullptr, 0);
+        if (auto* m = dynamic_cast<Script*>(b)) routines_.Stop(m, nullptr, 0);
     }
     c->MarkDestroyed();
     if (const detail::ByteRange held = c->bytes(); held.begin) detail::CutTokensWithin(&held, 1);
@@ -332,183 +308,6 @@ void Runtime::RunDestroys() {
         auto life = std::static_pointer_cast<detail::ObjectLife>(d.life);
         if (life->alive) DestroyNow(d.object);
     }
-}
-
-// ---- routines ---------------------------------------------------------------------------------
-
-detail::RoutineState* Runtime::NewRoutine(Script* owner, Routine routine, std::string name, detail::RoutineState* parent) {
-    auto state = std::make_unique<detail::RoutineState>();
-    detail::RoutineState* st = state.get();
-    st->id = nextRoutineId_++;
-    st->owner = owner;
-    st->name = std::move(name);
-    st->parent = parent;
-    st->handle = routine.Release();
-    st->handle.promise().state = st;
-    // The owner's routines in start order: a child always comes after its parent.
-    st->ownerPrev = owner->lastRoutine_;
-    if (owner->lastRoutine_) owner->lastRoutine_->ownerNext = st;
-    else owner->firstRoutine_ = st;
-    owner->lastRoutine_ = st;
-    routines_.emplace(st->id, std::move(state));
-    return st;
-}
-
-RoutineHandle Runtime::StartRoutine(Script* owner, Routine routine, std::string name) {
-    if (!routine.IsValid()) return {};
-    if (!owner->IsAlive() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
-        Log::Warning("Routine not started: the object '" +
-                     (owner->gameObject() ? owner->gameObject()->name() : std::string()) + "' is inactive!");
-        return {};
-    }
-    detail::RoutineState* st = NewRoutine(owner, std::move(routine), std::move(name), nullptr);
-    const std::uint64_t id = st->id;
-    ++routinePass_;
-    ResumeRoutine(st);
-    --routinePass_;
-    FreeFinishedRoutines();
-    return RoutineHandle{id};
-}
-
-bool Runtime::StartChildRoutine(detail::RoutineState* parent, Routine child) {
-    if (!child.IsValid()) return false;
-    detail::RoutineState* st = NewRoutine(parent->owner, std::move(child), parent->name, parent);
-    parent->wait = RoutineWaitKind::Child;
-    parent->child = st;
-    ++routinePass_;
-    ResumeRoutine(st);
-    --routinePass_;
-    if (st->finished) {
-        // The child ended in its first step: the parent goes on without suspending.
-        parent->wait = RoutineWaitKind::None;
-        if (parent->child == st) parent->child = nullptr;
-        return false;
-    }
-    return true;
-}
-
-void Runtime::ResumeRoutine(detail::RoutineState* st) {
-    if (st->finished || !st->handle) return;
-    st->wait = RoutineWaitKind::None;
-    st->running = true;
-    st->handle.resume();
-    st->running = false;
-    auto& promise = st->handle.promise();
-    bool ended = st->handle.done();
-    if (promise.exception) {
-        try {
-            std::rethrow_exception(promise.exception);
-        } catch (const std::exception& e) {
-            Log::Exception(e, Where(st->owner, "Routine"));
-        } catch (...) {
-            Log::UnknownException(Where(st->owner, "Routine"));
-        }
-        ended = true;
-    }
-    if (ended || st->finished) {
-        DetachRoutine(st);
-        if (st->handle) {
-            st->handle.destroy();
-            st->handle = nullptr;
-        }
-        if (ended && st->parent && !st->parent->finished && st->parent->wait == RoutineWaitKind::Child) {
-            detail::RoutineState* parent = st->parent;
-            st->parent = nullptr;
-            if (parent->child == st) parent->child = nullptr;
-            // A parent still inside its await_suspend goes on by itself.
-            if (!parent->running) ResumeRoutine(parent);
-        }
-    }
-}
-
-void Runtime::SetRoutineWait(detail::RoutineState* st, RoutineWaitKind kind, float seconds) {
-    if (!st) return;
-    st->wait = kind;
-    st->waitFrame = frameCount_;
-    switch (kind) {
-        case RoutineWaitKind::Seconds: st->wakeTime = time_ + seconds; break;
-        case RoutineWaitKind::RealtimeSeconds: st->wakeTime = realtime_ + seconds; break;
-        default: break;
-    }
-    if (!st->finished) schedule_.Add(st);
-}
-
-// Marks a routine finished and takes it out of the schedule and its owner's list; the state itself is
-// freed later, once no routine runs.
-void Runtime::DetachRoutine(detail::RoutineState* st) {
-    if (st->detached) return;
-    st->detached = true;
-    st->finished = true;
-    schedule_.Remove(st);
-    Script* owner = st->owner;
-    if (st->ownerPrev) st->ownerPrev->ownerNext = st->ownerNext;
-    else owner->firstRoutine_ = st->ownerNext;
-    if (st->ownerNext) st->ownerNext->ownerPrev = st->ownerPrev;
-    else owner->lastRoutine_ = st->ownerPrev;
-    st->ownerPrev = st->ownerNext = nullptr;
-    finishedRoutines_.push_back(st);
-}
-
-void Runtime::StopRoutines(Script* owner, const std::string* name, std::uint64_t id) {
-    const std::size_t first = finishedRoutines_.size();
-    if (id != 0) {
-        const auto it = routines_.find(id);
-        if (it == routines_.end() || it->second->finished || it->second->owner != owner) return;
-        // The routine and the chain of children it waits on.
-        for (detail::RoutineState* st = it->second.get(); st;) {
-            detail::RoutineState* child = st->child;
-            DetachRoutine(st);
-            st = child;
-        }
-    } else {
-        // Children start after their parents, so one pass in start order stops them with their parents.
-        for (detail::RoutineState* st = owner->firstRoutine_; st; st = st->ownerNext)
-            if (!name || st->name == *name || (st->parent && st->parent->finished)) st->finished = true;
-        for (detail::RoutineState* st = owner->firstRoutine_; st;) {
-            detail::RoutineState* next = st->ownerNext;
-            if (st->finished) DetachRoutine(st);
-            st = next;
-        }
-    }
-    // Destroying a frame runs the destructors of its locals, which may stop or start routines in turn.
-    for (std::size_t i = first; i < finishedRoutines_.size(); ++i) {
-        detail::RoutineState* st = finishedRoutines_[i];
-        if (!st->running && st->handle) {
-            st->handle.destroy();
-            st->handle = nullptr;
-        }
-    }
-    FreeFinishedRoutines();
-}
-
-bool Runtime::IsRoutineRunning(std::uint64_t id) const {
-    const auto it = routines_.find(id);
-    return it != routines_.end() && !it->second->finished;
-}
-
-void Runtime::FreeFinishedRoutines() {
-    if (routinePass_ > 0 || finishedRoutines_.empty()) return;
-    std::size_t kept = 0;
-    for (detail::RoutineState* st : finishedRoutines_) {
-        if (st->running || st->handle) finishedRoutines_[kept++] = st;  // still on the stack
-        else routines_.erase(st->id);
-    }
-    finishedRoutines_.resize(kept);
-}
-
-void Runtime::RunRoutines(bool endOfFrame) {
-    std::vector<detail::RoutineState*> due;
-    due.swap(dueRoutines_);
-    schedule_.TakeDue(endOfFrame, frameCount_, time_, realtime_, due);
-    if (!due.empty()) {
-        ++routinePass_;
-        for (detail::RoutineState* st : due)
-            if (!st->finished && !st->running) ResumeRoutine(st);
-        --routinePass_;
-        due.clear();
-    }
-    due.swap(dueRoutines_);
-    FreeFinishedRoutines();
 }
 
 // ---- frame ------------------------------------------------------------------------------------
@@ -593,12 +392,12 @@ void Runtime::Step(float dt) {
 
     RunStarts();
     RunUpdateList(updateList_, [](Script* m) { CallbackAccess::Update(m); }, "Update");
-    RunRoutines(false);
+    routines_.Run(false);
     RunUpdateList(lateUpdateList_, [](Script* m) { CallbackAccess::LateUpdate(m); }, "LateUpdate");
     ForEachModule([](EngineModule* m) { m->Render(); });
-    RunRoutines(true);
+    routines_.Run(true);
     RunDestroys();
-    RunSceneChanges();
+    loader_.RunSceneChanges();
     ForEachModule([](EngineModule* m) { m->EndFrame(); });
     FreeGraveyard();
 }
@@ -659,98 +458,34 @@ void Runtime::MoveToPersistent(GameObject* go) {
     persistent_->AddRoot(go);
 }
 
-// ---- scenes -----------------------------------------------------------------------------------
+// ---- scenes ----------------------------------------------------------------------------------
 
-void Runtime::RegisterScene(std::string name, SceneManager::Builder builder) { builders_[std::move(name)] = std::move(builder); }
+bool Runtime::LoadSceneNow(std::string_view name, LoadSceneMode mode) { return loader_.LoadNow(name, mode); }
 
-bool Runtime::IsRegistered(std::string_view name) const { return builders_.count(std::string(name)) != 0; }
-
-void Runtime::LogNotRegistered(std::string_view name) { Log::Error("No scene registered as '" + std::string(name) + "'."); }
-
-bool Runtime::RequestLoad(std::string_view name, LoadSceneMode mode) {
-    if (!IsRegistered(name)) {
-        LogNotRegistered(name);
-        return false;
+void Runtime::UnloadScenes() {
+    std::vector<std::unique_ptr<Scene>> old;
+    old.swap(scenes_);
+    for (auto& s : old) {
+        DestroySceneObjects(*s);
+        s->loaded_ = false;
+        sceneUnloaded.Raise(*s);
     }
-    pendingLoads_.push_back({std::string(name), mode});
-    return true;
+    activeScene_ = nullptr;
+    FreeGraveyard();
+    levelLoadTime_ = time_;
 }
 
-std::shared_ptr<AsyncOperation> Runtime::RequestLoadAsync(std::string_view name, LoadSceneMode mode) {
-    if (!IsRegistered(name)) {
-        LogNotRegistered(name);
-        return nullptr;
-    }
-    auto op = std::make_shared<AsyncOperation>();
-    op->sceneName_ = std::string(name);
-    op->mode_ = mode;
-    asyncLoads_.push_back(op);
-    return op;
-}
-
-bool Runtime::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
-    if (!IsRegistered(name)) {
-        LogNotRegistered(name);
-        return false;
-    }
-    LoadSceneInternal(std::string(name), mode);
-    return true;
-}
-
-void Runtime::RunSceneChanges() {
-    // Asynchronous loads take a few frames to reach 0.9, then wait for activation.
-    constexpr int kLoadFrames = 2;
-    std::vector<std::shared_ptr<AsyncOperation>> ready;
-    for (auto& op : asyncLoads_) {
-        if (op->framesLoaded_ < kLoadFrames) {
-            ++op->framesLoaded_;
-            op->progress_ = 0.9f * static_cast<float>(op->framesLoaded_) / kLoadFrames;
-            if (op->framesLoaded_ == kLoadFrames) op->readyFrame_ = frameCount_;
-        } else if (op->allowActivation_ && frameCount_ > op->readyFrame_) {
-            ready.push_back(op);
-        }
-    }
-    std::vector<PendingLoad> loads;
-    loads.swap(pendingLoads_);
-    for (auto& l : loads) LoadSceneInternal(l.name, l.mode);
-    for (auto& op : ready) {
-        std::erase(asyncLoads_, op);
-        LoadSceneInternal(op->sceneName_, op->mode_);
-        op->progress_ = 1.0f;
-        op->done_ = true;
-        op->completed.Raise(*op);
-    }
-}
-
-void Runtime::LoadSceneInternal(const std::string& name, LoadSceneMode mode) {
-    auto it = builders_.find(name);
-    if (it == builders_.end()) return;
-    if (mode == LoadSceneMode::Single) {
-        std::vector<std::unique_ptr<Scene>> old;
-        old.swap(scenes_);
-        for (auto& s : old) {
-            DestroySceneObjects(*s);
-            s->loaded_ = false;
-            sceneUnloaded.Raise(*s);
-        }
-        activeScene_ = nullptr;
-        FreeGraveyard();
-        levelLoadTime_ = time_;
-    }
+Scene& Runtime::AddScene(const std::string& name) {
     auto scene = std::make_unique<Scene>(name);
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
     if (!activeScene_) activeScene_ = raw;
-    {
-        BuildScope scope(*raw);
-        try {
-            it->second(*raw);
-        } catch (const std::exception& e) {
-            Log::Exception(e, "SceneBuilder." + name);
-        }
-    }
-    raw->loaded_ = true;
-    sceneLoaded.Raise(*raw, mode);
+    return *raw;
+}
+
+void Runtime::SceneLoaded(Scene& scene, LoadSceneMode mode) {
+    scene.loaded_ = true;
+    sceneLoaded.Raise(scene, mode);
 }
 
 }  // namespace engine

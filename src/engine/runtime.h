@@ -1,7 +1,9 @@
 #pragma once
 // The frame loop. One Runtime owns the scenes, the objects and the time; Step(dt) runs one whole frame:
 // input, physics steps, first-frame starts, updates, routines, late updates, rendering, end-of-frame
-// routines, deferred destroys, pending scene changes.
+// routines, deferred destroys, pending scene changes. Its routines live in a RoutineScheduler and its
+// scene registry and loads in a SceneLoader; engine files reach those and the other internals through
+// RuntimeAccess (runtime_access.h).
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +15,8 @@
 #include <vector>
 
 #include "engine/engine_module.h"
-#include "engine/routine.h"
-#include "engine/routine_schedule.h"
+#include "engine/routine_scheduler.h"
+#include "engine/scene_loader.h"
 #include "engine/scene_manager.h"
 #include "engine/update_list.h"
 
@@ -95,10 +97,29 @@ public:
     void SetTimeScale(float s) { timeScale_ = s < 0.0f ? 0.0f : s; }
     bool IsInFixedStep() const { return inFixedStep_; }
 
-    // Internal to the engine.
+    // Scene registry and loading (SceneManager's calls).
+    void RegisterScene(std::string name, SceneManager::Builder builder) { loader_.Register(std::move(name), std::move(builder)); }
+    bool IsRegistered(std::string_view name) const { return loader_.IsRegistered(name); }
+    bool RequestLoad(std::string_view name, LoadSceneMode mode) { return loader_.RequestLoad(name, mode); }
+    std::shared_ptr<AsyncOperation> RequestLoadAsync(std::string_view name, LoadSceneMode mode) {
+        return loader_.RequestLoadAsync(name, mode);
+    }
+    Event<Scene&, LoadSceneMode> sceneLoaded;
+    Event<Scene&> sceneUnloaded;
+
+    // Visits objects in hierarchy order over every loaded scene (the persistent scene last) until f
+    // returns false.
+    void ForEachObject(const std::function<bool(GameObject*)>& f, bool includeInactive) const;
+
+private:
+    friend class RuntimeAccess;
+    struct PendingDestroy {
+        std::shared_ptr<void> life;
+        Object* object;
+        float dueTime;
+    };
+
     Scene* BuildTarget();
-    Scene* activeScene() const { return activeScene_; }
-    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     // A build scope (build_scope.h): opening one returns the build target it replaces, if it names one.
     Scene* BeginBuild(Scene* target);
     void EndBuild(Scene* previousTarget);
@@ -110,37 +131,11 @@ public:
     void DisableBehaviour(Behaviour* b);
     void DestroyLater(Object* obj, float delay);
     void DestroyNow(Object* obj);
-    RoutineHandle StartRoutine(Script* owner, Routine routine, std::string name);
-    void StopRoutines(Script* owner, const std::string* name, std::uint64_t id);
-    bool IsRoutineRunning(std::uint64_t id) const;
-    void SetRoutineWait(detail::RoutineState* state, RoutineWaitKind kind, float seconds);
-    bool StartChildRoutine(detail::RoutineState* parent, Routine child);
-
-    // Scene registry and loading.
-    void RegisterScene(std::string name, SceneManager::Builder builder);
-    bool IsRegistered(std::string_view name) const;
-    bool RequestLoad(std::string_view name, LoadSceneMode mode);
-    std::shared_ptr<AsyncOperation> RequestLoadAsync(std::string_view name, LoadSceneMode mode);
-    void SetActiveScene(Scene* s) { activeScene_ = s; }
     void MoveToPersistent(GameObject* go);
-    Event<Scene&, LoadSceneMode> sceneLoaded;
-    Event<Scene&> sceneUnloaded;
-
-    // Visits objects in hierarchy order over every loaded scene (the persistent scene last) until f
-    // returns false.
-    void ForEachObject(const std::function<bool(GameObject*)>& f, bool includeInactive) const;
-
-private:
-    static void LogNotRegistered(std::string_view name);
-    struct PendingDestroy {
-        std::shared_ptr<void> life;
-        Object* object;
-        float dueTime;
-    };
-    struct PendingLoad {
-        std::string name;
-        LoadSceneMode mode;
-    };
+    // The scene loader's steps.
+    void UnloadScenes();
+    Scene& AddScene(const std::string& name);
+    void SceneLoaded(Scene& scene, LoadSceneMode mode);
 
     EngineModule& AddSystem(std::size_t slot, std::unique_ptr<EngineModule> system);
     template <typename F> void ForEachModule(F&& call);
@@ -149,14 +144,7 @@ private:
     // Into (or out of) the lists of the frame callbacks the script's type overrides.
     void ListForUpdates(Script* m);
     void UnlistForUpdates(Script* m);
-    detail::RoutineState* NewRoutine(Script* owner, Routine routine, std::string name, detail::RoutineState* parent);
-    void RunRoutines(bool endOfFrame);
-    void ResumeRoutine(detail::RoutineState* state);
-    void DetachRoutine(detail::RoutineState* state);
-    void FreeFinishedRoutines();
     void RunDestroys();
-    void RunSceneChanges();
-    void LoadSceneInternal(const std::string& name, LoadSceneMode mode);
     void DestroyGameObjectNow(GameObject* go);
     // Destroys every object of a scene at once, roots in order.
     void DestroySceneObjects(Scene& scene);
@@ -178,19 +166,11 @@ private:
     std::vector<Script*> startQueue_;
     std::int64_t nextSequence_ = 1;
 
-    // Every routine not yet freed, by id; finished ones are freed once no routine runs.
-    std::unordered_map<std::uint64_t, std::unique_ptr<detail::RoutineState>> routines_;
-    std::vector<detail::RoutineState*> finishedRoutines_;
-    detail::RoutineSchedule schedule_;
-    std::vector<detail::RoutineState*> dueRoutines_;
-    std::uint64_t nextRoutineId_ = 1;
-    int routinePass_ = 0;
+    detail::RoutineScheduler routines_{*this};
+    detail::SceneLoader loader_{*this};
 
     std::vector<PendingDestroy> destroys_;
     std::vector<std::unique_ptr<Object>> graveyard_;
-    std::vector<PendingLoad> pendingLoads_;
-    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
-    std::unordered_map<std::string, SceneManager::Builder> builders_;
     std::unordered_map<std::type_index, int> executionOrders_;
     std::vector<EngineModule*> modules_;
     std::vector<std::unique_ptr<EngineModule>> systems_;  // in the order they were made

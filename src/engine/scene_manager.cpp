@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/runtime.h"
+#include "engine/runtime_access.h"
 #include "engine/scene.h"
 #include "engine/transform.h"
 
@@ -16,14 +16,14 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { return
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     return Runtime::Current().RequestLoadAsync(name, mode);
 }
-Scene* SceneManager::GetActiveScene() { return Runtime::Current().activeScene(); }
-void SceneManager::SetActiveScene(Scene* scene) { Runtime::Current().SetActiveScene(scene); }
+Scene* SceneManager::GetActiveScene() { return RuntimeAccess::ActiveScene(Runtime::Current()); }
+void SceneManager::SetActiveScene(Scene* scene) { RuntimeAccess::SetActiveScene(Runtime::Current(), scene); }
 Scene* SceneManager::GetSceneByName(std::string_view name) {
-    for (const auto& s : Runtime::Current().scenes())
+    for (const auto& s : RuntimeAccess::Scenes(Runtime::Current()))
         if (s->name() == name) return s.get();
     return nullptr;
 }
-int SceneManager::sceneCount() { return static_cast<int>(Runtime::Current().scenes().size()); }
+int SceneManager::sceneCount() { return static_cast<int>(RuntimeAccess::Scenes(Runtime::Current()).size()); }
 
 void SceneManager::MakePersistent(GameObject* go) {
     if (!go) return;
@@ -31,7 +31,7 @@ void SceneManager::MakePersistent(GameObject* go) {
         Log::Warning("Only root objects can be made persistent.");
         return;
     }
-    Runtime::Current().MoveToPersistent(go);
+    RuntimeAccess::MoveToPersistent(Runtime::Current(), go);
 }
 
 Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded() { return Runtime::Current().sceneLoaded; }

@@ -12,6 +12,9 @@ namespace engine {
 
 class Scene;
 class GameObject;
+namespace detail {
+class SceneLoader;
+}  // namespace detail
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -27,7 +30,7 @@ public:
     Event<AsyncOperation&> completed;
 
 private:
-    friend class Runtime;
+    friend class detail::SceneLoader;
     std::string sceneName_;
     LoadSceneMode mode_ = LoadSceneMode::Single;
     float progress_ = 0.0f;

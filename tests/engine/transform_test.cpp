@@ -137,7 +137,7 @@ TEST_F(Transforms, SiblingOrderHoldsThroughRemovalsInAnyOrder) {
     EXPECT_EQ(names(parent), "echg");
 
     // Roots: new ones go after the ones left, past the places of those that became children.
-    engine::Scene& scene = *rt.activeScene();
+    engine::Scene& scene = *engine::SceneManager::GetActiveScene();
     auto rootNames = [&] {
         std::string out;
         for (engine::GameObject* go : scene.GetRootGameObjects()) out += go->name() + " ";
