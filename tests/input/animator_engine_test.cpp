@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
 #include "engine/objects.h"
+#include "engine/time.h"
 
 namespace {
 
@@ -110,6 +114,83 @@ TEST(EngineAnimator, TriggerIsUsedUpAndExitTimeLeadsBack) {
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Closed"));
     rt.Step(0.1f);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Closed"));
+}
+
+}  // namespace
+
+namespace {
+
+engine::AnimationSystem& Animation(engine::Runtime& rt) { return rt.GetSystem<engine::AnimationSystem>(); }
+
+// The clock of a state of `length` seconds after the frames, added one frame at a time as a walked
+// animator adds them.
+float ClockAfter(const std::vector<float>& frames, float speed, float length) {
+    float t = 0.0f;
+    for (float dt : frames) t += dt * speed / length;
+    return t;
+}
+
+TEST(EngineAnimatorSleep, IdleAnimatorLeavesTheWalkAndKeepsItsClockExact) {
+    engine::Runtime rt;
+    auto* a = engine::GameObject::Create("panel")->AddComponent<engine::Animator>();
+    a->SetRuntimeAnimatorController(PanelController());
+    a->SetSpeed(1.3f);
+    // Frame times that vary, more runs of them than the log keeps, and a paused stretch.
+    std::vector<float> scaled;
+    for (int i = 0; i < 200; ++i) {
+        const float dt = 0.01f + 0.0007f * static_cast<float>(i % 90);
+        engine::Time::SetTimeScale(i >= 120 && i < 140 ? 0.0f : 1.0f);
+        rt.Step(dt);
+        scaled.push_back(engine::Time::deltaTime());
+        EXPECT_EQ(Animation(rt).awakeCount(), 0u) << "frame " << i;
+    }
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, ClockAfter(scaled, 1.3f, 1.0f));
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Closed"));
+
+    // A parameter change wakes it: the transition starts in that frame's advance, as before.
+    a->SetBool("ChangeState", true);
+    EXPECT_EQ(Animation(rt).awakeCount(), 1u);
+    rt.Step(0.1f);
+    EXPECT_TRUE(a->IsInTransition(0));
+    for (int i = 0; i < 3; ++i) rt.Step(0.1f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Opened"));
+    EXPECT_EQ(Animation(rt).awakeCount(), 0u);
+}
+
+TEST(EngineAnimatorSleep, ExitTimeKeepsItAwakeUntilTheTransitionFires) {
+    engine::Runtime rt;
+    auto* a = engine::GameObject::Create("panel")->AddComponent<engine::Animator>();
+    a->SetRuntimeAnimatorController(PanelController());
+    a->SetTrigger("Flash");
+    rt.Step(0.1f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Flashing"));
+    EXPECT_EQ(Animation(rt).awakeCount(), 1u);  // "Flashing" leads back once it has played
+    for (int i = 0; i < 6; ++i) rt.Step(0.1f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Closed"));
+    EXPECT_EQ(Animation(rt).awakeCount(), 0u);
+}
+
+TEST(EngineAnimatorSleep, CopiesAndKeptStateCarryTheCaughtUpClock) {
+    engine::Runtime rt;
+    auto* go = engine::GameObject::Create("panel");
+    auto* a = go->AddComponent<engine::Animator>();
+    a->SetRuntimeAnimatorController(PanelController());
+    a->SetKeepAnimatorStateOnDisable(true);
+    for (int i = 0; i < 10; ++i) rt.Step(0.1f);
+    const float expected = ClockAfter(std::vector<float>(10, 0.1f), 1.0f, 1.0f);
+
+    auto* copy = engine::Instantiate(*go)->GetComponent<engine::Animator>();
+    EXPECT_EQ(copy->GetCurrentAnimatorStateInfo(0).normalizedTime, expected);
+    go->SetActive(false);
+    for (int i = 0; i < 5; ++i) rt.Step(0.1f);  // a disabled animator's clock stands
+    go->SetActive(true);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, expected);
+    rt.Step(0.1f);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, expected + 0.1f);
+    float copyClock = expected;  // the copy ran through all six frames
+    for (int i = 0; i < 6; ++i) copyClock += 0.1f;
+    EXPECT_EQ(copy->GetCurrentAnimatorStateInfo(0).normalizedTime, copyClock);
 }
 
 }  // namespace

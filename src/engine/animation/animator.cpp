@@ -44,12 +44,18 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
 }
 
 void Animator::Rebind() {
+    Rejoin();  // everything starts again: nothing to catch up
     values_.clear();
     layers_.clear();
+    stateHashes_.clear();
     if (!controller_) return;
     for (const auto& p : controller_->parameters)
         values_.push_back(Value{p.nameHash(), p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
-    for (const auto& l : controller_->layers) layers_.push_back(LayerState{l.states.empty() ? -1 : l.defaultState, 0.0f});
+    for (const auto& l : controller_->layers) {
+        layers_.push_back(LayerState{l.states.empty() ? -1 : l.defaultState, 0.0f});
+        auto& hashes = stateHashes_.emplace_back();
+        for (const auto& state : l.states) hashes.push_back(StringToHash(state.name));
+    }
 }
 
 const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
@@ -79,6 +85,7 @@ float Animator::GetFloat(int hash) const {
     return v ? v->f : 0.0f;
 }
 void Animator::SetFloat(int hash, float value) {
+    Wake();
     if (Value* v = FindValue(hash, AnimatorControllerParameterType::Float, "float")) v->f = value;
 }
 int Animator::GetInteger(int hash) const {
@@ -86,6 +93,7 @@ int Animator::GetInteger(int hash) const {
     return v ? v->i : 0;
 }
 void Animator::SetInteger(int hash, int value) {
+    Wake();
     if (Value* v = FindValue(hash, AnimatorControllerParameterType::Int, "integer")) v->i = value;
 }
 bool Animator::GetBool(int hash) const {
@@ -93,12 +101,15 @@ bool Animator::GetBool(int hash) const {
     return v ? v->b : false;
 }
 void Animator::SetBool(int hash, bool value) {
+    Wake();
     if (Value* v = FindValue(hash, AnimatorControllerParameterType::Bool, "bool")) v->b = value;
 }
 void Animator::SetTrigger(int hash) {
+    Wake();
     if (Value* v = FindValue(hash, AnimatorControllerParameterType::Trigger, "trigger")) v->b = true;
 }
 void Animator::ResetTrigger(int hash) {
+    Wake();
     if (Value* v = FindValue(hash, AnimatorControllerParameterType::Trigger, "trigger")) v->b = false;
 }
 
@@ -116,7 +127,7 @@ const AnimatorState* Animator::StateOf(int layer) const {
 AnimatorStateInfo Animator::InfoOf(int layer, int state, float normalizedTime) const {
     AnimatorStateInfo info;
     if (const AnimatorState* s = StateAt(layer, state)) {
-        info.shortNameHash = StringToHash(s->name);
+        info.shortNameHash = StateHash(layer, state, *s);
         info.normalizedTime = normalizedTime;
         info.length = s->length;
     }
@@ -125,8 +136,22 @@ AnimatorStateInfo Animator::InfoOf(int layer, int state, float normalizedTime) c
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (layer < 0 || layer >= layerCount()) return {};
+    CatchUp();
     const LayerState& l = layers_[static_cast<std::size_t>(layer)];
     return InfoOf(layer, l.state, l.normalizedTime);
+}
+
+int Animator::currentStateHash(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return 0;
+    const int state = layers_[static_cast<std::size_t>(layer)].state;
+    const AnimatorState* s = StateAt(layer, state);
+    return s ? StateHash(layer, state, *s) : 0;
+}
+
+int Animator::StateHash(int layer, int state, const AnimatorState& s) const {
+    // A state added to the controller after it was bound has no kept hash.
+    const auto& hashes = stateHashes_[static_cast<std::size_t>(layer)];
+    return static_cast<std::size_t>(state) < hashes.size() ? hashes[static_cast<std::size_t>(state)] : StringToHash(s.name);
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
@@ -147,6 +172,7 @@ bool Animator::HasState(int layer, int stateHash) const {
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    Wake();
     if (controller_ && layer >= 0 && layer < layerCount()) {
         const auto& states = controller_->layers[static_cast<std::size_t>(layer)].states;
         for (std::size_t i = 0; i < states.size(); ++i) {
@@ -162,8 +188,18 @@ namespace {
 float PassesOf(const AnimatorState* s, float seconds) { return seconds / (s->length > 0.0f ? s->length : 1.0f); }
 }  // namespace
 
-void Animator::Advance(float dt) {
-    const float seconds = dt * speed_;
+void Animator::SetSpeed(float s) {
+    Wake();
+    speed_ = s;
+}
+
+void Animator::SetUpdateMode(AnimatorUpdateMode mode) {
+    Wake();
+    updateMode_ = mode;
+}
+
+bool Animator::Advance(AnimationSystem::FrameTimes times) {
+    const float seconds = SecondsOf(times);
     for (int l = 0; l < layerCount(); ++l) {
         LayerState& layer = layers_[static_cast<std::size_t>(l)];
         const AnimatorState* s = StateOf(l);
@@ -177,6 +213,41 @@ void Animator::Advance(float dt) {
         }
         TakeTransitions(l);
     }
+    if (!Idle()) return false;
+    walk_.sleeping = true;
+    walk_.caughtUpTo = walk_.system->frame();
+    return true;
+}
+
+void Animator::CatchUp() const {
+    if (!walk_.sleeping) return;
+    walk_.system->ForEachFrameSince(walk_.caughtUpTo, [this](AnimationSystem::FrameTimes times) {
+        const float seconds = SecondsOf(times);
+        for (int l = 0; l < layerCount(); ++l)
+            if (const AnimatorState* s = StateOf(l)) layers_[static_cast<std::size_t>(l)].normalizedTime += PassesOf(s, seconds);
+    });
+    walk_.caughtUpTo = walk_.system->frame();
+}
+
+void Animator::Wake() {
+    CatchUp();
+    Rejoin();
+}
+
+void Animator::Rejoin() {
+    if (!walk_.sleeping) return;
+    walk_.sleeping = false;
+    walk_.system->Wake(this);
+}
+
+bool Animator::Idle() const {
+    for (int l = 0; l < layerCount(); ++l) {
+        if (layers_[static_cast<std::size_t>(l)].nextState >= 0) return false;
+        if (!StateOf(l)) continue;
+        for (const auto& t : controller_->layers[static_cast<std::size_t>(l)].transitions)
+            if (TransitionCanFire(l, t)) return false;
+    }
+    return true;
 }
 
 bool Animator::ConditionHolds(const AnimatorCondition& c) const {
@@ -195,16 +266,23 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
     return false;
 }
 
+// Everything but the exit time: the conditions read only parameters, so a transition that cannot fire
+// now cannot fire before a parameter changes.
+bool Animator::TransitionCanFire(int l, const AnimatorStateTransition& t) const {
+    const int state = layers_[static_cast<std::size_t>(l)].state;
+    if (t.fromState >= 0 && t.fromState != state) return false;
+    if (t.fromState < 0 && t.toState == state) return false;
+    if (!StateAt(l, t.toState)) return false;
+    for (const auto& c : t.conditions)
+        if (!ConditionHolds(c)) return false;
+    return true;
+}
+
 void Animator::TakeTransitions(int l) {
     LayerState& layer = layers_[static_cast<std::size_t>(l)];
     for (const auto& t : controller_->layers[static_cast<std::size_t>(l)].transitions) {
-        if (t.fromState >= 0 && t.fromState != layer.state) continue;
-        if (t.fromState < 0 && t.toState == layer.state) continue;
-        if (!StateAt(l, t.toState)) continue;
         if (t.hasExitTime && layer.normalizedTime < t.exitTime) continue;
-        bool holds = true;
-        for (const auto& c : t.conditions) holds = holds && ConditionHolds(c);
-        if (!holds) continue;
+        if (!TransitionCanFire(l, t)) continue;
         // A trigger is used up by the transition that reads it.
         for (const auto& c : t.conditions)
             for (auto& v : values_)
@@ -220,9 +298,18 @@ void Animator::TakeTransitions(int l) {
     }
 }
 
-void Animator::OnEnable() { Runtime::Current().GetSystem<AnimationSystem>().Add(this); }
+void Animator::OnEnable() {
+    walk_.system = &Runtime::Current().GetSystem<AnimationSystem>();
+    walk_.sleeping = false;
+    walk_.system->Add(this);
+}
+
 void Animator::OnDisable() {
-    Runtime::Current().GetSystem<AnimationSystem>().Remove(this);
+    // Without the kept state the clocks start again, so catching them up would be wasted.
+    if (keepStateOnDisable_) CatchUp();
+    if (walk_.system) walk_.system->Remove(this);
+    walk_.system = nullptr;
+    walk_.sleeping = false;
     if (!keepStateOnDisable_) Rebind();
 }
 

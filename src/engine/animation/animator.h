@@ -3,10 +3,12 @@
 // and its normalised time (passes completed plus the fraction of the current one), advanced each frame
 // by the scaled frame time times speed.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animation_system.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/component.h"
 
@@ -26,7 +28,10 @@ class Animator final : public Behaviour {
 public:
     Animator() = default;
     Animator(const Animator&) = default;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Animator>(*this); }
+    std::unique_ptr<Component> Clone() const override {
+        CatchUp();
+        return std::make_unique<Animator>(*this);
+    }
 
     // The hash by which states and parameters are named (CRC-32 of the text).
     static int StringToHash(std::string_view name);
@@ -42,10 +47,10 @@ public:
     void Rebind();
 
     AnimatorUpdateMode updateMode() const { return updateMode_; }
-    void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+    void SetUpdateMode(AnimatorUpdateMode mode);
 
     float speed() const { return speed_; }
-    void SetSpeed(float s) { speed_ = s; }
+    void SetSpeed(float s);
 
     const std::vector<AnimatorControllerParameter>& parameters() const;
     int parameterCount() const { return static_cast<int>(parameters().size()); }
@@ -69,6 +74,9 @@ public:
     void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // The hash of the current state's name on the layer (0 for none): GetCurrentAnimatorStateInfo's
+    // shortNameHash without the time.
+    int currentStateHash(int layer) const;
     // Jumps to the state on the layer at the normalised time. An unknown state or layer logs a warning
     // and changes nothing.
     void Play(int stateHash, int layer = 0, float normalizedTime = 0.0f);
@@ -80,15 +88,28 @@ public:
     // The state a running transition leads to (a default info when none runs).
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
 
-    // Advances every layer by dt seconds times speed and takes the transitions whose conditions hold
-    // (the animation system calls it each frame).
-    void Advance(float dt);
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class AnimationSystem;
+    // Advances every layer by the frame's time times speed and takes the transitions whose conditions
+    // hold. True when the animator then sleeps (see animation_system.h).
+    bool Advance(AnimationSystem::FrameTimes times);
+    // A sleeping animator's clocks are brought up to date (they are part of what it shows, so const).
+    void CatchUp() const;
+    // Brought up to date and back in the frame walk, before anything it reads changes.
+    void Wake();
+    // Back in the frame walk as it stands.
+    void Rejoin();
+    // No layer is blending and no transition can fire until a parameter changes.
+    bool Idle() const;
+    bool TransitionCanFire(int layer, const AnimatorStateTransition& t) const;
+    float SecondsOf(AnimationSystem::FrameTimes times) const {
+        return (updateMode_ == AnimatorUpdateMode::UnscaledTime ? times.unscaled : times.scaled) * speed_;
+    }
+
     struct Value {
         int hash;
         AnimatorControllerParameterType type;
@@ -110,10 +131,22 @@ private:
     bool ConditionHolds(const AnimatorCondition& condition) const;
     void TakeTransitions(int layer);
     AnimatorStateInfo InfoOf(int layer, int state, float normalizedTime) const;
+    int StateHash(int layer, int state, const AnimatorState& s) const;
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<Value> values_;
-    std::vector<LayerState> layers_;
+    std::vector<std::vector<int>> stateHashes_;  // by layer and state, made at Rebind
+    mutable std::vector<LayerState> layers_;  // caught up on reads while sleeping
+    // Where the animator is walked; a copy starts outside any system.
+    struct Walk {
+        Walk() = default;
+        Walk(const Walk&) {}
+        Walk& operator=(const Walk&) { return *this; }
+        AnimationSystem* system = nullptr;  // while enabled
+        bool sleeping = false;
+        std::uint64_t caughtUpTo = 0;  // the last frame a sleeping animator's clocks include
+    };
+    mutable Walk walk_;
     float speed_ = 1.0f;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     bool keepStateOnDisable_ = false;

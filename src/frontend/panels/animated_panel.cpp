@@ -57,7 +57,7 @@ void AnimatedPanel::Close() {
 }
 
 bool AnimatedPanel::inState(int stateHash) const {
-    return IsActive() && panelAnimator->GetCurrentAnimatorStateInfo(0).shortNameHash == stateHash;
+    return IsActive() && panelAnimator->currentStateHash(0) == stateHash;
 }
 
 bool AnimatedPanel::InTransition(int layer) const { return panelAnimator && panelAnimator->IsInTransition(layer); }
@@ -68,7 +68,7 @@ engine::Routine AnimatedPanel::DelayedClose(bool shouldDeactivateGui, bool getPa
     bool closedReached = false;
     while (!closedReached) {
         if (panelAnimator && !panelAnimator->IsInTransition(0))
-            closedReached = panelAnimator->GetCurrentAnimatorStateInfo(0).shortNameHash == ClosedStateName;
+            closedReached = panelAnimator->currentStateHash(0) == ClosedStateName;
         co_await engine::WaitForNextFrame();
     }
     if (shouldDeactivateGui) deactivate();

@@ -130,7 +130,7 @@ engine::Routine UIPanelsManager::DisablePanelDeleyedAndActivateNewOne(engine::Re
             closedReached = true;
             break;
         }
-        if (!anim->IsInTransition(0)) closedReached = anim->GetCurrentAnimatorStateInfo(0).shortNameHash == ClosedStateName;
+        if (!anim->IsInTransition(0)) closedReached = anim->currentStateHash(0) == ClosedStateName;
         co_await engine::WaitForNextFrame();
     }
     if (anim) anim->gameObject()->SetActive(false);
