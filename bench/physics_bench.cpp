@@ -85,8 +85,8 @@ BENCHMARK(BM_PhysicsStepPerCollider)
     ->ArgNames({"n", "columns", "moving"})
     ->Args({100000, 0, 0})
     ->Args({100000, 0, 1})
-    ->Args({30000, 1, 0})
-    ->Args({30000, 1, 1})
+    ->Args({100000, 1, 0})
+    ->Args({100000, 1, 1})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

@@ -47,6 +47,8 @@ public:
 
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    // Counts the layer changes of all objects, so that what depends on layers can tell when to look again.
+    static std::uint64_t layerChanges() { return layerChanges_; }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -113,6 +115,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline std::uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;

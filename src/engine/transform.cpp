@@ -74,8 +74,11 @@ const Matrix4x4& Transform::worldToLocalMatrix() const {
     return worldToLocal_;
 }
 
+void Transform::RemovePoseWatcher(PoseWatcher* watcher) { std::erase(poseWatchers_, watcher); }
+
 void Transform::PoseChanged() {
     ++poseVersion_;
+    for (PoseWatcher* watcher : poseWatchers_) watcher->PoseMoved();
     worldToLocalKept_ = false;
     if (!localToWorldKept_) return;
     localToWorldKept_ = false;

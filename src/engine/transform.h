@@ -14,6 +14,17 @@ namespace engine {
 
 enum class Space { World, Self };
 
+// Told when the world pose of the transform it watches may have changed: at every change of that
+// transform's own pose, and at a parent's change when the transform's localToWorldMatrix() was asked for
+// since the last change that reached it.
+class PoseWatcher {
+public:
+    virtual void PoseMoved() = 0;
+
+protected:
+    ~PoseWatcher() = default;
+};
+
 class Transform final : public Component {
 public:
     Transform() = default;
@@ -56,6 +67,9 @@ public:
     // Changes with every change of the world pose made after localToWorldMatrix() was last asked for:
     // a value worked out from the pose then stays right while this number stays the same.
     std::uint64_t poseVersion() const { return poseVersion_; }
+    // A watcher stays until removed; it must be removed before it is destroyed.
+    void AddPoseWatcher(PoseWatcher* watcher) { poseWatchers_.push_back(watcher); }
+    void RemovePoseWatcher(PoseWatcher* watcher);
 
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -119,6 +133,7 @@ private:
     mutable bool localToWorldKept_ = false;
     mutable bool worldToLocalKept_ = false;
     std::uint64_t poseVersion_ = 0;
+    std::vector<PoseWatcher*> poseWatchers_;
 };
 
 }  // namespace engine

@@ -213,6 +213,42 @@ TEST(EnginePhysics, ContactsThatBeginInOneStepAreToldInTheOrderOfTheSweepAlongX)
     EXPECT_EQ(log, (std::vector<std::string>{"T+A", "A+T", "T+U", "U+T", "T+B", "B+T", "U+B", "B+U"}));
 }
 
+// Pairs are looked for only near each trigger: whatever the sizes and distances, those that touch meet.
+TEST(EnginePhysics, TriggersMeetWhatTouchesThemAtAnySizeAndDistance) {
+    struct Case {
+        const char* name;
+        Vector3 triggerAt, triggerScale, boxAt, boxScale;
+        bool touch;
+    };
+    const Case cases[] = {
+        {"neighbours across a cell border", {1.9f, 0, 0}, {1, 1, 1}, {2.8f, 0, 0}, {1, 1, 1}, true},
+        {"apart by a hair", {0, 0, 0}, {1, 1, 1}, {1.01f, 0, 0}, {1, 1, 1}, false},
+        {"a floor larger than the grid takes", {500, 0.4f, -300}, {1, 1, 1}, {0, -0.5f, 0}, {5000, 1, 5000}, true},
+        {"a trigger larger than the grid takes", {0, 0, 0}, {3000, 3000, 3000}, {1400, -1200, 900}, {1, 1, 1}, true},
+        {"far from the origin", {-70000, 30000, 5}, {1, 1, 1}, {-70000.5f, 30000, 5}, {1, 1, 1}, true},
+        {"past every cell", {4e7f, 0, 0}, {1, 1, 1}, {4e7f, 0.5f, 0}, {1, 1, 1}, true},
+        {"a box at no place", {0, 0, 0}, {1, 1, 1}, {std::nanf(""), 0, 0}, {1, 1, 1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Runtime rt;
+        std::vector<std::string> log;
+        auto* trigger = MakeBox("T", c.triggerAt, c.triggerScale);
+        trigger->SetIsTrigger(true);
+        trigger->gameObject()->AddComponent<Recorder>()->log = &log;
+        MakeBox("M", c.boxAt, c.boxScale);
+        MakeBox("far", {c.triggerAt.x, c.triggerAt.y + 5000.0f, c.triggerAt.z});
+        rt.Step(0.02f);
+        EXPECT_EQ(log, c.touch ? std::vector<std::string>{"T+M"} : std::vector<std::string>{});
+        // Moved away and back, through the cells in between.
+        trigger->transform()->SetPosition(c.triggerAt + Vector3(0, 20000, 0));
+        rt.Step(0.02f);
+        trigger->transform()->SetPosition(c.triggerAt);
+        rt.Step(0.02f);
+        EXPECT_EQ(log, c.touch ? (std::vector<std::string>{"T+M", "T-M", "T+M"}) : std::vector<std::string>{});
+    }
+}
+
 TEST(EnginePhysics, ARayFindsABoxWhereItsParentMovedItSinceTheLastRay) {
     engine::Runtime rt;
     auto* parent = engine::GameObject::Create("P");

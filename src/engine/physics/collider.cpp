@@ -43,7 +43,31 @@ Bounds Collider::bounds() const {
     return Bounds(shape.center, extents * 2.0f);
 }
 
-void Collider::OnEnable() { Runtime::Current().GetSystem<PhysicsWorld>().Add(this); }
-void Collider::OnDisable() { Runtime::Current().GetSystem<PhysicsWorld>().Remove(this); }
+void Collider::SetIsTrigger(bool value) {
+    if (isTrigger_ == value) return;
+    isTrigger_ = value;
+    if (world_) world_->TriggerChanged(this);
+}
+
+void Collider::ShapeChanged() {
+    shapeKept_ = false;
+    if (world_) world_->Moved(this);
+}
+
+void Collider::PoseMoved() {
+    if (world_) world_->Moved(this);
+}
+
+void Collider::OnEnable() {
+    world_ = &Runtime::Current().GetSystem<PhysicsWorld>();
+    transform()->AddPoseWatcher(this);
+    world_->Add(this);
+}
+
+void Collider::OnDisable() {
+    transform()->RemovePoseWatcher(this);
+    if (world_) world_->Remove(this);
+    world_ = nullptr;
+}
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class PhysicsWorld;
 class Rigidbody;
 struct RaycastHit;
 
@@ -24,13 +25,13 @@ struct WorldShape {
     float radius = 0.0f;  // sphere; for a box, the radius of its bounding sphere
 };
 
-class Collider : public Behaviour {
+class Collider : public Behaviour, private PoseWatcher {
 public:
     Collider() = default;
     Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_) {}
 
     bool IsTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool value) { isTrigger_ = value; }
+    void SetIsTrigger(bool value);
     // The rigid body on this object or the nearest parent, if any.
     Rigidbody* attachedRigidbody() const;
 
@@ -54,10 +55,17 @@ protected:
     void OnDisable() override;
     virtual WorldShape ComputeWorldShape() const = 0;
     // A derived collider's size or centre changed.
-    void ShapeChanged() { shapeKept_ = false; }
+    void ShapeChanged();
 
 private:
+    friend class PhysicsWorld;
     const WorldShape& KeepWorldShape() const;
+    // The world hears of every move of the shape.
+    void PoseMoved() override;
+
+    PhysicsWorld* world_ = nullptr;  // while enabled
+    std::uint64_t worldSequence_ = 0;  // the order in which the world took it in
+    bool moveListed_ = false;  // on the world's list of moved colliders
 
     bool isTrigger_ = false;
     mutable const Transform* shapeTransform_ = nullptr;

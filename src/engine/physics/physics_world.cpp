@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -70,15 +71,35 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
 void PhysicsWorld::RemoveBody(Rigidbody* body) { std::erase(bodies_, body); }
 
 void PhysicsWorld::Add(Collider* collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) colliders_.push_back(collider);
+    if (std::find(colliders_.begin(), colliders_.end(), collider) != colliders_.end()) return;
+    colliders_.push_back(collider);
+    collider->worldSequence_ = nextSequence_++;
+    if (collider->IsTrigger()) triggers_.push_back(collider);
+    Moved(collider);
     sweepStale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
     sweepStale_ = true;
     std::erase(colliders_, collider);
+    std::erase(triggers_, collider);
+    if (collider->moveListed_) std::erase(moved_, collider);
+    collider->moveListed_ = false;
+    grid_.Erase(collider);
     std::erase_if(contacts_, [collider](const Contact& c) { return c.trigger == collider || c.other == collider; });
     std::erase_if(bodyContacts_, [collider](const BodyContact& c) { return c.body == collider || c.other == collider; });
+}
+
+void PhysicsWorld::Moved(Collider* collider) {
+    if (collider->moveListed_) return;
+    collider->moveListed_ = true;
+    moved_.push_back(collider);
+}
+
+void PhysicsWorld::TriggerChanged(Collider* collider) {
+    std::erase(triggers_, collider);
+    if (collider->IsTrigger()) triggers_.push_back(collider);
+    sweepStale_ = true;
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) const {
@@ -126,7 +147,8 @@ bool PhysicsWorld::Ignored(const Collider* a, const Collider* b) const {
 bool PhysicsWorld::Overlap(const WorldShape& a, const WorldShape& b) {
     using Kind = WorldShape::Kind;
     const float reach = a.radius + b.radius;
-    if ((a.center - b.center).SqrMagnitude() > reach * reach) return false;
+    // Written so that a shape at no place (a coordinate not a number) touches nothing.
+    if (!((a.center - b.center).SqrMagnitude() <= reach * reach)) return false;
     if (a.kind == Kind::Sphere && b.kind == Kind::Sphere) return true;
     if (a.kind == Kind::Box && b.kind == Kind::Box) return BoxesOverlap(a, b);
     const WorldShape& box = a.kind == Kind::Box ? a : b;
@@ -254,67 +276,72 @@ void PhysicsWorld::MoveBodies() {
     }
 }
 
-bool PhysicsWorld::SweepStale() const {
-    if (sweepStale_ || swept_.size() != colliders_.size()) return true;
-    for (std::size_t i = 0; i < swept_.size(); ++i) {
-        const Collider* c = colliders_[i];
-        const Swept& s = swept_[i];
-        if (s.collider != c || s.trigger != c->IsTrigger() || s.layer != c->gameObject()->layer() ||
-            s.shapeStamp != c->shapeStamp())
-            return true;
+bool PhysicsWorld::TakeChanges() {
+    if (layerChanges_ != GameObject::layerChanges()) {
+        layerChanges_ = GameObject::layerChanges();
+        sweepStale_ = true;
     }
-    return false;
+    if (!moved_.empty()) {
+        for (Collider* c : moved_) {
+            c->moveListed_ = false;
+            grid_.Place(c, c->worldShape());
+        }
+        moved_.clear();
+        sweepStale_ = true;
+    }
+    return sweepStale_;
 }
 
 void PhysicsWorld::PhysicsStep() {
     MoveBodies();
     // Nothing the sweep reads changed: every contact stays, none begins or ends.
-    if (SweepStale()) SweepTriggers();
+    if (TakeChanges()) SweepTriggers();
+}
+
+namespace {
+float SweepStart(const WorldShape& s) {
+    const float start = s.center.x - s.radius;
+    return start == start ? start : std::numeric_limits<float>::infinity();
+}
+}  // namespace
+
+bool PhysicsWorld::SweepsBefore(const Collider* a, const WorldShape& as, const Collider* b, const WorldShape& bs) {
+    const float sa = SweepStart(as);
+    const float sb = SweepStart(bs);
+    if (sa != sb) return sa < sb;
+    return a->worldSequence_ < b->worldSequence_;
 }
 
 void PhysicsWorld::SweepTriggers() {
-    for (auto& c : contacts_) c.seen = false;
-    // Listeners may enable or disable colliders: walk a copy of the list.
-    scratch_.assign(colliders_.begin(), colliders_.end());
-    shapes_.clear();
-    swept_.clear();
-    for (Collider* c : scratch_) {
-        shapes_.push_back(c->worldShape());
-        swept_.push_back(Swept{c, c->shapeStamp(), c->gameObject()->layer(), c->IsTrigger()});
-    }
     sweepStale_ = false;
-    // Sweep along x: only pairs whose bounding spheres overlap on x are tested.
-    order_.clear();
-    for (std::size_t k = 0; k < scratch_.size(); ++k) order_.push_back(k);
-    std::sort(order_.begin(), order_.end(), [this](std::size_t l, std::size_t r) {
-        return shapes_[l].center.x - shapes_[l].radius < shapes_[r].center.x - shapes_[r].radius;
-    });
-    // A pair (by rank, first < second) is one the sweep meets when the second starts on x before the
-    // first ends. Only pairs with a trigger can touch: each trigger looks forward to those starting
-    // before it ends, and back to the solid ones ending after it starts (a trigger behind it finds the
-    // pair itself); the pairs are then tested in the order the sweep meets them.
-    const auto start = [this](std::size_t rank) { return shapes_[order_[rank]].center.x - shapes_[order_[rank]].radius; };
-    const auto end = [this](std::size_t rank) { return shapes_[order_[rank]].center.x + shapes_[order_[rank]].radius; };
-    furthestEnd_.resize(order_.size());
-    for (std::size_t r = 0; r < order_.size(); ++r) furthestEnd_[r] = r == 0 ? end(r) : std::fmax(furthestEnd_[r - 1], end(r));
-    pairs_.clear();
-    for (std::size_t r = 0; r < order_.size(); ++r) {
-        if (!scratch_[order_[r]]->IsTrigger()) continue;
-        const float reach = end(r);
-        for (std::size_t q = r + 1; q < order_.size() && !(start(q) > reach); ++q) pairs_.emplace_back(r, q);
-        const float from = start(r);
-        for (std::size_t p = r; p-- > 0 && !(furthestEnd_[p] < from);)
-            if (!scratch_[order_[p]]->IsTrigger() && !(from > end(p))) pairs_.emplace_back(p, r);
+    for (auto& c : contacts_) c.seen = false;
+    // Only pairs with a trigger can touch, and only near it: each trigger meets the colliders that share
+    // a cell with it. A pair is tested where a sweep along x would meet it (the second starts before the
+    // first ends), and the pairs are taken in the order that sweep meets them.
+    touching_.clear();
+    for (Collider* trigger : triggers_) {
+        const WorldShape triggerShape = trigger->worldShape();
+        grid_.ForEachNear(triggerShape, [&](Collider* other) {
+            if (other == trigger) return;
+            const WorldShape& otherShape = other->worldShape();
+            const bool triggerFirst = SweepsBefore(trigger, triggerShape, other, otherShape);
+            if (other->IsTrigger() && !triggerFirst) return;  // two triggers: met from the first
+            Touching pair = triggerFirst ? Touching{trigger, other, triggerShape, otherShape}
+                                         : Touching{other, trigger, otherShape, triggerShape};
+            if (pair.secondShape.center.x - pair.secondShape.radius > pair.firstShape.center.x + pair.firstShape.radius) return;
+            if (trigger->gameObject() == other->gameObject() || Ignored(trigger, other)) return;
+            if (!Overlap(pair.firstShape, pair.secondShape)) return;
+            touching_.push_back(pair);
+        });
     }
-    std::sort(pairs_.begin(), pairs_.end());
-    for (const auto& [first, second] : pairs_) {
-        const std::size_t i = order_[first];
-        const std::size_t j = order_[second];
-        Collider* a = scratch_[i];
-        Collider* b = scratch_[j];
+    std::sort(touching_.begin(), touching_.end(), [](const Touching& l, const Touching& r) {
+        if (l.first != r.first) return SweepsBefore(l.first, l.firstShape, r.first, r.firstShape);
+        return SweepsBefore(l.second, l.secondShape, r.second, r.secondShape);
+    });
+    for (const Touching& pair : touching_) {
+        Collider* a = pair.first;
+        Collider* b = pair.second;
         if (!a->IsTrigger()) std::swap(a, b);
-        if (a->gameObject() == b->gameObject() || Ignored(a, b)) continue;
-        if (!Overlap(shapes_[i], shapes_[j])) continue;
         if (Contact* existing = FindContact(a, b)) existing->seen = true;
         else contacts_.push_back(Contact{a, b, a->life(), b->life(), true, true});
     }

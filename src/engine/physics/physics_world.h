@@ -12,6 +12,7 @@
 #include "engine/math/ray.h"
 #include "engine/object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collider_grid.h"
 #include "engine/physics/raycast_hit.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ public:
     void Add(Collider* collider);
     void Remove(Collider* collider);
     std::size_t colliderCount() const { return colliders_.size(); }
+    // An enabled collider's shape may have moved or changed; it is looked at again at the next step.
+    void Moved(Collider* collider);
+    // An enabled collider became a trigger or stopped being one.
+    void TriggerChanged(Collider* collider);
     void AddBody(Rigidbody* body);
     void RemoveBody(Rigidbody* body);
 
@@ -53,9 +58,13 @@ private:
         bool Alive() const { return triggerLife->alive && otherLife->alive; }
     };
     bool Ignored(const Collider* a, const Collider* b) const;
-    // Something the trigger sweep reads changed since the last sweep.
-    bool SweepStale() const;
+    // Puts the moved colliders where they now are; true when anything the trigger sweep reads changed
+    // since the last sweep.
+    bool TakeChanges();
     void SweepTriggers();
+    // The order in which the sweep meets colliders: by the start of their bounding spheres on x, then
+    // by the order they were taken in.
+    static bool SweepsBefore(const Collider* a, const WorldShape& as, const Collider* b, const WorldShape& bs);
     Contact* FindContact(const Collider* a, const Collider* b);
     // Tells the listeners on one side of the contact (the trigger's object, or the other's).
     static void Notify(const Contact& contact, bool triggerSide, bool enter);
@@ -85,22 +94,23 @@ private:
     std::vector<BodyContact> bodyBegan_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::vector<Contact> contacts_;
-    std::vector<Collider*> scratch_;
-    std::vector<WorldShape> shapes_;
-    std::vector<std::size_t> order_;
-    std::vector<float> furthestEnd_;                          // by rank: the furthest end on x up to it
-    std::vector<std::pair<std::size_t, std::size_t>> pairs_;  // by rank: pairs with a trigger to test
+    // A pair that touches, first and second in the order the sweep meets them.
+    struct Touching {
+        Collider* first;
+        Collider* second;
+        WorldShape firstShape;
+        WorldShape secondShape;
+    };
+    std::vector<Touching> touching_;
     std::vector<Contact> ended_;
     std::vector<Contact> began_;
-    // What the last sweep read of each collider: while none of it, nor the list, nor the ignored layer
-    // pairs change, a sweep would find the contacts that are there and nothing more.
-    struct Swept {
-        const Collider* collider;
-        std::uint64_t shapeStamp;
-        int layer;
-        bool trigger;
-    };
-    std::vector<Swept> swept_;
+    // Contacts change only when a collider moves, comes, goes or changes its trigger flag or layer, or
+    // the ignored layer pairs change: without any of these, a sweep finds what is there and no more.
+    ColliderGrid grid_;
+    std::vector<Collider*> triggers_;
+    std::vector<Collider*> moved_;
+    std::uint64_t nextSequence_ = 1;
+    std::uint64_t layerChanges_ = 0;
     bool sweepStale_ = true;
     std::array<std::uint32_t, 32> ignored_{};  // bit j of entry i: layers i and j do not interact
 };
