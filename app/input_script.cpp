@@ -65,7 +65,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, float frame
             return std::nullopt;
         };
         const int left = MaxFrames - script.frameCount_;
-        const std::string tooLong = "the script would run past " + std::to_string(MaxFrames) + " frames";
+        // Appended step by step: GCC 12 wrongly warns about a literal + string chain here.
+        std::string tooLong = "the script would run past ";
+        tooLong += std::to_string(MaxFrames);
+        tooLong += " frames";
         // Frames a span of seconds takes; nothing when it is more than the frames left.
         auto framesFor = [&](float seconds, int reserved) -> std::optional<int> {
             const float frames = seconds / frameTime;

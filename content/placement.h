@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/math/vector3.h"
 
@@ -53,9 +54,13 @@ public:
 using PuzzleBuilder = std::shared_ptr<const PlacedPuzzle> (*)(const Placement&, ChapterFrame&);
 
 struct HallDoor {
-    std::string name;                         // the door object's name
-    engine::Vector3 position;                 // in the hall's view
-    engine::Vector3 size{0.3f, 0.4f, 0.1f};  // of its collider
+    // A constructor rather than a braced aggregate: GCC 12 takes the name of an aggregate's temporary
+    // in the placement list for uninitialised.
+    HallDoor(std::string doorName, engine::Vector3 at, engine::Vector3 colliderSize = {0.3f, 0.4f, 0.1f})
+        : name(std::move(doorName)), position(at), size(colliderSize) {}
+    std::string name;          // the door object's name
+    engine::Vector3 position;  // in the hall's view
+    engine::Vector3 size;      // of its collider
 };
 
 struct Placement {

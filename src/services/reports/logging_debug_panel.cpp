@@ -193,9 +193,12 @@ void Logging::saveGame() {
     std::string name(TrimWhiteSpace(saveGameFilter->text()));
     std::erase(name, ' ');
     if (!IsSnapshotName(name)) {
-        LogBugReport("Logging: snapshot name refused (letters, digits, '_' and '-', at most " +
-                         std::to_string(MaxSnapshotNameLength) + "): " + name,
-                     LoggingTagsEnum::ERROR, LoggingPriorityEnum::WARNING);
+        // Appended step by step: GCC 12 wrongly warns about a literal + string chain here.
+        std::string text = "Logging: snapshot name refused (letters, digits, '_' and '-', at most ";
+        text += std::to_string(MaxSnapshotNameLength);
+        text += "): ";
+        text += name;
+        LogBugReport(text, LoggingTagsEnum::ERROR, LoggingPriorityEnum::WARNING);
         return;
     }
     PersistenceManager* persistence = PersistenceManager::Instance();
