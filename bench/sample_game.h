@@ -13,12 +13,15 @@ namespace bench {
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 struct SampleGame {
-    explicit SampleGame(const char* folderName = "game_bench")
-        : folder(std::filesystem::temp_directory_path() / folderName) {
+    // Registered, in a fresh data folder, with no scene loaded yet.
+    struct Unstarted {};
+    SampleGame(Unstarted, const char* folderName) : folder(std::filesystem::temp_directory_path() / folderName) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::FileSystem::SetDataFolder(folder);
         content::RegisterAll(runtime);
+    }
+    explicit SampleGame(const char* folderName = "game_bench") : SampleGame(Unstarted{}, folderName) {
         runtime.LoadSceneNow(content::kMainMenuScene);
         Run(5);
     }
