@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
-          libpugixml-dev libzip-dev libcurl4-openssl-dev uuid-dev pkg-config valgrind)
+          libpugixml-dev libzip-dev libcurl4-openssl-dev uuid-dev pkg-config valgrind time)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
