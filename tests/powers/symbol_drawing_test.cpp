@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/texture.h"
+#include "platform/sha256.h"
 #include "player/powers/time_shift_symbol_drawing.h"
 #include "powers_fixture.h"
 #include "support/log_capture.h"
@@ -74,6 +76,29 @@ TEST_F(SymbolDrawing, BrushIsAWhiteDiscFadingToTheEdgeAndTheLatticeIsBlueOnly) {
     EXPECT_EQ(centre.r, 0);
     EXPECT_EQ(centre.g, 0);
     EXPECT_EQ(At(5, 250).b, 0);
+}
+
+std::string PixelDigest(const engine::Texture2D& texture) {
+    const std::vector<engine::Color32>& pixels = texture.GetPixels32();
+    return platform::Sha256Hex({reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(engine::Color32)});
+}
+
+TEST_F(SymbolDrawing, BrushAndLatticeKeepThePixelsTheyWereFirstDrawnWith) {
+    // Digests of every pixel of the brush and of the lattice, as drawn when each drawing made its own.
+    const char* brush = "2366efd7d7847dd1e1633d2231dfe828e4f4489611be449152a13cbbfe95209f";
+    const char* lattice = "53d334976b29fe004811befb9f4c9615421400424221bdfe7d8cad458d1c02c7";
+    EXPECT_EQ(PixelDigest(*drawing.BrushTexture()), brush);
+    EXPECT_EQ(PixelDigest(*drawing.SolutionTexture()), lattice);
+    drawing.Stamp({0.5f, 0.5f}, BrushChannels::Green);
+    EXPECT_EQ(PixelDigest(*drawing.SolutionTexture()), "11df8e6636b673f210ed355e445d567aa8a5597dbcd73ad3c13834ce25d45666");
+    drawing.ClearSolutionTexture();
+    EXPECT_EQ(PixelDigest(*drawing.SolutionTexture()), lattice);
+    // A drawing whose textures are first asked for by a clear gets the same lattice.
+    TimeShiftSymbolDrawing later;
+    later.InitTimeShiftSymbols(game::TimeShiftSybolDifficultyEnum::Easy);
+    later.ClearSolutionTexture();
+    EXPECT_EQ(PixelDigest(*later.SolutionTexture()), lattice);
+    EXPECT_EQ(later.SolutionTexture()->uploadCount(), 3);
 }
 
 TEST_F(SymbolDrawing, StampsStayInsideTheTexture) {

@@ -191,7 +191,14 @@ void TimeShiftSymbolDrawing::InitTimeShiftSymbols(TimeShiftSybolDifficultyEnum d
         engine::Log::Warning("Time-shift symbols: difficulty " + std::to_string(static_cast<int>(difficulty)) +
                              " has no symbols, the Easy set is used.");
     BuildEasySymbols();
+    _brushTexture.reset();
+    _solutionTexture.reset();
+    _texturesDue = true;
+}
 
+void TimeShiftSymbolDrawing::MakeDueTextures() const {
+    if (!_texturesDue) return;
+    _texturesDue = false;
     const LatticeImages& images = Images();
     _brushTexture = std::make_shared<engine::Texture2D>(BrushSize, BrushSize, engine::TextureFormat::RGBA32, false);
     _brushTexture->SetPixels32(images.brush.GetPixels32());
@@ -201,9 +208,18 @@ void TimeShiftSymbolDrawing::InitTimeShiftSymbols(TimeShiftSybolDifficultyEnum d
     _solutionTexture = std::make_shared<engine::Texture2D>(SolutionTextureSize, SolutionTextureSize,
                                                            engine::TextureFormat::RGB24, false);
     _solutionTexture->Apply();
-    EmptySolutionTexture = images.lattice;
-    _solutionTexture->SetPixels32(EmptySolutionTexture);
+    _solutionTexture->SetPixels32(images.lattice);
     _solutionTexture->Apply();
+}
+
+const std::shared_ptr<engine::Texture2D>& TimeShiftSymbolDrawing::BrushTexture() const {
+    MakeDueTextures();
+    return _brushTexture;
+}
+
+const std::shared_ptr<engine::Texture2D>& TimeShiftSymbolDrawing::SolutionTexture() const {
+    MakeDueTextures();
+    return _solutionTexture;
 }
 
 void TimeShiftSymbolDrawing::BuildLattice() {
@@ -244,27 +260,29 @@ void TimeShiftSymbolDrawing::ApplikujBrushNaTexturu(const engine::Texture2D& bru
 }
 
 void TimeShiftSymbolDrawing::Stamp(engine::Vector2 pos, BrushChannels channels) {
+    MakeDueTextures();
     if (!_solutionTexture || !_brushTexture) return;
     ApplikujBrushNaTexturu(*_brushTexture, *_solutionTexture, pos, channels);
     _solutionTexture->Apply();
 }
 
 void TimeShiftSymbolDrawing::ClearSolutionTexture() {
+    MakeDueTextures();
     if (!_solutionTexture) return;
-    _solutionTexture->SetPixels32(EmptySolutionTexture);
+    _solutionTexture->SetPixels32(Images().lattice);
     _solutionTexture->Apply();
 }
 
 void TimeShiftSymbolDrawing::DeleteUserInputFromSolutinTexture() {
+    MakeDueTextures();
     if (!_solutionTexture) return;
-    std::vector<engine::Color32> pixels = _solutionTexture->GetPixels32();
-    for (engine::Color32& p : pixels) p.g = 0;
-    _solutionTexture->SetPixels32(pixels);
+    for (engine::Color32& p : _solutionTexture->pixels32()) p.g = 0;
     _solutionTexture->Apply();
 }
 
 SolutionScore TimeShiftSymbolDrawing::ScoreSolutionTexture() const {
     SolutionScore score;
+    MakeDueTextures();
     if (!_solutionTexture) return score;
     for (const engine::Color32& p : _solutionTexture->GetPixels32()) {
         if (p.r != 0) {
@@ -279,7 +297,7 @@ SolutionScore TimeShiftSymbolDrawing::ScoreSolutionTexture() const {
 }
 
 bool TimeShiftSymbolDrawing::CheckCorrectnessOfSolutionTexture() const {
-    if (!_solutionTexture) return false;
+    if (!SolutionTexture()) return false;
     const SolutionScore s = ScoreSolutionTexture();
     // A zero denominator fails the test.
     if (s.symbol == 0 || s.free == 0) return false;

@@ -67,8 +67,9 @@ public:
     TimeShiftSymbolDrawing();
     ~TimeShiftSymbolDrawing();
 
-    // Builds lattice, symbols, brush and solution texture. A difficulty without symbols of its own
-    // takes the Easy set, so a turn always has a symbol to choose.
+    // Builds lattice and symbols; the brush and solution textures follow on their first use, fresh
+    // for each call. A difficulty without symbols of its own takes the Easy set, so a turn always has
+    // a symbol to choose.
     void InitTimeShiftSymbols(TimeShiftSybolDifficultyEnum difficulty);
 
     // Stamps the brush centred at pos into the chosen channels; writes stay inside the texture. No upload.
@@ -96,8 +97,9 @@ public:
     const std::vector<std::shared_ptr<TimeshiftGraph>>& SelectedDifficultyGraphs() const { return _selectedDifficultyGraphs; }
     const TimeshiftGraph* SelectedGraph() const { return _selectedGraph.get(); }
     void SetSelectedGraph(std::shared_ptr<TimeshiftGraph> graph) { _selectedGraph = std::move(graph); }
-    const std::shared_ptr<engine::Texture2D>& BrushTexture() const { return _brushTexture; }
-    const std::shared_ptr<engine::Texture2D>& SolutionTexture() const { return _solutionTexture; }
+    // None before InitTimeShiftSymbols.
+    const std::shared_ptr<engine::Texture2D>& BrushTexture() const;
+    const std::shared_ptr<engine::Texture2D>& SolutionTexture() const;
 
     bool HoldingDown() const { return _holdingDown; }
     void SetHoldingDown(bool value) { _holdingDown = value; }
@@ -107,13 +109,16 @@ public:
 private:
     void BuildLattice();
     void BuildEasySymbols();
+    // Makes the textures an InitTimeShiftSymbols call left due. Most drawings of a play never draw,
+    // and the scene that holds them loads without the textures' cost.
+    void MakeDueTextures() const;
 
     TimeshiftGraph _timeShiftWholeGraph;
     std::vector<std::shared_ptr<TimeshiftGraph>> _selectedDifficultyGraphs;
     std::shared_ptr<TimeshiftGraph> _selectedGraph;
-    std::shared_ptr<engine::Texture2D> _brushTexture;
-    std::shared_ptr<engine::Texture2D> _solutionTexture;
-    std::vector<engine::Color32> EmptySolutionTexture;
+    mutable std::shared_ptr<engine::Texture2D> _brushTexture;
+    mutable std::shared_ptr<engine::Texture2D> _solutionTexture;
+    mutable bool _texturesDue = false;
     bool _holdingDown = false;
     engine::Vector3 _oldFingerPosition;
 };
