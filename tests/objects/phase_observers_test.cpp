@@ -6,7 +6,9 @@
 #include "engine/animation/animator.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/screen.h"
+#include "engine/objects.h"
 #include "engine/transform.h"
+#include "foundation/game_trace.h"
 #include "objects/action_animator_trigger_movable_angular.h"
 #include "objects/observers/phase_observers.h"
 #include "objects/observers/scrolling_list_observer.h"
@@ -128,6 +130,36 @@ TEST_F(PhaseObserverFixture, OnlyTheFloatObserverGoesBeyondItsEndValue) {
     EXPECT_NEAR(material->GetFloat("_Boost"), 4.4f, 1e-5f);
     EXPECT_NEAR(target->position().x, 1.0f, 1e-6f);
     EXPECT_NEAR(target->eulerAngles().y, 90.0f, 1e-3f);
+}
+
+TEST_F(PhaseObserverFixture, ASnapTracesThePosesOfTheObserversOfTheSnappedAnimatorOnly) {
+    std::vector<std::string> poses;
+    const engine::Subscription listening = game::GameTrace::Listen([&](game::GameTrace::Kind, std::string_view text) {
+        if (text.starts_with("pose ")) poses.emplace_back(text);
+    });
+    game::ActionAnimatorTriggerMovableAngular* other = nullptr;
+    game::ObserveAndSetAngleValueLinear* angle = nullptr;
+    {
+        engine::BuildScope scope;
+        other = ObjectWith<game::ActionAnimatorTriggerMovableAngular>("other");
+        angle = Observer<game::ObserveAndSetAngleValueLinear>();
+        angle->SetSimpleAnimator(dial);
+        angle->SetObjectsToSet({target});
+    }
+    const auto posesAfterSnapOf = [&](const game::ActionAnimatorTriggerMovableSimpleBase& snapped) {
+        poses.clear();
+        game::ObserveAndSetAngleValueLinear::TracePoses(snapped);
+        return poses;
+    };
+    const std::vector<std::string> one = {"pose target 0.0 0.0 0.0"};
+    EXPECT_EQ(posesAfterSnapOf(*dial), one);
+    EXPECT_TRUE(posesAfterSnapOf(*other).empty());
+    // Given another animator, it is traced with that one's snaps.
+    angle->SetSimpleAnimator(other);
+    EXPECT_TRUE(posesAfterSnapOf(*dial).empty());
+    EXPECT_EQ(posesAfterSnapOf(*other), one);
+    engine::DestroyImmediate(angle->gameObject());
+    EXPECT_TRUE(posesAfterSnapOf(*other).empty());
 }
 
 TEST_F(PhaseObserverFixture, AnAxisThatIsNotDrivenKeepsItsAngle) {

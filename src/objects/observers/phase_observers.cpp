@@ -1,6 +1,7 @@
 #include "objects/observers/phase_observers.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "engine/game_object.h"
 #include "engine/objects.h"
@@ -34,8 +35,34 @@ void ObserveAndSetAngleValueLinear::Update() {
     if (ObserverActive() && _simpleAnimator) ApplyAngles(_simpleAnimator->CurrentPhase());
 }
 
+namespace {
+// How many live angle observers were given each animator: a snap of an animator none of them was
+// given has no poses to trace, and needs no look through the scene. An animator gone since only
+// costs a look that finds nothing.
+std::unordered_map<const ActionAnimatorTriggerMovableSimpleBase*, int>& AngleObserversOf() {
+    // Never destroyed: observers may outlive the statics of this file at exit.
+    static auto* counts = new std::unordered_map<const ActionAnimatorTriggerMovableSimpleBase*, int>();
+    return *counts;
+}
+
+void CountAngleObserver(const ActionAnimatorTriggerMovableSimpleBase* animator, int change) {
+    if (!animator) return;
+    auto& counts = AngleObserversOf();
+    if ((counts[animator] += change) == 0) counts.erase(animator);
+}
+}  // namespace
+
+ObserveAndSetAngleValueLinear::~ObserveAndSetAngleValueLinear() { CountAngleObserver(_countedFor, -1); }
+
+void ObserveAndSetAngleValueLinear::SetSimpleAnimator(ActionAnimatorTriggerMovableSimpleBase* a) {
+    CountAngleObserver(_countedFor, -1);
+    _simpleAnimator = a;
+    _countedFor = a;
+    CountAngleObserver(a, +1);
+}
+
 void ObserveAndSetAngleValueLinear::TracePoses(const ActionAnimatorTriggerMovableSimpleBase& snapped) {
-    if (!GameTrace::Listening()) return;
+    if (!GameTrace::Listening() || !AngleObserversOf().contains(&snapped)) return;
     for (auto* observer : engine::FindObjectsOfType<ObserveAndSetAngleValueLinear>(true)) {
         if (observer->SimpleAnimator() != &snapped) continue;
         for (const auto& object : observer->ObjectsToSet()) {

@@ -49,8 +49,11 @@ private:
 
 class ObserveAndSetAngleValueLinear : public BaseObserver, public ObserverSimpleAnimator, public ObjectsAngleTarget {
 public:
+    ObserveAndSetAngleValueLinear() = default;
+    ObserveAndSetAngleValueLinear(const ObserveAndSetAngleValueLinear&) = delete;
+    ~ObserveAndSetAngleValueLinear() override;
     ActionAnimatorTriggerMovableSimpleBase* SimpleAnimator() const { return _simpleAnimator.get(); }
-    void SetSimpleAnimator(ActionAnimatorTriggerMovableSimpleBase* a) { _simpleAnimator = a; }
+    void SetSimpleAnimator(ActionAnimatorTriggerMovableSimpleBase* a);
     void setObserverByCustomPhase(float customPhase) override { ApplyAngles(customPhase); }
     // Writes to the game's trace where the observers of a snapped animator have put their objects.
     static void TracePoses(const ActionAnimatorTriggerMovableSimpleBase& snapped);
@@ -60,6 +63,7 @@ protected:
 
 private:
     engine::Ref<ActionAnimatorTriggerMovableSimpleBase> _simpleAnimator;
+    const ActionAnimatorTriggerMovableSimpleBase* _countedFor = nullptr;  // the animator it is counted for
 };
 
 // Shared shape of the colour and float observers.
