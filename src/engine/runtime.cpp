@@ -132,12 +132,14 @@ void Runtime::WakeWhenBuilt(Behaviour* b) {
 }
 
 void Runtime::WakeBuilt() {
-    std::vector<Behaviour*> batch;
-    batch.swap(wakeQueue_);
-    std::stable_sort(batch.begin(), batch.end(), [this](Behaviour* a, Behaviour* b) {
-        return ExecutionOrderOf(typeid(*a)) < ExecutionOrderOf(typeid(*b));
-    });
-    for (Behaviour* b : batch) {
+    std::vector<Behaviour*> queued;
+    queued.swap(wakeQueue_);
+    // Each one's order looked up once, not at every comparison of the sort.
+    std::vector<std::pair<int, Behaviour*>> batch;
+    batch.reserve(queued.size());
+    for (Behaviour* b : queued) batch.emplace_back(ExecutionOrderOf(typeid(*b)), b);
+    std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, b] : batch) {
         if (!b->IsAlive()) continue;
         b->wakeQueued_ = false;
         if (b->awake_ || !b->gameObject()->activeInHierarchy()) continue;
