@@ -38,11 +38,12 @@ int HeadlessPlayer::UseDataFolder(std::ostream& errors) {
     if (!FileSystem::CreateDirectories(FileSystem::dataFolder())) return refused();
     // One game at a time in a folder, for as long as this one plays.
     if (!dataFolderLock_.emplace().held()) return refused();
-    // A probe file written and removed again: a folder that cannot take it cannot take saves either.
-    // Probes of runs that were killed are swept first.
+    // Leftovers of interrupted saves are swept first. Then a probe file written and removed again: a
+    // folder that cannot take it cannot take saves either. It is not flushed to disk, as it is gone
+    // at once; a probe a killed run left is written on and removed.
     FileSystem::RemoveTemporaryFiles(FileSystem::dataFolder());
     const FileSystem::Path probe = FileSystem::dataFolder() / ".write-check";
-    if (!FileSystem::WriteAtomic(probe, "probe") || !FileSystem::DeleteFile(probe)) return refused();
+    if (!FileSystem::Append(probe, "probe") || !FileSystem::DeleteFile(probe)) return refused();
     return 0;
 }
 

@@ -184,7 +184,8 @@ TEST(PlayerResources, BesideTheMovedProgramOrWhereTheOptionSays) {
 TEST(PlayerDataFolder, LeftoversOfKilledRunsAreSweptAtStart) {
     const fs::path folder = testing_support::TestDataFolder::Root() / "left";
     fs::create_directories(folder / "Profiles");
-    const fs::path leftovers[] = {folder / "..write-check.tmp4242-0", folder / "Profiles" / ".plist.tmp4242-3"};
+    const fs::path leftovers[] = {folder / "..write-check.tmp4242-0", folder / ".write-check",
+                                  folder / "Profiles" / ".plist.tmp4242-3"};
     for (const fs::path& file : leftovers) std::ofstream(file) << "x";
     std::ofstream(folder / "Profiles" / ".plist.keep") << "kept";
     const Outcome run = Play(folder.string(), kMainMenuFrames);
