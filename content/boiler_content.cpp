@@ -45,7 +45,7 @@ using game::NodeSlotEnum;
 
 // The plan, in units from the stage's pivot: the pump on the left, the three tubes' levers in a row on
 // the right, each turned by a knob on its rim.
-constexpr float kRim = 0.3f, kKnob = 0.1f;
+constexpr float kBoilerRim = 0.3f, kBoilerKnob = 0.1f;
 const engine::Vector3 kPump{-1.2f, -0.5f, 0.0f};
 constexpr float kLeverX[] = {0.4f, 0.9f, 1.4f};
 // The viola's keys in a row above the boiler; the middle one is long.
@@ -164,7 +164,7 @@ game::CH6_BoilerMGActionAnimator* AddBoiler(const BoilerAssets& a) {
     tuning->SetMinimalMovement(0.01f);
     tuning->SetMinimalSnappingMovement(0.001f);
     // The pump and the levers spring back home from anywhere.
-    auto* pump = AddKnobDial("Boiler pump", kBoilerPivot + kPump, kRim, kKnob, 90.0f, {PhaseRange("Boiler pump home", 0.0f, 1.0f, 0.0f)},
+    auto* pump = AddKnobDial("Boiler pump", kBoilerPivot + kPump, kBoilerRim, kBoilerKnob, 90.0f, {PhaseRange("Boiler pump home", 0.0f, 1.0f, 0.0f)},
                              tuning);
 
     auto* mgObject = engine::GameObject::Create("Boiler minigame");
@@ -186,7 +186,7 @@ game::CH6_BoilerMGActionAnimator* AddBoiler(const BoilerAssets& a) {
     std::vector<game::CH6_BoilerMGActionAnimator::GasTube> tubes;
     for (int i = 0; i < 3; ++i) {
         const std::string n = "Boiler lever " + std::to_string(i);
-        auto* lever = AddKnobDial(n.c_str(), kBoilerPivot + engine::Vector3(kLeverX[i], 0.0f, 0.0f), kRim, kKnob, 60.0f,
+        auto* lever = AddKnobDial(n.c_str(), kBoilerPivot + engine::Vector3(kLeverX[i], 0.0f, 0.0f), kBoilerRim, kBoilerKnob, 60.0f,
                                   {PhaseRange("Boiler lever home", 0.0f, 1.0f, 0.0f)}, tuning);
         lever->SetImmediateTriggers({PhaseRange("Boiler lever pulled", 1.0f, 0.0f, 0.05f)});
         game::CH6_BoilerMGActionAnimator::GasTube tube;

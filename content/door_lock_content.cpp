@@ -25,7 +25,7 @@ using Shape = game::Ch4_DoorLock::Shapes;
 // The plan, in units from the base's centre: the base's knob on its rim at the top, the small locks
 // halfway out, each with its knob above its centre; UD at the top, RD and LD a third and two thirds of
 // a turn on, counter-clockwise as seen.
-constexpr float kBaseKnob = 1.2f, kLockRing = 0.6f, kLockKnob = 0.2f, kPiece = 0.08f;
+constexpr float kBaseKnob = 1.2f, kLockRing = 0.6f, kLockKnob = 0.2f, kLockPiece = 0.08f;
 constexpr float kThird = 1.0f / 3.0f;
 
 struct Disc {
@@ -41,7 +41,7 @@ Disc MakeDisc(const std::string& name, engine::Vector3 at, engine::Transform* pa
     pivot->transform()->SetPosition(at);
     if (parent) pivot->transform()->SetParent(parent, true);
     Disc disc;
-    disc.knob = AddTouchablePiece(name + " knob", at + engine::Vector3(0.0f, knobRadius, 0.0f), kPiece, pivot->transform());
+    disc.knob = AddTouchablePiece(name + " knob", at + engine::Vector3(0.0f, knobRadius, 0.0f), kLockPiece, pivot->transform());
     disc.animator = pivot->AddComponent<game::ActionAnimatorTriggerMovableAngular>();
     disc.animator->SetCompID(id);
     disc.animator->SetAnimationPivot(pivot->transform());

@@ -30,7 +30,7 @@ using Side = game::CH6_Pipe1MGActionAnimator::PipePosition;
 // The plan, from the stage's pivot: the upper segment's axis runs through (0, 0.3), the lower one's
 // 0.6 below it; the handle rests kRadius out from the axis, towards the camera at first.
 constexpr float kRadius = 0.3f, kGap = 0.6f, kTop = 0.3f, kHandle = 0.1f;
-std::shared_ptr<game::PhaseInfo> Range(const char* name, float phase, float plus, float minus) {
+std::shared_ptr<game::PhaseInfo> PipeRange(const char* name, float phase, float plus, float minus) {
     auto p = engine::MakeAsset<game::PhaseInfo>(name);
     p->SetPhase(phase);
     p->SetRangePlus(plus);
@@ -97,9 +97,9 @@ game::CH6_Pipe1MGActionAnimator* AddPipes(const PipesAssets& a) {
     lineTuning->SetMinimalSnappingMovement(0.001f);
     // Every turn ends on a quarter, every handle move at one end of its line.
     const game::ActionAnimatorTriggerMovableSimpleBase::PhaseList quarters{
-        Range("Pipe at 0", 0.0f, 0.125f, 0.0f), Range("Pipe at 90", 0.25f, 0.125f, 0.125f),
-        Range("Pipe at 180", 0.5f, 0.125f, 0.125f), Range("Pipe at 270", 0.75f, 0.125f, 0.125f),
-        Range("Pipe at 360", 1.0f, 0.0f, 0.125f)};
+        PipeRange("Pipe at 0", 0.0f, 0.125f, 0.0f), PipeRange("Pipe at 90", 0.25f, 0.125f, 0.125f),
+        PipeRange("Pipe at 180", 0.5f, 0.125f, 0.125f), PipeRange("Pipe at 270", 0.75f, 0.125f, 0.125f),
+        PipeRange("Pipe at 360", 1.0f, 0.0f, 0.125f)};
 
     auto* stack = engine::GameObject::Create("Pipe stack")->transform();
     stack->SetPosition(InView(0.0f, kTop, 0.0f));
@@ -164,7 +164,7 @@ game::CH6_Pipe1MGActionAnimator* AddPipes(const PipesAssets& a) {
     line->SetAnimatorData_MovableSimple(lineTuning);
     line->SetStartObject(segments[0].PointForHandle->transform());
     line->SetEndObject(segments[0].PointForHandle->transform());
-    line->SetSnaps({Range("Pipe handle up", 0.0f, 0.5f, 0.0f), Range("Pipe handle down", 1.0f, 0.0f, 0.5f)});
+    line->SetSnaps({PipeRange("Pipe handle up", 0.0f, 0.5f, 0.0f), PipeRange("Pipe handle down", 1.0f, 0.0f, 0.5f)});
     line->SetInitObjectPositionOnStartUp(false);
 
     auto* mgObject = engine::GameObject::Create("Pipe minigame");
@@ -175,8 +175,8 @@ game::CH6_Pipe1MGActionAnimator* AddPipes(const PipesAssets& a) {
     mg->SetHandleActionObject(handle);
     mg->SetHandleLinearAnimator(line);
     mg->SetPipeSegments(std::move(segments));
-    mg->SetHandleLinearUpSnapPhaseInfo(Range("Pipe arrived above", 0.0f, 0.2f, 0.0f));
-    mg->SetHandleLinearDownSnapPhaseInfo(Range("Pipe arrived below", 1.0f, 0.0f, 0.2f));
+    mg->SetHandleLinearUpSnapPhaseInfo(PipeRange("Pipe arrived above", 0.0f, 0.2f, 0.0f));
+    mg->SetHandleLinearDownSnapPhaseInfo(PipeRange("Pipe arrived below", 1.0f, 0.0f, 0.2f));
     handle->RecieverAnimators().emplace_back(mg);
     return mg;
 }

@@ -28,7 +28,7 @@ using game::NodeSlotEnum;
 using Cell = game::CH3_ChestMiniGame::GridPosition;
 
 constexpr int kPieces = 8;
-constexpr float kCell = 0.25f, kPiece = 0.2f;
+constexpr float kCell = 0.25f, kLidPiece = 0.2f;
 // Piece i belongs in cell i and the free cell in the last one; three slides from the solution, the
 // pieces 3, 6 and 7 stand one cell on and the free cell is MIDDLE_LEFT.
 constexpr int kStartCell[kPieces] = {0, 1, 2, 6, 4, 5, 7, 8};
@@ -110,7 +110,7 @@ game::CH3_ChestMiniGame* AddSlidingLid(const SlidingLidAssets& a) {
     std::vector<game::CH3_ChestMiniGame::GridField> fields;
     for (int i = 0; i < kPieces; ++i) {
         const int at = kStartCell[i];
-        game::ActionObject* piece = AddTouchablePiece("Lid piece " + std::to_string(i), CellAt(at), kPiece, pieces);
+        game::ActionObject* piece = AddTouchablePiece("Lid piece " + std::to_string(i), CellAt(at), kLidPiece, pieces);
         piece->gameObject()->AddComponent<game::IdentifiableComponent>()->SetCompID(a.pieceIds[static_cast<std::size_t>(i)]);
         piece->RecieverAnimators().emplace_back(mg);
         game::CH3_ChestMiniGame::GridField f;

@@ -27,19 +27,19 @@ namespace content {
 
 namespace {
 
-using MinigameLayout = ComponentLayout<game::CH6_TimeshiftFluidMGActionAnimator>;
+using TanksLayout = ComponentLayout<game::CH6_TimeshiftFluidMGActionAnimator>;
 
 
 // The plan, in units from the stage's pivot: the upper (destination) and lower (source) selectors on
 // the left, the valve lever on the right, each turned by a knob on its rim.
-constexpr float kRim = 0.3f, kKnob = 0.1f;
+constexpr float kTankRim = 0.3f, kTankKnob = 0.1f;
 const engine::Vector3 kUpSelector{-1.2f, 0.6f, 0.0f}, kDownSelector{-1.2f, -0.6f, 0.0f}, kValve{1.2f, 0.0f, 0.0f};
 
 // A part turning about the view axis at `at` (from the pivot), by a knob on top of its rim.
 game::ActionAnimatorTriggerMovableAngular* Dial(const char* name, engine::Vector3 at, float endAngle,
                                                 game::ActionAnimatorTriggerMovableAngular::PhaseList snaps,
                                                 const std::shared_ptr<game::AnimatorMovableAngularData>& tuning) {
-    return AddKnobDial(name, kTanksPivot + at, kRim, kKnob, endAngle, std::move(snaps), tuning);
+    return AddKnobDial(name, kTanksPivot + at, kTankRim, kTankKnob, endAngle, std::move(snaps), tuning);
 }
 
 // A fluid column: its state "Indicator" is scrubbed by the minigame, never played.
@@ -56,7 +56,7 @@ TanksAssets MakeTanksAssets(const Placement& placement, ChapterFrame& chapter) {
     MakeMinigameStage(chapter, placement, a);
 
     // While the chapter loads, solved tanks are shown solved again, by the minigame's method for it.
-    auto show = AddMethodCall(*chapter.startGraph, a.minigameId, MinigameLayout::IndexOf<game::CH6_TimeshiftFluidMGActionAnimator>(),
+    auto show = AddMethodCall(*chapter.startGraph, a.minigameId, TanksLayout::IndexOf<game::CH6_TimeshiftFluidMGActionAnimator>(),
                               "REFLNODE_ShowVisualyEndMinigame()");
     Connect(AddSolvedAtLoad(*chapter.startGraph, a.solved), show);
     return a;
@@ -80,7 +80,7 @@ game::CH6_TimeshiftFluidMGActionAnimator* AddTanks(const TanksAssets& a) {
     valve->SetImmediateTriggers({PhaseRange("Tank valve open", 1.0f, 0.0f, 0.05f)});
 
     auto* mgObject = engine::GameObject::Create("Tanks minigame");
-    auto* mg = std::get<0>(MinigameLayout::AddTo(*mgObject));
+    auto* mg = std::get<0>(TanksLayout::AddTo(*mgObject));
     mg->SetCompID(a.minigameId);
     mg->SetMgEndLogicHandlerID(a.handlerId);
     mg->SetMgEndSignalValue("tanks_solved");

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-std::string Trim(std::string_view s) {
+std::string TrimSpaces(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return {};
     const auto last = s.find_last_not_of(" \t\r");
@@ -25,11 +25,11 @@ std::optional<std::string> Settings::Get(std::string_view name) {
     if (!text) return std::nullopt;
     TextLines lines(*text);
     while (const std::optional<std::string_view> line = lines.Next()) {
-        const std::string trimmed = Trim(*line);
+        const std::string trimmed = TrimSpaces(*line);
         if (trimmed.empty() || trimmed[0] == '#') continue;
         const auto eq = trimmed.find('=');
-        if (eq == std::string::npos || Trim(std::string_view(trimmed).substr(0, eq)) != key) continue;
-        std::string value = Trim(std::string_view(trimmed).substr(eq + 1));
+        if (eq == std::string::npos || TrimSpaces(std::string_view(trimmed).substr(0, eq)) != key) continue;
+        std::string value = TrimSpaces(std::string_view(trimmed).substr(eq + 1));
         if (value.empty()) return std::nullopt;
         return value;
     }

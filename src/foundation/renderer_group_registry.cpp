@@ -9,11 +9,11 @@
 namespace game {
 
 namespace {
-bool Usable(const ObjectID* id) { return id && id->IsAlive(); }
+bool AliveId(const ObjectID* id) { return id && id->IsAlive(); }
 }  // namespace
 
 bool ComponentsManager::RegisterIDOptComponent(IdentifiableOptComponent* component) {
-    if (!component || !Usable(component->CompID().get())) return false;
+    if (!component || !AliveId(component->CompID().get())) return false;
     const std::string& key = component->CompID()->ID();
     auto [it, added] = _identifiableOptComponents.try_emplace(key, component);
     if (!added) {
@@ -27,7 +27,7 @@ bool ComponentsManager::RegisterIDOptComponent(IdentifiableOptComponent* compone
 }
 
 void ComponentsManager::UnRegisterIDOptComponent(IdentifiableOptComponent* component) {
-    if (!component || !Usable(component->CompID().get())) return;
+    if (!component || !AliveId(component->CompID().get())) return;
     auto it = _identifiableOptComponents.find(component->CompID()->ID());
     if (it != _identifiableOptComponents.end() && it->second.get() == component) _identifiableOptComponents.erase(it);
     std::erase_if(_listOfIdentifiableOptComponents, [component](const engine::Ref<IdentifiableOptComponent>& g) {
@@ -36,7 +36,7 @@ void ComponentsManager::UnRegisterIDOptComponent(IdentifiableOptComponent* compo
 }
 
 IdentifiableOptComponent* ComponentsManager::TryGetIDOptComponent(const ObjectID* identificator) const {
-    if (!Usable(identificator)) return nullptr;
+    if (!AliveId(identificator)) return nullptr;
     auto it = _identifiableOptComponents.find(identificator->ID());
     return it == _identifiableOptComponents.end() ? nullptr : it->second.get();
 }

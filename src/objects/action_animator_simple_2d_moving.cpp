@@ -14,7 +14,7 @@ namespace {
 bool Lists(const ActionAnimatorSimple2DMoving::ColliderList& list, const engine::Collider* c) {
     return std::any_of(list.begin(), list.end(), [c](const engine::Ref<engine::Collider>& r) { return r.get() == c; });
 }
-float SignOf(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
+float SignOrZero(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 }  // namespace
 
 void ActionAnimatorSimple2DMoving::Awake() {
@@ -42,7 +42,7 @@ void ActionAnimatorSimple2DMoving::AnimatorUpdate() {
     if (!object || !data) return;
     const float dt = engine::Time::deltaTime();
     distance = engine::Vector3::Distance(UpdatedInputPlaneHit(), ActualActionObjectHit());
-    float turn = InputManagerAdvanced::InstanceExists() ? SignOf(InputManagerAdvanced::Instance()->DeltaScreenPosition().x) : 0.0f;
+    float turn = InputManagerAdvanced::InstanceExists() ? SignOrZero(InputManagerAdvanced::Instance()->DeltaScreenPosition().x) : 0.0f;
     if (invertRotation) turn = -turn;
 
     engine::Vector3 move;

@@ -2,13 +2,14 @@
 // Binding a class into the reflection registry, one line per member:
 //
 //   namespace {
-//   const engine::ClassRegistration<Microscope, engine::Script> reflection([](auto& c) {
+//   const engine::ClassRegistration<Microscope, engine::Script> microscopeReflection([](auto& c) {
 //       c.Method(engine::Signature("REFLNODE_SetFlask", "id", "val"), &Microscope::REFLNODE_SetFlask);
 //       c.Property("REFLPROP_Angle", &Microscope::REFLPROP_Angle);
 //   });
 //   }
 //
-// Put the registration in the .cpp that defines the class's other members, so it is linked with them.
+// Put the registration in the .cpp that defines the class's other members, so it is linked with them, and
+// name it after the class: release builds compile several sources as one unit.
 
 #include <array>
 #include <cstddef>

@@ -15,7 +15,7 @@
 namespace game {
 
 namespace {
-constexpr const char* LoadingSceneName = "Loading";
+constexpr const char* kLoadingScene = "Loading";
 }
 
 void PauseMenuMainPanel::continueGame() { PauseMenuManager::Instance()->PauseMenu(); }
@@ -24,7 +24,7 @@ void PauseMenuMainPanel::backToMainMenu() {
     ProfileManager* profiles = ProfileManager::Instance();
     if (ProfileData* profile = profiles->CurrentProfile()) profile->SetLoadMainMenu(true);
     profiles->SaveProfilesList();
-    engine::SceneManager::LoadScene(LoadingSceneName);
+    engine::SceneManager::LoadScene(kLoadingScene);
 }
 
 void PauseMenuMainPanel::restartChapter() {
@@ -42,7 +42,7 @@ void PauseMenuMainPanel::confirmRestart() {
     if (ProfileData* profile = profiles->CurrentProfile())
         if (engine::Scene* scene = engine::SceneManager::GetActiveScene()) profile->SetEngineScene(scene->name());
     profiles->SaveProfilesList();
-    engine::SceneManager::LoadScene(LoadingSceneName);
+    engine::SceneManager::LoadScene(kLoadingScene);
 }
 
 void PauseMenuMainPanel::cancelRestart() {

@@ -18,7 +18,7 @@ namespace game {
 namespace {
 const engine::Vector2 HighlightSize(355.0f, 79.4f);
 
-std::string CurrentProfileName() {
+std::string ChosenProfileName() {
     const ProfileData* profile = ProfileManager::Instance()->CurrentProfile();
     return profile ? profile->ProfileName() : std::string();
 }
@@ -80,7 +80,7 @@ void UIScrollPanelHandler::refreshProfilesUI() {
     engine::RectTransform* layout = verticalLayout.get();
     engine::GameObject* templ = profileButton.get();
     if (!layout || !templ) return;
-    const std::string current = CurrentProfileName();
+    const std::string current = ChosenProfileName();
     for (std::size_t i = 0; i < profileNames.size(); ++i) {
         engine::GameObject* entry = engine::Instantiate(*templ, layout->transform(), true);
         entry->transform()->SetLocalScale(engine::Vector3::One());
@@ -117,7 +117,7 @@ void UIScrollPanelHandler::setParentImage() {
 void UIScrollPanelHandler::setParent(engine::Transform* image, engine::Transform* parent) { image->SetParent(parent, true); }
 
 void UIScrollPanelHandler::selectCurrentProfile() {
-    const std::string current = CurrentProfileName();
+    const std::string current = ChosenProfileName();
     const int n = static_cast<int>(profileNames.size());
     for (int p = 0; p < n; ++p) {
         if (profileNames[static_cast<std::size_t>(p)] != current) continue;

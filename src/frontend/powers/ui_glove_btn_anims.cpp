@@ -14,7 +14,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<UIGloveBtnAnims, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<UIGloveBtnAnims, engine::Script> uiGloveBtnAnimsReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_StartPlacingEchoBtn"), &UIGloveBtnAnims::REFLNODE_StartPlacingEchoBtn);
 });
 }  // namespace

@@ -7,12 +7,8 @@
 
 namespace game {
 
-namespace {
-bool InLoadPhase() { return PersistenceManager::InstanceExists() && PersistenceManager::Instance()->InLoadPhase(); }
-}  // namespace
-
 float BBTLogicNode::NodeDuration() const {
-    if (breakDurationCondition || InLoadPhase()) return 0.0f;
+    if (breakDurationCondition || PersistenceManager::SceneInLoadPhase()) return 0.0f;
     return WaitingDuration;
 }
 
@@ -23,7 +19,7 @@ void BBTLogicNode::NodeExecutionStart(float timeStart, NodeSlotEnum signalINFlag
     eventRegistered = false;
     StoredEventSystem = engine::EventSystem::current();
     if (engine::EventSystem* system = StoredEventSystem.get()) system->SetEnabled(false);
-    if (_localKey && !InLoadPhase()) BBTManager::Instance()->showText(_localKey);
+    if (_localKey && !PersistenceManager::SceneInLoadPhase()) BBTManager::Instance()->showText(_localKey);
 }
 
 void BBTLogicNode::NodeExecutionUpdate(float deltaTime) {

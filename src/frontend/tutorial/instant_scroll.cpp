@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<InstantScroll, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<InstantScroll, engine::Script> instantScrollReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_PutScrollIntoScene"), &InstantScroll::REFLNODE_PutScrollIntoScene);
     c.Method(engine::Signature("REFLNODE_RemoveScrollFromScene"), &InstantScroll::REFLNODE_RemoveScrollFromScene);
 });

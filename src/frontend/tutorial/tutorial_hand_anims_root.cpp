@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<TutorialHandAnimsRoot, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<TutorialHandAnimsRoot, engine::Script> tutorialHandAnimsRootReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_SetAnchorLeft", "offsetX", "offsetY"), &TutorialHandAnimsRoot::REFLNODE_SetAnchorLeft);
     c.Method(engine::Signature("REFLNODE_SetAnchorRight", "offsetX", "offsetY"), &TutorialHandAnimsRoot::REFLNODE_SetAnchorRight);
     c.Method(engine::Signature("REFLNODE_SetAnchorCenter", "offsetX", "offsetY"), &TutorialHandAnimsRoot::REFLNODE_SetAnchorCenter);

@@ -15,7 +15,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<TutorialHandControll, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<TutorialHandControll, engine::Script> tutorialHandControllReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_PlayAnimation", "name"), &TutorialHandControll::REFLNODE_PlayAnimation);
     c.Method(engine::Signature("REFLNODE_StopAnimation"), &TutorialHandControll::REFLNODE_StopAnimation);
     // Called by the events of the hand's clips.

@@ -17,7 +17,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<BookOfBackers, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<BookOfBackers, engine::Script> bookOfBackersReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_OpenBook"), &BookOfBackers::REFLNODE_OpenBook);
     c.Method(engine::Signature("REFLNODE_CloseBook"), &BookOfBackers::REFLNODE_CloseBook);
 });

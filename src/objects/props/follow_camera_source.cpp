@@ -12,7 +12,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<FollowCameraSource, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<FollowCameraSource, engine::Script> followCameraSourceReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_StartFollowing"), &FollowCameraSource::REFLNODE_StartFollowing);
     c.Method(engine::Signature("REFLNODE_EndFollowing"), &FollowCameraSource::REFLNODE_EndFollowing);
 });

@@ -9,7 +9,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<MoveObjectOnBezierCurve, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<MoveObjectOnBezierCurve, engine::Script> moveObjectOnBezierCurveReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_StartModelAnimation"), &MoveObjectOnBezierCurve::REFLNODE_StartModelAnimation);
 });
 constexpr int PrecisionPoints = 10;

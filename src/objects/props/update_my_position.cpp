@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<UpdateMyPosition, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<UpdateMyPosition, engine::Script> updateMyPositionReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_StartFollowing"), &UpdateMyPosition::REFLNODE_StartFollowing);
     c.Method(engine::Signature("REFLNODE_StopFollowing"), &UpdateMyPosition::REFLNODE_StopFollowing);
 });

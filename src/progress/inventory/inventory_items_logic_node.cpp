@@ -9,7 +9,6 @@
 namespace game {
 
 namespace {
-bool InLoadPhase() { return PersistenceManager::InstanceExists() && PersistenceManager::Instance()->InLoadPhase(); }
 NodeSlotEnum SlotOf(bool success) { return success ? NodeSlotEnum::S1 : NodeSlotEnum::S2; }
 }  // namespace
 
@@ -29,7 +28,7 @@ bool InventoryItemsLogicNode::waitsForPlayer() const {
 }
 
 float InventoryItemsLogicNode::NodeDuration() const {
-    if (!waitsForPlayer() || breakDurationCondition || InLoadPhase()) return 0.0f;
+    if (!waitsForPlayer() || breakDurationCondition || PersistenceManager::SceneInLoadPhase()) return 0.0f;
     return WaitingDuration;
 }
 

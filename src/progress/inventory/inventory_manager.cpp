@@ -61,10 +61,6 @@ void InventoryManager::Init() {
     }
 }
 
-namespace {
-bool InLoadPhase() { return PersistenceManager::InstanceExists() && PersistenceManager::Instance()->InLoadPhase(); }
-}  // namespace
-
 void InventoryManager::Start() {
     AnimatorUIManager::Start();
     const float height = static_cast<float>(engine::Screen::height());
@@ -105,7 +101,7 @@ void InventoryManager::TraceCarried() const {
 bool InventoryManager::AddToInventory(const std::shared_ptr<InventoryObject>& invObject, bool showPanel, bool newItem) {
     if (!invObject || !available(invObject) || carried(invObject)) return false;
     _currentItems.push_back(invObject);
-    if (showPanel && !InLoadPhase()) AudioManager::Instance()->PlayAudioSound(Take_AudioItem);
+    if (showPanel && !PersistenceManager::SceneInLoadPhase()) AudioManager::Instance()->PlayAudioSound(Take_AudioItem);
     showInventoryPanel(invObject, newItem, showPanel);
     inventoryChanged();
     return true;
@@ -131,7 +127,8 @@ bool InventoryManager::SwapCurrentItemForAnotherItem(const std::shared_ptr<Inven
     // The new item may be carried already: it leaves its other slot, so no item shows in two slots.
     if (what != forThisNewOne) std::erase(_currentItems, forThisNewOne);
     *std::find(_currentItems.begin(), _currentItems.end(), what) = forThisNewOne;
-    if (showPanel && !InLoadPhase()) AudioManager::Instance()->PlayAudioSound(Combine_AudioItem);
+    if (showPanel && !PersistenceManager::SceneInLoadPhase())
+        AudioManager::Instance()->PlayAudioSound(Combine_AudioItem);
     showInventoryPanel(forThisNewOne, newItem, showPanel);
     inventoryChanged();
     return true;
@@ -139,7 +136,7 @@ bool InventoryManager::SwapCurrentItemForAnotherItem(const std::shared_ptr<Inven
 
 void InventoryManager::showInventoryPanel(const std::shared_ptr<InventoryObject>& invObject, bool newItem,
                                           bool showPanel) {
-    if (!showPanel || InLoadPhase()) return;
+    if (!showPanel || PersistenceManager::SceneInLoadPhase()) return;
     if (engine::Image* image = imageUI.get(); image && !invObject->SlotTexture().empty())
         image->sprite = invObject->SlotTexture();
     if (invObject->LocalizationKey()) showText(invObject->LocalizationKey());
@@ -201,7 +198,7 @@ namespace {
 
 bool HandlingActionObject() { return InputActionManager::Instance()->InActionObjectManipulation(); }
 
-CameraPrimary* PrimaryCamera() { return CameraManager::Instance()->CurrentPrimaryCamera(); }
+CameraPrimary* InventoryCamera() { return CameraManager::Instance()->CurrentPrimaryCamera(); }
 
 bool OnMainGameStage(const StageControl* control) { return control && !control->IsInventoryItemStage(); }
 
@@ -258,7 +255,7 @@ bool InventoryManager::ShowItem(const std::shared_ptr<InventoryObject>& item, bo
         handler->NewEvent(&created);
     }
     stages->SetNewStage(itemStage, true, true, item->TempDefaultHorizontalAngle(), item->TempDefaultVerticalAngle());
-    CameraPrimary* primary = PrimaryCamera();
+    CameraPrimary* primary = InventoryCamera();
     if (DoNotChangeCameraData && primary) {
         camera.SetDistance(keptDistance);
         camera.SetHorizontalAngle(keptHorizontal);
@@ -292,7 +289,7 @@ void InventoryManager::StopShowItem() {
     stages->SetNewStage(back, true, true, _angleHorizontal, _angleVertical);
     InventoryStopShowItem.Raise();
     GameTrace::Write(GameTrace::Kind::Inventory, [] { return "item view closed"; });
-    if (CameraPrimary* primary = PrimaryCamera()) primary->TurnCameraForInventoryBcksOff();
+    if (CameraPrimary* primary = InventoryCamera()) primary->TurnCameraForInventoryBcksOff();
     AudioManager::Instance()->PlayAudioSound(StopShowItemAudioItem);
 }
 

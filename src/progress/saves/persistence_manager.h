@@ -41,6 +41,8 @@ public:
     void ResetChapter();
 
     bool InLoadPhase() const { return inLoadPhase; }
+    // The scene's manager is in its load phase (false while there is none).
+    static bool SceneInLoadPhase() { return InstanceExists() && Instance()->InLoadPhase(); }
     // True while LoadAllBlocks runs: the values it sets are no checkpoints to save.
     bool LoadingAllBlocks() const { return loadingAllBlocks > 0; }
 

@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH2_CabinetGears_MG_ActionAnimator, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH2_CabinetGears_MG_ActionAnimator, engine::Script> cabinetGearsReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_InitAllRings"), &CH2_CabinetGears_MG_ActionAnimator::REFLNODE_InitAllRings);
 });
 }  // namespace

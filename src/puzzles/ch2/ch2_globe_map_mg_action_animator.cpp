@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH2_GlobeMap_MG_ActionAnimator, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH2_GlobeMap_MG_ActionAnimator, engine::Script> globeMapReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_SetCheckPointAndResetGame", "level"),
              &CH2_GlobeMap_MG_ActionAnimator::REFLNODE_SetCheckPointAndResetGame);
 });

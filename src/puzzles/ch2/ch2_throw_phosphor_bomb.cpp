@@ -5,7 +5,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH2_ThrowPhosphorBomb, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH2_ThrowPhosphorBomb, engine::Script> ch2ThrowPhosphorBombReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_FireBomb"), &CH2_ThrowPhosphorBomb::REFLNODE_FireBomb);
 });
 }  // namespace

@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH3_BoardMiniGame, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH3_BoardMiniGame, engine::Script> ch3BoardMiniGameReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_setColliders"), &CH3_BoardMiniGame::REFLNODE_setColliders);
 });
 

@@ -9,7 +9,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH3_Pedestal_MainBuilding_MiniGame, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH3_Pedestal_MainBuilding_MiniGame, engine::Script> mainBuildingReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_initAccessPath"), &CH3_Pedestal_MainBuilding_MiniGame::REFLNODE_initAccessPath);
 });
 

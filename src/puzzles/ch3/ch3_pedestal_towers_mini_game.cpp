@@ -7,7 +7,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH3_Pedestal_Towers_MiniGame, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH3_Pedestal_Towers_MiniGame, engine::Script> towersReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_LeverInAction", "enabled"), &CH3_Pedestal_Towers_MiniGame::REFLNODE_LeverInAction);
 });
 

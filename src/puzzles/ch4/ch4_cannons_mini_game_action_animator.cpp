@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-const engine::ClassRegistration<CH4_CannonsMiniGameActionAnimator, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH4_CannonsMiniGameActionAnimator, engine::Script> cannonsReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_EmptyCanon"), &CH4_CannonsMiniGameActionAnimator::REFLNODE_EmptyCanon);
 });
 

@@ -5,7 +5,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH4_FireCannonBall, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH4_FireCannonBall, engine::Script> ch4FireCannonBallReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_FireCannonBall"), &CH4_FireCannonBall::REFLNODE_FireCannonBall);
 });
 }  // namespace

@@ -5,7 +5,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<Ch4_KorniBoardMiniGameActionAnimator, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<Ch4_KorniBoardMiniGameActionAnimator, engine::Script> korniBoardReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_RestartMinigame"), &Ch4_KorniBoardMiniGameActionAnimator::REFLNODE_RestartMinigame);
 });
 

@@ -12,7 +12,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH4_WallDrawerMiniGameAnimator, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH4_WallDrawerMiniGameAnimator, engine::Script> wallDrawerReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_enableColliderLeverA", "enabled"), &CH4_WallDrawerMiniGameAnimator::REFLNODE_enableColliderLeverA);
     c.Method(engine::Signature("REFLNODE_enableColliderLeverB", "enabled"), &CH4_WallDrawerMiniGameAnimator::REFLNODE_enableColliderLeverB);
     c.Method(engine::Signature("REFLNODE_setControllerAInPlace", "flag"), &CH4_WallDrawerMiniGameAnimator::REFLNODE_setControllerAInPlace);

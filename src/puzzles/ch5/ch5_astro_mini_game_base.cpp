@@ -13,7 +13,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH5_AstroMiniGameBase, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH5_AstroMiniGameBase, engine::Script> ch5AstroMiniGameBaseReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_loadMiniGameState", "angle", "fromTheEnd"), &CH5_AstroMiniGameBase::REFLNODE_loadMiniGameState);
     c.Method(engine::Signature("REFLNODE_shuffleMiniGame", "checkEndMiniGame"), &CH5_AstroMiniGameBase::REFLNODE_shuffleMiniGame);
     c.Method(engine::Signature("REFLNODE_turnOffEvents"), &CH5_AstroMiniGameBase::REFLNODE_turnOffEvents);

@@ -12,7 +12,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH5_AstroMiniGameSecondPhaseBase, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH5_AstroMiniGameSecondPhaseBase, engine::Script> astroPhase2Reflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_loadMiniGameState"), &CH5_AstroMiniGameSecondPhaseBase::REFLNODE_loadMiniGameState);
     c.Method(engine::Signature("REFLNODE_shuffleMiniGame"), &CH5_AstroMiniGameSecondPhaseBase::REFLNODE_shuffleMiniGame);
     c.Method(engine::Signature("REFLNODE_addInstantShuffle"), &CH5_AstroMiniGameSecondPhaseBase::REFLNODE_addInstantShuffle);

@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH5_ChestMiniGameBase, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH5_ChestMiniGameBase, engine::Script> ch5ChestMiniGameBaseReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_resetMiniGame"), &CH5_ChestMiniGameBase::REFLNODE_resetMiniGame);
     c.Method(engine::Signature("REFLNODE_resetMiniGameButton"), &CH5_ChestMiniGameBase::REFLNODE_resetMiniGameButton);
 });

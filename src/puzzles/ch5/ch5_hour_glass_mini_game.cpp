@@ -16,7 +16,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH5_HourGlassMiniGame, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH5_HourGlassMiniGame, engine::Script> ch5HourGlassMiniGameReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_enabledShowingBBT", "enabled"), &CH5_HourGlassMiniGame::REFLNODE_enabledShowingBBT);
 });
 

@@ -17,7 +17,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH6_BoilerMGActionAnimator, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH6_BoilerMGActionAnimator, engine::Script> boilerReflection([](auto& c) {
     using B = CH6_BoilerMGActionAnimator;
     c.Method(engine::Signature("REFLNODE_InitPumpOperational", "value"), &B::REFLNODE_InitPumpOperational);
     c.Method(engine::Signature("REFLNODE_VirtualPump"), &B::REFLNODE_VirtualPump);

@@ -16,7 +16,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH6_MicroscopeMGActionAnimator, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH6_MicroscopeMGActionAnimator, engine::Script> microscopeReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_SetFlask", "id", "val"), &CH6_MicroscopeMGActionAnimator::REFLNODE_SetFlask);
 });
 

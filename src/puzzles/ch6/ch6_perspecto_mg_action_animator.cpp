@@ -11,11 +11,11 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH6_PerspectoMGActionAnimator, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH6_PerspectoMGActionAnimator, engine::Script> perspectoReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_SetThatMGFinishWasCalled"), &CH6_PerspectoMGActionAnimator::REFLNODE_SetThatMGFinishWasCalled);
 });
 
-CameraPrimary* PrimaryCamera() { return CameraManager::InstanceExists() ? CameraManager::Instance()->CurrentPrimaryCamera() : nullptr; }
+CameraPrimary* PerspectoCamera() { return CameraManager::InstanceExists() ? CameraManager::Instance()->CurrentPrimaryCamera() : nullptr; }
 
 void MoveTo(const engine::Ref<engine::GameObject>& object, engine::Vector3 position) {
     if (object) object->transform()->SetPosition(position);
@@ -33,7 +33,7 @@ engine::Vector3 Blend(const engine::Ref<engine::GameObject>& a, const engine::Re
 void CH6_PerspectoMGActionAnimator::REFLNODE_SetThatMGFinishWasCalled() { _isMGFinishedTrueCalled = true; }
 
 void CH6_PerspectoMGActionAnimator::SetFieldOfView(float degrees) {
-    CameraPrimary* primary = PrimaryCamera();
+    CameraPrimary* primary = PerspectoCamera();
     if (engine::Camera* camera = primary ? primary->CameraComponent() : nullptr) camera->SetFieldOfView(degrees);
 }
 
@@ -43,7 +43,7 @@ void CH6_PerspectoMGActionAnimator::Update() {
     const float p = ControllLinear->CurrentPhase();
     SetFieldOfView(engine::Mathf::Lerp(FOVInside, FOVOutside, FOVCurve.Evaluate(p)));
     if (CameraSTAPositionInside && CameraSTAPositionOutside) MoveTo(STAOfCamera, Blend(CameraSTAPositionInside, CameraSTAPositionOutside, PosCurve.Evaluate(p)));
-    if (CameraPrimary* primary = PrimaryCamera()) primary->InstantTransition();
+    if (CameraPrimary* primary = PerspectoCamera()) primary->InstantTransition();
     if (LenseInsidePos && LenseOutsidePos) MoveTo(LenseObject, Blend(LenseInsidePos, LenseOutsidePos, p));
     MoveTo(FrameObject, FramePos);
     if (!_isMGFinishedTrueCalled) CheckEndMG();

@@ -15,7 +15,7 @@ namespace game {
 
 namespace {
 
-bool AnyHolds(const std::vector<std::shared_ptr<PhaseInfo>>& ranges, float phase) {
+bool AnyRangeHolds(const std::vector<std::shared_ptr<PhaseInfo>>& ranges, float phase) {
     return std::any_of(ranges.begin(), ranges.end(),
                        [phase](const std::shared_ptr<PhaseInfo>& range) { return PhaseInfo::IsInPhaseRange(range.get(), phase); });
 }
@@ -110,7 +110,7 @@ void CH6_RatiosMGActionAnimator::ShowColliders() { SetSelectorColliders(true); }
 
 bool CH6_RatiosMGActionAnimator::IsMGFinished() {
     auto lowerCorrect = [](const ActionAnimatorTriggerMovableAngular* animator, const std::vector<std::shared_ptr<PhaseInfo>>& correct) {
-        return animator && AnyHolds(correct, animator->CurrentPhase());
+        return animator && AnyRangeHolds(correct, animator->CurrentPhase());
     };
     const bool lowersCorrect = lowerCorrect(LowerSelectorAAnimator.get(), SelectorACorrect) &&
                                lowerCorrect(LowerSelectorBAnimator.get(), SelectorBCorrect) &&
@@ -121,7 +121,7 @@ bool CH6_RatiosMGActionAnimator::IsMGFinished() {
         if (!animator) continue;
         const float phase = animator->CurrentPhase();
         for (const NumberSelectorPosition& position : number->SelectorPositions) {
-            if (!AnyHolds(position.Position, phase)) continue;
+            if (!AnyRangeHolds(position.Position, phase)) continue;
             sums[0] += position.Val1;
             sums[1] += position.Val2;
             sums[2] += position.Val3;

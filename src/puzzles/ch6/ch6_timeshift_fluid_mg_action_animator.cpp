@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<CH6_TimeshiftFluidMGActionAnimator, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<CH6_TimeshiftFluidMGActionAnimator, engine::Script> fluidReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_ShowVisualyEndMinigame"), &CH6_TimeshiftFluidMGActionAnimator::REFLNODE_ShowVisualyEndMinigame);
 });
 }  // namespace

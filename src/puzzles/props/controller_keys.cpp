@@ -21,7 +21,7 @@
 namespace game {
 
 namespace {
-const engine::ClassRegistration<ControllerKeys, engine::Script> reflection([](auto& c) {
+const engine::ClassRegistration<ControllerKeys, engine::Script> controllerKeysReflection([](auto& c) {
     c.Method(engine::Signature("REFLNODE_inControlKeysStage", "enabled"), &ControllerKeys::REFLNODE_inControlKeysStage);
 });
 

@@ -21,8 +21,6 @@ bool AchievementManager::isAuthenticate = false;
 
 namespace {
 
-bool InLoadPhase() { return PersistenceManager::InstanceExists() && PersistenceManager::Instance()->InLoadPhase(); }
-
 // One identifier a line, each ended by LF. Read as bytes: an identifier is given back exactly as it was
 // kept, even one that begins with what a text reader would take for a byte-order mark.
 std::vector<std::string> ReadPending() {
@@ -157,7 +155,7 @@ void AchievementManager::OnAchievementValueChanged(ValueNode& node) {
 }
 
 void AchievementManager::showInventoryPanel(const std::shared_ptr<AchievementIDHolder>& achievement, bool showPanel) {
-    if (!showPanel || InLoadPhase() || !achievement) return;
+    if (!showPanel || PersistenceManager::SceneInLoadPhase() || !achievement) return;
     if (engine::Image* image = imageUI.get(); image && !achievement->Picture().empty()) image->sprite = achievement->Picture();
     if (achievement->LocalKey()) {
         AudioManager::Instance()->PlayAudioSound(Take_AudioAchievement);

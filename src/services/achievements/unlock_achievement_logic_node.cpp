@@ -7,12 +7,6 @@
 
 namespace game {
 
-namespace {
-
-bool InLoadPhase() { return PersistenceManager::InstanceExists() && PersistenceManager::Instance()->InLoadPhase(); }
-
-}  // namespace
-
 void UnlockAchievementLogicNode::Run::RestoreEventSystem() {
     if (engine::EventSystem* events = StoredEventSystem.get()) events->SetEnabled(true);
     StoredEventSystem = nullptr;
@@ -25,7 +19,7 @@ bool UnlockAchievementLogicNode::ShowsPopUp() const {
 }
 
 float UnlockAchievementLogicNode::NodeDuration() const {
-    if (_run->breakDurationCondition || InLoadPhase()) return 0.0f;
+    if (_run->breakDurationCondition || PersistenceManager::SceneInLoadPhase()) return 0.0f;
     return showPanelUI && ShowsPopUp() ? WaitForever : 0.0f;
 }
 

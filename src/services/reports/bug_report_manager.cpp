@@ -21,7 +21,7 @@ constexpr std::uintmax_t kFullAbove = BugReportManager::maxSize - 1;  // a file 
 // Messages logged while an entry is being written wait here; past this many the rest are dropped.
 constexpr std::size_t kMaxPending = 256;
 
-std::string Trim(std::string_view s) {
+std::string TrimBlanks(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r\n\v\f");
     if (first == std::string_view::npos) return {};
     const auto last = s.find_last_not_of(" \t\r\n\v\f");
@@ -256,8 +256,8 @@ void BugReportManager::capture(const Message& m) {
         std::string text = m.condition;
         // The tag is what stands before the first "|"; only that one leading "TAG |" is taken off.
         const auto bar = m.condition.find('|');
-        if (bar != std::string::npos && TagByName(Upper(Trim(std::string_view(m.condition).substr(0, bar))), tag)) {
-            text = Trim(std::string_view(m.condition).substr(bar + 1));
+        if (bar != std::string::npos && TagByName(Upper(TrimBlanks(std::string_view(m.condition).substr(0, bar))), tag)) {
+            text = TrimBlanks(std::string_view(m.condition).substr(bar + 1));
         } else {
             tag = BugReportTagsEnum::UNKNOWN;
         }

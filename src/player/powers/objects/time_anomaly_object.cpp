@@ -34,13 +34,13 @@ bool TimeAnomalyObject::InCorrectProgress() const {
 
 bool TimeAnomalyObject::IsStageInMyList(const Stage* stage) const { return IsStageInList(_anomalyStages, stage); }
 
-static const Stage* CurrentStage() {
+static const Stage* CurrentControlledStage() {
     StageControl* control = StageManager::Instance()->CurrentStageControl();
     return control ? control->ControledStage().get() : nullptr;
 }
 
 void TimeAnomalyObject::CheckStartingSyncingPhase() {
-    const Stage* stage = CurrentStage();
+    const Stage* stage = CurrentControlledStage();
     if (!stage) return;
     PlayerPowersManager* powers = PlayerPowersManager::Instance();
     if (powers->CurrentPower() != PlayerPowersEnum::TimeShiftAnomalyPhase) return;
@@ -62,7 +62,7 @@ void TimeAnomalyObject::Instance_NewStageEnter(const std::shared_ptr<Stage>& /*o
     CheckStartingSyncingPhase();
     PlayerPowersManager* powers = PlayerPowersManager::Instance();
     if (s_lastStarted.get() == this && powers->CurrentPower() == PlayerPowersEnum::TimeShiftSpheresPhase &&
-        !IsStageInMyList(CurrentStage())) {
+        !IsStageInMyList(CurrentControlledStage())) {
         s_lastStarted.reset();
         powers->ChangePower(PlayerPowersEnum::TimeShiftAnomalyPhase, true);
     }
