@@ -208,6 +208,32 @@ TEST_F(ReflectionNodeTest, FaultyCallsAreReportedOnceAndSkipped) {
     }
 }
 
+// The name is what stands before the first "(", trimmed; the types what lies between it and the next ")".
+TEST_F(ReflectionNodeTest, MethodTextIsReadUpToTheFirstClosingParenthesis) {
+    struct Case {
+        const char* methodText;
+        const char* call;  // null: nothing called, one report
+    };
+    const Case cases[] = {
+        {" \tREFLNODE_OpenBook \n( )", "OpenBook"},
+        {"REFLNODE_OpenBook() trailing (int) text)", "OpenBook"},
+        {"REFLNODE_OpenBook()(int,bool)", "OpenBook"},
+        {"REFLNODE_SetFlask( int,bool\t)", "SetFlask 0 false"},
+        {"REFLNODE_SetFlask(int,bool))", "SetFlask 0 false"},
+        {"REFLNODE_OpenBook(()", nullptr},
+        {"REFLNODE_OpenBook)(", nullptr},
+        {"REFLNODE_OpenBook(", nullptr},
+        {"REFLNODE_Open(Book)()", nullptr},
+    };
+    for (const Case& c : cases) {
+        microscope->calls.clear();
+        log.messages.clear();
+        EXPECT_EQ(Call(c.methodText)->NodeExecutionFinish(), NodeSlotEnum::S1) << c.methodText;
+        EXPECT_EQ(microscope->calls, c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{}) << c.methodText;
+        EXPECT_EQ(BugReportLines(), c.call ? 0 : 1) << c.methodText;
+    }
+}
+
 TEST_F(ReflectionNodeTest, MissingObjectAndUnsupportedTypeCallNothingSilently) {
     auto missing = Call("REFLNODE_OpenBook()");
     missing->SetObjectID(Id("Nowhere"));

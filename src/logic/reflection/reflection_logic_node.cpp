@@ -1,6 +1,7 @@
 #include "logic/reflection/reflection_logic_node.h"
 
-#include <regex>
+#include <algorithm>
+#include <string>
 
 #include "engine/game_object.h"
 #include "engine/reflection/reflection_registry.h"
@@ -51,13 +52,13 @@ const engine::ReflectedMethod* ReflectionLogicNode::getMethodInfo(
         return nullptr;
     }
     const std::string& text = (*_methodsList)[static_cast<std::size_t>(_methodIndex)];
-    static const std::regex methodPattern(R"(([^\(]*)\(([^\)]*)\))");
-    std::smatch match;
-    if (std::regex_search(text, match, methodPattern)) {
-        const std::string_view parameters = Trim(std::string_view(text).substr(
-            static_cast<std::size_t>(match.position(2)), static_cast<std::size_t>(match.length(2))));
-        methodName = std::string(Trim(std::string_view(text).substr(static_cast<std::size_t>(match.position(1)),
-                                                                    static_cast<std::size_t>(match.length(1)))));
+    // "Name(Type,Type)": the name is what comes before the first "(", the types what lies between it and
+    // the next ")"; anything after that is ignored. Without both there is no name.
+    const std::size_t open = text.find('(');
+    const std::size_t close = open == std::string::npos ? std::string::npos : text.find(')', open + 1);
+    if (close != std::string::npos) {
+        const std::string_view parameters = Trim(std::string_view(text).substr(open + 1, close - open - 1));
+        methodName = std::string(Trim(std::string_view(text).substr(0, open)));
         std::size_t start = 0;
         while (start <= parameters.size()) {
             const std::size_t comma = std::min(parameters.find(',', start), parameters.size());
