@@ -7,7 +7,10 @@
 
 namespace game {
 
-void ActionAnimatorBase::SetAnimatedActionObject(ActionObject* object) { _animatedActionObject = object; }
+void ActionAnimatorBase::SetAnimatedActionObject(ActionObject* object) {
+    _animatedActionObject = object;
+    Wake();
+}
 void ActionAnimatorBase::SetAfterInitAnimatedActionObject(ActionObject* object) { _afterInitAnimatedActionObject = object; }
 
 void ActionAnimatorBase::ResetCollisions() { _afterInitAnimatedActionObject = _animatedActionObject; }
@@ -44,6 +47,7 @@ void ActionAnimatorBase::InitActionAnimation(engine::Vector3 firstPointOnInputPl
     _updatedInputPlaneHit = _lastInputPlaneHit = firstPointOnInputPlane;
     _updatedActionObjectHit = _lastActionObjectHit = HitPointPosition();
     _inInputManagerInfluence = true;
+    Wake();
 }
 
 void ActionAnimatorBase::UpdateActionAnimation(engine::Vector3 newInputPlanePoint, ActionObject*) {
@@ -54,7 +58,10 @@ void ActionAnimatorBase::UpdateActionAnimation(engine::Vector3 newInputPlanePoin
     _updatedActionObjectHit = HitPointPosition();
 }
 
-void ActionAnimatorBase::FinishingActionAnimation(ActionObject*) { _inInputManagerInfluence = false; }
+void ActionAnimatorBase::FinishingActionAnimation(ActionObject*) {
+    _inInputManagerInfluence = false;
+    Wake();
+}
 
 void ActionAnimatorBase::EnterCollider(ActionObject*, engine::Collider* other) {
     if (!other) return;

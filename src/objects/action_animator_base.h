@@ -16,7 +16,10 @@ public:
     ActionObject* AnimatedActionObject() const { return _animatedActionObject.get(); }
     void SetAnimatedActionObject(ActionObject* object);
     bool UseFixedUpdate() const { return _useFixedUpdate; }
-    void SetUseFixedUpdate(bool value) { _useFixedUpdate = value; }
+    void SetUseFixedUpdate(bool value) {
+        _useFixedUpdate = value;
+        Wake();
+    }
     ActionObject* AfterInitAnimatedActionObject() const { return _afterInitAnimatedActionObject.get(); }
     void SetAfterInitAnimatedActionObject(ActionObject* object);
     engine::Vector3 LastInputPlaneHit() const { return _lastInputPlaneHit; }
@@ -28,7 +31,10 @@ public:
     engine::Vector3 UpdatedActionObjectHit() const { return _updatedActionObjectHit; }
     void SetUpdatedActionObjectHit(engine::Vector3 p) { _updatedActionObjectHit = p; }
     bool InInputManagerInfluence() const { return _inInputManagerInfluence; }
-    void SetInInputManagerInfluence(bool value) { _inInputManagerInfluence = value; }
+    void SetInInputManagerInfluence(bool value) {
+        _inInputManagerInfluence = value;
+        Wake();
+    }
     // The live hit point of the animated object, else the stored UpdatedActionObjectHit.
     engine::Vector3 ActualActionObjectHit() const;
 
@@ -44,12 +50,19 @@ public:
     virtual void ExitCollider(ActionObject* /*fromActionObject*/, engine::Collider* /*other*/) {}
     virtual void ResetCollisions();
 
+    // Resting: its frames would change nothing until something is written to it, so they skip the motion.
+    bool Resting() const { return _resting; }
+
 protected:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
     // The hit point of the animated object (made when missing); the object must be present.
     engine::Vector3 HitPointPosition() const;
+    // An animator rests once a frame has shown that the next ones would do nothing; every write to what
+    // its frame reads wakes it again, the setters here included, so it moves in the frame it would have.
+    void Rest() { _resting = true; }
+    void Wake() { _resting = false; }
 
 private:
     engine::Ref<ActionObject> _animatedActionObject;
@@ -60,6 +73,7 @@ private:
     engine::Vector3 _updatedInputPlaneHit;
     engine::Vector3 _updatedActionObjectHit;
     bool _inInputManagerInfluence = false;
+    bool _resting = false;
 };
 
 }  // namespace game

@@ -40,7 +40,7 @@ void ActionAnimatorTriggerMovableAngular::SetCurrentAngle(float value) {
         if (value < _startAngle) value = _endAngle - (_startAngle - value);
         else if (value > _endAngle) value = _startAngle + (value - _endAngle);
     }
-    _currentAngle = engine::Mathf::Clamp(value, _startAngle, _endAngle);
+    Write(_currentAngle, engine::Mathf::Clamp(value, _startAngle, _endAngle));
 }
 
 float ActionAnimatorTriggerMovableAngular::CurrentPhase() const {
@@ -52,7 +52,7 @@ void ActionAnimatorTriggerMovableAngular::TrueInitAnimator() {
     if (!_animationPivot) return;
     SetCurrentAngle(engine::Mathf::Lerp(_startAngle, _endAngle, InitPhase()));
     SetSnapping(InitSnappingValue());
-    SnapEndEventCalled = InitSnapEndEventCalled();
+    SetSnapEndEventCalled(InitSnapEndEventCalled());
     if (InitObjectPositionOnStartUp()) PlaceObject();
 }
 
@@ -69,7 +69,7 @@ void ActionAnimatorTriggerMovableAngular::InitActionAnimation(engine::Vector3 fi
 
 void ActionAnimatorTriggerMovableAngular::SetSpeedAndDirection(float speed, float direction) {
     SetAngularSpeedOfActionObject(speed);
-    _axisDirection = static_cast<float>(HelperFunctions::MySign(direction));
+    SetDirectionOfMovement(static_cast<float>(HelperFunctions::MySign(direction)));
 }
 
 void ActionAnimatorTriggerMovableAngular::AddAngleToCurrentDeltaEvent(float angle) {

@@ -18,33 +18,33 @@ class ActionAnimatorTriggerMovableAngular : public ActionAnimatorTriggerMovableS
 public:
     const std::shared_ptr<AnimatorMovableAngularData>& AnimatorData_MovableAngular() const { return _animatorData_MovableAngular; }
     void SetAnimatorData_MovableAngular(std::shared_ptr<AnimatorMovableAngularData> data) {
-        _animatorData_MovableAngular = std::move(data);
+        Write(_animatorData_MovableAngular, std::move(data));
     }
     float StartAngle() const { return _startAngle; }
     // Never positive.
-    void SetStartAngle(float value) { _startAngle = value > 0.0f ? 0.0f : value; }
+    void SetStartAngle(float value) { Write(_startAngle, value > 0.0f ? 0.0f : value); }
     float EndAngle() const { return _endAngle; }
     // Never negative.
-    void SetEndAngle(float value) { _endAngle = value < 0.0f ? 0.0f : value; }
+    void SetEndAngle(float value) { Write(_endAngle, value < 0.0f ? 0.0f : value); }
     bool Looped() const { return _looped; }
-    void SetLooped(bool value) { _looped = value; }
+    void SetLooped(bool value) { Write(_looped, value); }
     engine::Transform* AnimationPivot() const { return _animationPivot.get(); }
-    void SetAnimationPivot(engine::Transform* pivot) { _animationPivot = pivot; }
+    void SetAnimationPivot(engine::Transform* pivot) { Write(_animationPivot, pivot); }
     AngularUpTypeEnum UpType() const { return _upType; }
-    void SetUpType(AngularUpTypeEnum value) { _upType = value; }
+    void SetUpType(AngularUpTypeEnum value) { Write(_upType, value); }
     bool EnableMovement2D() const { return _enableMovement2D; }
-    void SetEnableMovement2D(bool value) { _enableMovement2D = value; }
+    void SetEnableMovement2D(bool value) { Write(_enableMovement2D, value); }
     float AngularSpeedOfActionObject() const { return _axisSpeed; }
-    void SetAngularSpeedOfActionObject(float value) { _axisSpeed = value < 0.0f ? 0.0f : value; }
+    void SetAngularSpeedOfActionObject(float value) { Write(_axisSpeed, value < 0.0f ? 0.0f : value); }
     float CurrentAngle() const { return _currentAngle; }
     // A looped angle wraps once past either end; then the angle is clamped to the range.
     void SetCurrentAngle(float value);
     float DirectionOfMovement() const { return _axisDirection; }
-    void SetDirectionOfMovement(float value) { _axisDirection = value; }
+    void SetDirectionOfMovement(float value) { Write(_axisDirection, value); }
     float SnappingAngleTarget() const { return _axisSnapTarget; }
-    void SetSnappingAngleTarget(float value) { _axisSnapTarget = value; }
+    void SetSnappingAngleTarget(float value) { Write(_axisSnapTarget, value); }
     engine::Quaternion StartingPivotLocalRotation() const { return _startingPivotLocalRotation; }
-    void SetStartingPivotLocalRotation(engine::Quaternion q) { _startingPivotLocalRotation = q; }
+    void SetStartingPivotLocalRotation(engine::Quaternion q) { Write(_startingPivotLocalRotation, q); }
     float TotalAngle() const { return _endAngle - _startAngle; }
 
     float CurrentPhase() const override;

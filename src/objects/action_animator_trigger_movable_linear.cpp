@@ -19,7 +19,7 @@ void ActionAnimatorTriggerMovableLinear::Start() {
 }
 
 void ActionAnimatorTriggerMovableLinear::SetCurrentDistance(float value) {
-    _currentDistance = engine::Mathf::Clamp(value, 0.0f, _totalDistance);
+    Write(_currentDistance, engine::Mathf::Clamp(value, 0.0f, _totalDistance));
 }
 
 float ActionAnimatorTriggerMovableLinear::CurrentPhase() const { return engine::Mathf::Clamp01(_currentDistance / _totalDistance); }
@@ -33,7 +33,7 @@ void ActionAnimatorTriggerMovableLinear::TrueInitAnimator() {
     UpdateTotalDistance();
     SetCurrentDistance(InitPhase() * _totalDistance);
     SetSnapping(InitSnappingValue());
-    SnapEndEventCalled = InitSnapEndEventCalled();
+    SetSnapEndEventCalled(InitSnapEndEventCalled());
     ActionObject* object = AnimatedActionObject();
     if (InitObjectPositionOnStartUp() && object && _startObject && _endObject)
         object->transform()->SetPosition(engine::Vector3::Lerp(_startObject->position(), _endObject->position(), InitPhase()));

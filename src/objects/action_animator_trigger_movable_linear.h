@@ -14,24 +14,24 @@ class ActionAnimatorTriggerMovableLinear : public ActionAnimatorTriggerMovableSi
 public:
     const std::shared_ptr<AnimatorMovableLinearData>& AnimatorData_MovableLinear() const { return _animatorData_MovableLinear; }
     void SetAnimatorData_MovableLinear(std::shared_ptr<AnimatorMovableLinearData> data) {
-        _animatorData_MovableLinear = std::move(data);
+        Write(_animatorData_MovableLinear, std::move(data));
     }
     engine::Transform* StartObject() const { return _startObject.get(); }
-    void SetStartObject(engine::Transform* t) { _startObject = t; }
+    void SetStartObject(engine::Transform* t) { Write(_startObject, t); }
     engine::Transform* EndObject() const { return _endObject.get(); }
-    void SetEndObject(engine::Transform* t) { _endObject = t; }
+    void SetEndObject(engine::Transform* t) { Write(_endObject, t); }
     bool StartOrEndDynamic() const { return _StartOrEndDynamic; }
-    void SetStartOrEndDynamic(bool value) { _StartOrEndDynamic = value; }
+    void SetStartOrEndDynamic(bool value) { Write(_StartOrEndDynamic, value); }
     float SpeedOfActionObject() const { return _axisSpeed; }
-    void SetSpeedOfActionObject(float value) { _axisSpeed = value < 0.0f ? 0.0f : value; }
+    void SetSpeedOfActionObject(float value) { Write(_axisSpeed, value < 0.0f ? 0.0f : value); }
     float CurrentDistance() const { return _currentDistance; }
     void SetCurrentDistance(float value);
     float DirectionOfMovement() const { return _axisDirection; }
-    void SetDirectionOfMovement(float value) { _axisDirection = value; }
+    void SetDirectionOfMovement(float value) { Write(_axisDirection, value); }
     float SnappingDistanceTarget() const { return _axisSnapTarget; }
-    void SetSnappingDistanceTarget(float value) { _axisSnapTarget = value; }
+    void SetSnappingDistanceTarget(float value) { Write(_axisSnapTarget, value); }
     float TotalDistance() const { return _totalDistance; }
-    void SetTotalDistance(float value) { _totalDistance = value < 0.001f ? 0.001f : value; }
+    void SetTotalDistance(float value) { Write(_totalDistance, value < 0.001f ? 0.001f : value); }
 
     float CurrentPhase() const override;
     void TrueInitAnimator() override;
@@ -60,6 +60,7 @@ protected:
     float AxisHigh() const override { return _totalDistance; }
     void PlaceObject() override;
     bool AxisGeometryReady() const override { return _startObject && _endObject; }
+    bool AxisEndsFixed() const override { return !_StartOrEndDynamic; }
     HeldGap MeasureHeldGap(const Thresholds& limits) override;
     Thresholds MovementThresholds() const override;
 

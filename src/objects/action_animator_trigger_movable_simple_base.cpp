@@ -9,6 +9,7 @@
 #include "foundation/game_trace.h"
 #include "objects/observers/phase_observers.h"
 #include "objects/snapshot.h"
+#include "objects/tuning_changes.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ float SignOf(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 void ActionAnimatorTriggerMovableSimpleBase::SetInitPhase(float value) { _initPhase = engine::Mathf::Clamp01(value); }
 
 void ActionAnimatorTriggerMovableSimpleBase::SpecialInit() {
+    Wake();
     _trueInitDone = true;
     TrueInitAnimator();
 }
@@ -54,13 +56,14 @@ void ActionAnimatorTriggerMovableSimpleBase::AnimatorUpdate() {
 }
 
 void ActionAnimatorTriggerMovableSimpleBase::InitActionAnimator() {
+    Wake();
     ActionAnimatorTriggerMovableBase::InitActionAnimator();
     if (!_trueInitDone) TrueInitAnimator();
 }
 
 void ActionAnimatorTriggerMovableSimpleBase::FinishingActionAnimation(ActionObject*) {
     SetInInputManagerInfluence(false);
-    _elapsedTimeFromFinishing = 0.0f;
+    SetElapsedTimeFromFinishing(0.0f);
 }
 
 void ActionAnimatorTriggerMovableSimpleBase::CheckImmediateTriggers() {
@@ -83,15 +86,19 @@ const PhaseInfo* ActionAnimatorTriggerMovableSimpleBase::HoldingSnap() const {
 }
 
 float ActionAnimatorTriggerMovableSimpleBase::ReachableTarget(float target) const {
-    const float low = InCollisionFromEndToStart ? DistanceBeforeCollisionUpdateFromEndToStart : AxisLow();
-    const float high = InCollisionFromStartToEnd ? DistanceBeforeCollisionUpdateFromStartToEnd : AxisHigh();
+    const float low = _inCollisionFromEndToStart ? _distanceBeforeCollisionUpdateFromEndToStart : AxisLow();
+    const float high = _inCollisionFromStartToEnd ? _distanceBeforeCollisionUpdateFromStartToEnd : AxisHigh();
     return std::fmax(low, std::fmin(target, high));
 }
 
 void ActionAnimatorTriggerMovableSimpleBase::RunOneAxisFrame() {
     const float dt = engine::Time::deltaTime();
     if (!InInputManagerInfluence()) _elapsedTimeFromFinishing += dt;
-    if (!AnimatedActionObject() || !AxisGeometryReady()) return;
+    if (!AnimatedActionObject() || !AxisGeometryReady()) {
+        // Nothing to move until a setter gives it one (a reference that went null stays null).
+        RestIfEndsFixed();
+        return;
+    }
     const AnimatorMovableSimpleData* data = _animatorData_MovableSimple.get();
 
     if (InInputManagerInfluence()) {
@@ -113,8 +120,12 @@ void ActionAnimatorTriggerMovableSimpleBase::RunOneAxisFrame() {
         return;
     }
 
+    bool quiet = true;  // nothing raised so far
     if (const PhaseInfo* snap = HoldingSnap()) {
-        if (!_snapping) FireAnimatorSnapStartEvent();
+        if (!_snapping) {
+            FireAnimatorSnapStartEvent();
+            quiet = false;
+        }
         _snapping = true;
         _axisSnapTarget = AxisLow() + snap->Phase() * (AxisHigh() - AxisLow());
     }
@@ -128,9 +139,10 @@ void ActionAnimatorTriggerMovableSimpleBase::RunOneAxisFrame() {
             return;
         }
         _axisSpeed = 0.0f;
-        if (!SnapEndEventCalled) {
+        if (!_snapEndEventCalled) {
             FireAnimatorSnapEndEvent(false);
-            SnapEndEventCalled = true;
+            _snapEndEventCalled = true;
+            quiet = false;
         }
     } else if (IsInAnyCollision()) {
         _axisSpeed = 0.0f;
@@ -140,26 +152,70 @@ void ActionAnimatorTriggerMovableSimpleBase::RunOneAxisFrame() {
             CheckColisionUpdate(dt * _axisSpeed * _axisDirection);
             return;
         }
+        quiet = InertiaSettled();
     }
     if (_actionObjectMoving) {
         _actionObjectMoving = false;
         CheckImmediateTriggers();
         FireEventActionObjectStoppedMoving();
+        return;
     }
+    // The next frames would find the same and do the same: nothing but count the seconds.
+    if (quiet) RestIfEndsFixed();
+}
+
+void ActionAnimatorTriggerMovableSimpleBase::RestIfEndsFixed() {
+    if (!AxisEndsFixed()) return;
+    _restingSince = TuningChanges::Count();
+    Rest();
+}
+
+bool ActionAnimatorTriggerMovableSimpleBase::InertiaSettled() const {
+    const AnimatorMovableSimpleData* data = _animatorData_MovableSimple.get();
+    if (!data) return true;
+    const NormalizedXYCurve& inertia = data->Inertia();
+    const std::vector<engine::Keyframe>& keys = inertia.Curve().keys();
+    if (keys.empty()) return true;
+    // The seconds only grow, and past the last key the curve holds its value (a time that is not a
+    // number reads the first key's).
+    const float at = _elapsedTimeFromFinishing / inertia.Max_X();
+    return !(at < keys.back().time) && !(keys.back().value < 0.0f) && !(keys.front().value < 0.0f);
+}
+
+void ActionAnimatorTriggerMovableSimpleBase::Update() {
+    if (!UseFixedUpdate()) Frame();
+}
+
+void ActionAnimatorTriggerMovableSimpleBase::FixedUpdate() {
+    if (UseFixedUpdate()) Frame();
+}
+
+void ActionAnimatorTriggerMovableSimpleBase::Frame() {
+    if (Resting()) {
+        if (_restingSince == TuningChanges::Count()) {
+            // All the frame procedure would do.
+            if (!InInputManagerInfluence()) _elapsedTimeFromFinishing += engine::Time::deltaTime();
+            return;
+        }
+        Wake();  // a snap range or a tuning asset changed
+    }
+    AnimatorUpdate();
 }
 
 void ActionAnimatorTriggerMovableSimpleBase::CheckColisionUpdate(float step) {
-    if (!InCollisionFromStartToEnd && !InCollisionFromEndToStart) {
+    Wake();
+    if (!_inCollisionFromStartToEnd && !_inCollisionFromEndToStart) {
         UpdateAxisPosition(step);
-    } else if ((InCollisionFromStartToEnd && _axisDirection == -1.0f) || (InCollisionFromEndToStart && _axisDirection == 1.0f)) {
+    } else if ((_inCollisionFromStartToEnd && _axisDirection == -1.0f) || (_inCollisionFromEndToStart && _axisDirection == 1.0f)) {
         UpdateAxisPosition(step);
         ResetCollisions();
     }
 }
 
 void ActionAnimatorTriggerMovableSimpleBase::UpdateAxisPosition(float step) {
-    if (!InCollisionFromStartToEnd) DistanceBeforeCollisionUpdateFromStartToEnd = AxisPosition();
-    if (!InCollisionFromEndToStart) DistanceBeforeCollisionUpdateFromEndToStart = AxisPosition();
+    Wake();
+    if (!_inCollisionFromStartToEnd) _distanceBeforeCollisionUpdateFromStartToEnd = AxisPosition();
+    if (!_inCollisionFromEndToStart) _distanceBeforeCollisionUpdateFromEndToStart = AxisPosition();
     const float accepted = SignOf(MovementThresholds().acceptedDirection);
     if (accepted != 0.0f && SignOf(step) != accepted) return;
 
@@ -199,36 +255,39 @@ void ActionAnimatorTriggerMovableSimpleBase::UpdateAxisPosition(float step) {
 }
 
 void ActionAnimatorTriggerMovableSimpleBase::OneAxisGrab(engine::Vector3 firstPointOnInputPlane, ActionObject* from) {
+    Wake();
     ActionAnimatorBase::InitActionAnimation(firstPointOnInputPlane, from);
     SetOrdinaryTriggerSent(false);
-    if (_snapping && !SnapEndEventCalled) FireAnimatorSnapEndEvent(true);
+    if (_snapping && !_snapEndEventCalled) FireAnimatorSnapEndEvent(true);
     _snapping = false;
-    SnapEndEventCalled = false;
+    _snapEndEventCalled = false;
     if (from != AfterInitAnimatedActionObject()) ResetCollisions();
 }
 
 void ActionAnimatorTriggerMovableSimpleBase::OneAxisRelease() {
     SetInInputManagerInfluence(false);
-    _elapsedTimeFromFinishing = 0.0f;
+    SetElapsedTimeFromFinishing(0.0f);
     CheckOrdinaryTriggers();
 }
 
 void ActionAnimatorTriggerMovableSimpleBase::OneAxisEnterCollider(ActionObject* fromActionObject, engine::Collider* other) {
+    Wake();
     ActionAnimatorBase::EnterCollider(fromActionObject, other);
     if (!_actionObjectMoving) return;
     if (_axisDirection == 1.0f) {
-        InCollisionFromStartToEnd = true;
-        SetAxisPosition(DistanceBeforeCollisionUpdateFromStartToEnd);
+        _inCollisionFromStartToEnd = true;
+        SetAxisPosition(_distanceBeforeCollisionUpdateFromStartToEnd);
     } else if (_axisDirection == -1.0f) {
-        InCollisionFromEndToStart = true;
-        SetAxisPosition(DistanceBeforeCollisionUpdateFromEndToStart);
+        _inCollisionFromEndToStart = true;
+        SetAxisPosition(_distanceBeforeCollisionUpdateFromEndToStart);
     }
     PlaceObject();
 }
 
 void ActionAnimatorTriggerMovableSimpleBase::OneAxisResetCollisions() {
-    InCollisionFromStartToEnd = false;
-    InCollisionFromEndToStart = false;
+    Wake();
+    _inCollisionFromStartToEnd = false;
+    _inCollisionFromEndToStart = false;
     SetAfterInitAnimatedActionObject(AnimatedActionObject());
 }
 

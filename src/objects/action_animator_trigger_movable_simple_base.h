@@ -4,7 +4,9 @@
 // collision, grab and release procedures that the linear and angular animators share, written on a
 // position between a low and a high end.
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/event.h"
@@ -26,28 +28,37 @@ public:
     // Snapping ended: arrived (false) or cut by a new grab (true).
     SnapAnimatorEvent AnimatorSnapEnd;
 
-    // The snap-end event of the current snap was raised.
-    bool SnapEndEventCalled = false;
-
-    // Blocked while moving towards the high end, towards the low end.
-    bool InCollisionFromStartToEnd = false;
-    bool InCollisionFromEndToStart = false;
-    // The last free position on each side.
-    float DistanceBeforeCollisionUpdateFromStartToEnd = 0.0f;
-    float DistanceBeforeCollisionUpdateFromEndToStart = 0.0f;
-
     virtual float CurrentPhase() const = 0;
     // Applies the initial phase; empty here.
     virtual void TrueInitAnimator() {}
     // Applies the initial phase now and keeps the first-frame start from applying it again.
     void SpecialInit();
 
+    // The snap-end event of the current snap was raised.
+    bool SnapEndEventCalled() const { return _snapEndEventCalled; }
+    void SetSnapEndEventCalled(bool value) { Write(_snapEndEventCalled, value); }
+    // Blocked while moving towards the high end, towards the low end.
+    bool InCollisionFromStartToEnd() const { return _inCollisionFromStartToEnd; }
+    void SetInCollisionFromStartToEnd(bool value) { Write(_inCollisionFromStartToEnd, value); }
+    bool InCollisionFromEndToStart() const { return _inCollisionFromEndToStart; }
+    void SetInCollisionFromEndToStart(bool value) { Write(_inCollisionFromEndToStart, value); }
+    // The last free position on each side.
+    float DistanceBeforeCollisionUpdateFromStartToEnd() const { return _distanceBeforeCollisionUpdateFromStartToEnd; }
+    void SetDistanceBeforeCollisionUpdateFromStartToEnd(float value) { Write(_distanceBeforeCollisionUpdateFromStartToEnd, value); }
+    float DistanceBeforeCollisionUpdateFromEndToStart() const { return _distanceBeforeCollisionUpdateFromEndToStart; }
+    void SetDistanceBeforeCollisionUpdateFromEndToStart(float value) { Write(_distanceBeforeCollisionUpdateFromEndToStart, value); }
+
     const std::shared_ptr<AnimatorMovableSimpleData>& AnimatorData_MovableSimple() const { return _animatorData_MovableSimple; }
     void SetAnimatorData_MovableSimple(std::shared_ptr<AnimatorMovableSimpleData> data) {
-        _animatorData_MovableSimple = std::move(data);
+        Write(_animatorData_MovableSimple, std::move(data));
     }
-    PhaseList& Snaps() { return _snaps; }
-    void SetSnaps(PhaseList list) { _snaps = std::move(list); }
+    const PhaseList& Snaps() const { return _snaps; }
+    // Wakes a resting animator, as the caller may change the list; do not keep the reference.
+    PhaseList& Snaps() {
+        Wake();
+        return _snaps;
+    }
+    void SetSnaps(PhaseList list) { Write(_snaps, std::move(list)); }
     PhaseList& ImmediateTriggers() { return _immediateTriggers; }
     void SetImmediateTriggers(PhaseList list) { _immediateTriggers = std::move(list); }
     PhaseList& OrdinaryTriggers() { return _ordinaryTriggers; }
@@ -61,11 +72,11 @@ public:
     bool InitSnapEndEventCalled() const { return _initSnapEndEventCalled; }
     void SetInitSnapEndEventCalled(bool value) { _initSnapEndEventCalled = value; }
     bool Snapping() const { return _snapping; }
-    void SetSnapping(bool value) { _snapping = value; }
+    void SetSnapping(bool value) { Write(_snapping, value); }
     bool ActionObjectMoving() const { return _actionObjectMoving; }
-    void SetActionObjectMoving(bool value) { _actionObjectMoving = value; }
+    void SetActionObjectMoving(bool value) { Write(_actionObjectMoving, value); }
     float ElapsedTimeFromFinishing() const { return _elapsedTimeFromFinishing; }
-    void SetElapsedTimeFromFinishing(float value) { _elapsedTimeFromFinishing = value; }
+    void SetElapsedTimeFromFinishing(float value) { Write(_elapsedTimeFromFinishing, value); }
 
     void FireAnimatorMovementDeltaEvent(float movementDelta);
     void FireAnimatorSnapStartEvent();
@@ -80,11 +91,20 @@ public:
     void CheckImmediateTriggers();
     // The release check: each ordinary range that holds the phase at this moment, until one is sent.
     void CheckOrdinaryTriggers();
-    bool IsInAnyCollision() const { return InCollisionFromStartToEnd || InCollisionFromEndToStart; }
+    bool IsInAnyCollision() const { return _inCollisionFromStartToEnd || _inCollisionFromEndToStart; }
     // The child that tells the direction of a drag; made on first access at the animator's position.
     engine::GameObject* HitPointWatcher();
 
 protected:
+    // The frame callbacks: a resting animator only lets the seconds since its release run on (see Rest).
+    void Update() override;
+    void FixedUpdate() override;
+    // Stores a value that the frame reads and wakes the animator.
+    template <typename T, typename V> void Write(T& field, V&& value) {
+        field = std::forward<V>(value);
+        Wake();
+    }
+
     struct Thresholds {
         float minimalMovement;
         float minimalSnappingMovement;
@@ -101,6 +121,8 @@ protected:
     virtual void PlaceObject() = 0;
     // The references that the geometry needs are present.
     virtual bool AxisGeometryReady() const = 0;
+    // The ends stay where they are between frames unless written (a resting animator reads none).
+    virtual bool AxisEndsFixed() const { return true; }
     // What a held frame measured: how far the object lags behind the finger, the lag from which it
     // follows, and whether a step may pass the finger. Skip ends the frame with nothing done.
     struct HeldGap {
@@ -117,7 +139,9 @@ protected:
     // The movement reported for a step from oldPosition to the new position.
     virtual float PositionDelta(float oldPosition, float newPosition, float /*step*/) const { return newPosition - oldPosition; }
 
-    // The frame procedure (held: follow the finger; released: snap, glide, stop).
+    // The frame procedure (held: follow the finger; released: snap, glide, stop). A released frame that
+    // raises nothing and leaves the object still, with nothing to come from the seconds since the
+    // release, puts the animator to rest, as does a frame without an object or geometry to move.
     void RunOneAxisFrame();
     // The collision filter: a blocked object moves only away from its blocked side.
     void CheckColisionUpdate(float step);
@@ -152,6 +176,18 @@ private:
     float _elapsedTimeFromFinishing = 0.0f;
     bool _trueInitDone = false;
     engine::Ref<engine::GameObject> _hitPointWatcher;
+    bool _snapEndEventCalled = false;
+    bool _inCollisionFromStartToEnd = false;
+    bool _inCollisionFromEndToStart = false;
+    float _distanceBeforeCollisionUpdateFromStartToEnd = 0.0f;
+    float _distanceBeforeCollisionUpdateFromEndToStart = 0.0f;
+    std::uint64_t _restingSince = 0;  // the count of tuning changes when it came to rest
+
+    // The deceleration after release can start no movement from now on: it stays at or above 0.
+    bool InertiaSettled() const;
+    void RestIfEndsFixed();
+    // The frame's work in the callback UseFixedUpdate names.
+    void Frame();
 };
 
 }  // namespace game

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "logic/verifiers/simple_animator_trigger_event_verifier.h"
 #include "player/camera/camera_data_constrain.h"
 #include "progress/stages/stage.h"
@@ -148,9 +150,9 @@ TEST_F(DrawerFixture, ContactBlocksTheSideItMovesTowardsUntilAMoveAway) {
     Grab();
     Drag({1, 0, 0});
     Drag({1, 0, 0});
-    const float free = linear->DistanceBeforeCollisionUpdateFromStartToEnd;
+    const float free = linear->DistanceBeforeCollisionUpdateFromStartToEnd();
     linear->EnterCollider(drawer, boxCollider);
-    EXPECT_TRUE(linear->InCollisionFromStartToEnd);
+    EXPECT_TRUE(linear->InCollisionFromStartToEnd());
     EXPECT_FLOAT_EQ(linear->CurrentDistance(), free);
     EXPECT_EQ(obstacle->animatorForResettingCollisions.size(), 1u);
     const float blockedAt = X();
@@ -161,7 +163,7 @@ TEST_F(DrawerFixture, ContactBlocksTheSideItMovesTowardsUntilAMoveAway) {
     // A new grab of the same object keeps the block; a pull back frees it.
     Release();
     Grab();
-    EXPECT_TRUE(linear->InCollisionFromStartToEnd);
+    EXPECT_TRUE(linear->InCollisionFromStartToEnd());
     Drag({0, 0, 0});
     EXPECT_LT(X(), blockedAt);
     EXPECT_FALSE(linear->IsInAnyCollision());
@@ -284,3 +286,108 @@ TEST_F(DrawerFixture, InitialPhaseAppliesAtStartUnlessSpecialInitRan) {
 }
 
 }  // namespace
+
+// A drawer left alone comes to rest; each write to what its frame reads wakes it in time for its next
+// frame, and the seconds since the release run on as if every frame had been played.
+class ResterFixture : public DrawerFixture {
+protected:
+    // Frames until the deceleration has run out and the drawer rests.
+    void Settle() {
+        for (int i = 0; i < 40 && !linear->Resting(); ++i) Step(dt);
+        ASSERT_TRUE(linear->Resting());
+        Take();
+    }
+};
+
+TEST_F(ResterFixture, RestingKeepsTheSecondsSinceTheRelease) {
+    Grab();
+    Drag({0.5f, 0, 0}, 3);
+    Release();
+    float seconds = 0.0f;
+    for (int i = 0; i < 40 && !linear->Resting(); ++i) {
+        Step(dt);
+        seconds += dt;
+    }
+    ASSERT_TRUE(linear->Resting());
+    Take();
+    for (int i = 0; i < 200; ++i) {
+        Step(dt);
+        seconds += dt;
+    }
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(linear->ElapsedTimeFromFinishing(), seconds);
+}
+
+TEST_F(ResterFixture, EveryWriteToWhatTheFrameReadsWakesIt) {
+    using Base = game::ActionAnimatorTriggerMovableSimpleBase;
+    // Full at both ends, below zero half way: it settles only past its end.
+    const game::NormalizedXYCurve dip(engine::AnimationCurve({{0.0f, 1.0f}, {0.5f, -1.0f}, {1.0f, 1.0f}}), 1.0f, 1.0f);
+    struct Case {
+        const char* name;
+        bool inSnap;  // rests snapped in a snap range that holds every phase, else still and free
+        std::function<void(Base::PhaseList&)> write;
+        const char* expected;  // the first event of the next frame
+    };
+    const std::vector<Case> cases = {
+        {"snap end flag", true, [this](auto&) { linear->SetSnapEndEventCalled(false); }, "snapEnd"},
+        {"snapping flag", true, [this](auto&) { linear->SetSnapping(false); }, "snapStart"},
+        {"snap range asset", true, [](auto& snaps) { snaps[0]->SetPhase(0.75f); }, "started"},
+        {"position", true, [this](auto&) { linear->SetCurrentDistance(0.2f); }, "started"},
+        {"collision block", true,
+         [this](auto&) {
+             linear->SetDistanceBeforeCollisionUpdateFromEndToStart(1.5f);
+             linear->SetInCollisionFromEndToStart(true);
+         },
+         "started"},
+        {"speed", false, [this](auto&) { linear->SetSpeedOfActionObject(1.0f); }, "delta 0.000"},
+        {"deceleration asset", false,
+         [this](auto&) {
+             data->SetInertia(game::NormalizedXYCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, -1.0f), 1.0f, 1.0f));
+         },
+         "delta 0.000"},
+        {"seconds since release", false,
+         [this, &dip](auto&) {
+             data->SetInertia(dip);
+             Settle();
+             linear->SetElapsedTimeFromFinishing(0.5f);
+         },
+         "delta 0.000"},
+        {"snap list set", false, [this](auto&) { linear->SetSnaps({Range(0.0f, 0.1f, 0.1f)}); }, "snapStart"},
+        {"snap list edited", false, [this](auto&) { linear->Snaps().push_back(Range(0.0f, 0.1f, 0.1f)); }, "snapStart"},
+        {"object given back", true,
+         [this](auto&) {
+             linear->SetAnimatedActionObject(nullptr);
+             Settle();
+             linear->SetSnapEndEventCalled(false);  // wakes it, but without an object it rests again
+             Settle();
+             linear->SetAnimatedActionObject(drawer);
+         },
+         "snapEnd"},
+        {"grab", false,
+         [this](auto&) {
+             Grab();
+             drawer->UpdateActionAnimation({2, 0, 0});
+         },
+         "started"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Base::PhaseList snaps;
+        if (c.inSnap) snaps = {Range(0.5f, 0.5f, 0.5f)};
+        linear->SetSnapping(false);
+        linear->SetSnapEndEventCalled(false);
+        linear->SetSnaps(snaps);
+        linear->SetCurrentDistance(0.0f);
+        linear->SetSpeedOfActionObject(0.0f);
+        linear->SetDirectionOfMovement(0.0f);
+        linear->SetInCollisionFromEndToStart(false);
+        data->SetInertia(game::NormalizedXYCurve(engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f), 1.0f, 1.0f));
+        linear->SetElapsedTimeFromFinishing(0.0f);
+        Settle();
+        c.write(snaps);
+        Step(dt);
+        const Strings events = Take();
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front(), c.expected);
+    }
+}

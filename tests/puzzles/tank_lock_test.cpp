@@ -166,7 +166,7 @@ TEST_F(TankLockTest, ALockInABlockagePlaceKeepsTheDiscStill) {
 }
 
 TEST_F(TankLockTest, ALockPressedOnTheMainLineKeepsOnlyTheMiddleDiscStill) {
-    lines["VerMain"]->InCollisionFromStartToEnd = true;
+    lines["VerMain"]->SetInCollisionFromStartToEnd(true);
     Turn(mid, 90.0f);
     EXPECT_FLOAT_EQ(mid.animator->CurrentAngle(), 0.0f);
     Turn(bot, 90.0f);
