@@ -62,6 +62,13 @@ Script::~Script() {
     if (Runtime::HasCurrent()) RuntimeAccess::Routines(Runtime::Current()).Stop(this, nullptr, 0);
 }
 
+void Script::SkipFrameCallback(FrameCallback callback, bool skip) {
+    const auto skipped = static_cast<std::uint8_t>(skip ? (skippedCallbacks_ | callback) : (skippedCallbacks_ & ~callback));
+    if (skipped == skippedCallbacks_) return;
+    if (listedForUpdates_) RuntimeAccess::SkipFrameCallbacks(Runtime::Current(), this, skipped);
+    else skippedCallbacks_ = skipped;
+}
+
 RoutineHandle Script::StartRoutine(Routine routine) {
     return RuntimeAccess::Routines(Runtime::Current()).Start(this, std::move(routine), std::string());
 }

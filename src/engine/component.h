@@ -101,7 +101,8 @@ private:
 class Script : public Behaviour {
 public:
     Script() = default;
-    Script(const Script& other) : Behaviour(other), frameCallbacks_(other.frameCallbacks_) {}
+    Script(const Script& other)
+        : Behaviour(other), frameCallbacks_(other.frameCallbacks_), skippedCallbacks_(other.skippedCallbacks_) {}
     ~Script() override;
 
     // Runs the routine's first step inside this call. Refused (with a warning) on an inactive object.
@@ -125,6 +126,13 @@ protected:
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
+    // The frame callbacks of a script, one bit each: the runtime walks each callback's list, which holds
+    // only the scripts whose type overrides it.
+    enum FrameCallback : std::uint8_t { FixedUpdateCallback = 1, UpdateCallback = 2, LateUpdateCallback = 4 };
+    // Takes a callback that the type overrides out of its list (or puts it back), for a script that a
+    // setting of its own leaves with nothing to do there. Shows from the next walk of that list on.
+    void SkipFrameCallback(FrameCallback callback, bool skip);
+
 private:
     friend class Runtime;
     friend class GameObject;
@@ -132,9 +140,6 @@ private:
     friend struct CallbackAccess;
     template <typename T> friend void detail::TakeFrameCallbacksOf(T* script);
 
-    // The frame callbacks of a script, one bit each: the runtime walks each callback's list, which holds
-    // only the scripts whose type overrides it.
-    enum FrameCallback : std::uint8_t { FixedUpdateCallback = 1, UpdateCallback = 2, LateUpdateCallback = 4 };
     static constexpr std::uint8_t AllFrameCallbacks = FixedUpdateCallback | UpdateCallback | LateUpdateCallback;
     // The callbacks that T or a class between it and Script overrides. A member named in T that is not
     // Script's own (an override, or one out of reach here) counts as overridden.
@@ -152,6 +157,9 @@ private:
     std::int64_t sequence_ = 0;
     // Set by AddComponent from the script's type; a script made another way gets every callback.
     std::uint8_t frameCallbacks_ = AllFrameCallbacks;
+    std::uint8_t skippedCallbacks_ = 0;  // by SkipFrameCallback
+    // The lists the script belongs in.
+    std::uint8_t listedCallbacks() const { return static_cast<std::uint8_t>(frameCallbacks_ & ~skippedCallbacks_); }
     bool listedForUpdates_ = false;  // in (or waiting for) the lists of its callbacks
     std::unordered_map<std::string, RoutineFactory> routineFactories_;
     detail::RoutineState* firstRoutine_ = nullptr;  // running routines in start order

@@ -16,8 +16,6 @@
 namespace engine {
 
 namespace {
-Runtime* g_current = nullptr;
-
 using detail::Guard;
 using detail::Where;
 
@@ -38,8 +36,8 @@ struct CallbackAccess {
     static void Pause(Script* m, bool p) { m->OnApplicationPause(p); }
 };
 
-Runtime::Runtime() : persistent_(std::make_unique<Scene>("Persistent")), previous_(g_current) {
-    g_current = this;
+Runtime::Runtime() : persistent_(std::make_unique<Scene>("Persistent")), previous_(current_) {
+    current_ = this;
     persistent_->loaded_ = true;
     auto first = std::make_unique<Scene>("Untitled");
     first->loaded_ = true;
@@ -58,7 +56,7 @@ Runtime::~Runtime() {
     modules_.clear();
     systems_.clear();
     systemSlots_.clear();
-    g_current = previous_;
+    current_ = previous_;
 }
 
 std::size_t detail::NewSystemSlot() {
@@ -66,17 +64,13 @@ std::size_t detail::NewSystemSlot() {
     return next++;
 }
 
-Runtime& Runtime::Current() {
-    if (!g_current) [[unlikely]] {
-        // Objects, scenes, routines and time all live in a runtime; there is nothing sound to go on with.
-        std::fputs("engine: no engine::Runtime exists; a runtime is needed before objects, scenes, routines or "
-                   "time are used (construct one first)\n",
-                   stderr);
-        std::abort();
-    }
-    return *g_current;
+void Runtime::NoCurrent() {
+    // Objects, scenes, routines and time all live in a runtime; there is nothing sound to go on with.
+    std::fputs("engine: no engine::Runtime exists; a runtime is needed before objects, scenes, routines or "
+               "time are used (construct one first)\n",
+               stderr);
+    std::abort();
 }
-bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 int Runtime::ExecutionOrderOf(const std::type_info& type) const {
     auto it = executionOrders_.find(std::type_index(type));
@@ -317,19 +311,32 @@ void Runtime::RunDestroys() {
 void Runtime::ListForUpdates(Script* m) {
     if (m->listedForUpdates_) return;
     m->listedForUpdates_ = true;
-    const UpdateList::Key key{m->executionOrder_, m->sequence_};
-    if (m->frameCallbacks_ & Script::FixedUpdateCallback) fixedUpdateList_.Add(m, key);
-    if (m->frameCallbacks_ & Script::UpdateCallback) updateList_.Add(m, key);
-    if (m->frameCallbacks_ & Script::LateUpdateCallback) lateUpdateList_.Add(m, key);
+    ChangeListing(m, 0, m->listedCallbacks());
 }
 
 void Runtime::UnlistForUpdates(Script* m) {
     if (!m->listedForUpdates_) return;
     m->listedForUpdates_ = false;
+    ChangeListing(m, m->listedCallbacks(), 0);
+}
+
+void Runtime::SkipFrameCallbacks(Script* m, std::uint8_t skipped) {
+    const std::uint8_t before = m->listedCallbacks();
+    m->skippedCallbacks_ = skipped;
+    if (m->listedForUpdates_) ChangeListing(m, before, m->listedCallbacks());
+}
+
+void Runtime::ChangeListing(Script* m, std::uint8_t before, std::uint8_t after) {
     const UpdateList::Key key{m->executionOrder_, m->sequence_};
-    if (m->frameCallbacks_ & Script::FixedUpdateCallback) fixedUpdateList_.Remove(m, key);
-    if (m->frameCallbacks_ & Script::UpdateCallback) updateList_.Remove(m, key);
-    if (m->frameCallbacks_ & Script::LateUpdateCallback) lateUpdateList_.Remove(m, key);
+    const std::pair<Script::FrameCallback, UpdateList*> lists[] = {
+        {Script::FixedUpdateCallback, &fixedUpdateList_},
+        {Script::UpdateCallback, &updateList_},
+        {Script::LateUpdateCallback, &lateUpdateList_},
+    };
+    for (const auto& [callback, list] : lists) {
+        if ((before & callback) && !(after & callback)) list->Remove(m, key);
+        if (!(before & callback) && (after & callback)) list->Add(m, key);
+    }
 }
 
 template <typename F> void Runtime::RunUpdateList(UpdateList& list, F&& call, const char* what) {

@@ -50,8 +50,11 @@ public:
 
     // The runtime that static engine calls reach (the last one constructed and not yet destroyed). Without
     // one the program stops with a message that a runtime is needed.
-    static Runtime& Current();
-    static bool HasCurrent();
+    static Runtime& Current() {
+        if (!current_) [[unlikely]] NoCurrent();
+        return *current_;
+    }
+    static bool HasCurrent() { return current_ != nullptr; }
 
     void Step(float dt);
 
@@ -113,6 +116,8 @@ public:
 
 private:
     friend class RuntimeAccess;
+    [[noreturn]] static void NoCurrent();
+    static inline Runtime* current_ = nullptr;
     struct PendingDestroy {
         std::shared_ptr<void> life;
         Object* object;
@@ -144,6 +149,9 @@ private:
     // Into (or out of) the lists of the frame callbacks the script's type overrides.
     void ListForUpdates(Script* m);
     void UnlistForUpdates(Script* m);
+    void SkipFrameCallbacks(Script* m, std::uint8_t skipped);
+    // Out of the lists in before and not in after, into those in after and not in before.
+    void ChangeListing(Script* m, std::uint8_t before, std::uint8_t after);
     void RunDestroys();
     void DestroyGameObjectNow(GameObject* go);
     // Destroys every object of a scene at once, roots in order.

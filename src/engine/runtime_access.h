@@ -21,6 +21,7 @@ public:
     static void WakeWhenBuilt(Runtime& rt, Behaviour* b) { rt.WakeWhenBuilt(b); }
     static void EnableBehaviour(Runtime& rt, Behaviour* b) { rt.EnableBehaviour(b); }
     static void DisableBehaviour(Runtime& rt, Behaviour* b) { rt.DisableBehaviour(b); }
+    static void SkipFrameCallbacks(Runtime& rt, Script* m, std::uint8_t skipped) { rt.SkipFrameCallbacks(m, skipped); }
 
     static void DestroyLater(Runtime& rt, Object* obj, float delay) { rt.DestroyLater(obj, delay); }
     static void DestroyNow(Runtime& rt, Object* obj) { rt.DestroyNow(obj); }

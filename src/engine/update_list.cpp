@@ -22,6 +22,7 @@ void UpdateList::Remove(Script* script, Key key) {
 }
 
 void UpdateList::Flush() {
+    if (holes_ == 0 && adds_.empty()) return;
     if (holes_ > 0) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < scripts_.size(); ++i) {

@@ -78,6 +78,10 @@ void LogicHandler::ExecutionLogicOrderFinished(BaseLogicNode& /*logicOrder*/, No
 void LogicHandler::Update() { AdvanceLogicOrders(engine::Time::deltaTime()); }
 
 void LogicHandler::AdvanceLogicOrders(float deltaTime) {
+    if (_logicOrdersList.empty()) {
+        ++_passNumber;  // a pass over nothing
+        return;
+    }
     struct PassScope {
         LogicHandler& handler;
         explicit PassScope(LogicHandler& h) : handler(h) { ++handler._passDepth; }

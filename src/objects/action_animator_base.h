@@ -13,11 +13,15 @@ class ActionObject;
 
 class ActionAnimatorBase : public IdentifiableComponent {
 public:
+    // Out of the physics step's walk while its work runs in the frame update.
+    ActionAnimatorBase() { SkipFrameCallback(FixedUpdateCallback, true); }
+
     ActionObject* AnimatedActionObject() const { return _animatedActionObject.get(); }
     void SetAnimatedActionObject(ActionObject* object);
     bool UseFixedUpdate() const { return _useFixedUpdate; }
     void SetUseFixedUpdate(bool value) {
         _useFixedUpdate = value;
+        SkipFrameCallback(FixedUpdateCallback, !value);
         Wake();
     }
     ActionObject* AfterInitAnimatedActionObject() const { return _afterInitAnimatedActionObject.get(); }

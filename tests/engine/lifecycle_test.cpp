@@ -311,6 +311,35 @@ TEST_F(Lifecycle, ADisabledScriptLeavesEveryCallbackListAndComesBackToItsPlaceIn
                                                  "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
+// Skips its physics-step callback until told to use it.
+struct Switchable : FixedAndUpdate {
+    Switchable() { SkipFrameCallback(FixedUpdateCallback, true); }
+    void UseFixedUpdate(bool use) { SkipFrameCallback(FixedUpdateCallback, !use); }
+};
+
+TEST_F(Lifecycle, ASkippedCallbackLeavesOnlyItsOwnListAndComesBackInItsPlace) {
+    AddRecorder<FixedAndUpdate>("a");
+    auto* s = AddRecorder<Switchable>("s");
+    AddRecorder<FixedAndUpdate>("b");
+    rt.Step(0.0f);
+    const std::vector<std::string> skipped{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "s.Update", "b.Update"};
+    const std::vector<std::string> used{"a.FixedUpdate", "s.FixedUpdate", "b.FixedUpdate", "a.Update", "s.Update", "b.Update"};
+    g_calls.clear();
+    rt.Step(0.02f);
+    EXPECT_EQ(g_calls, skipped);
+    s->UseFixedUpdate(true);
+    g_calls.clear();
+    rt.Step(0.02f);
+    EXPECT_EQ(g_calls, used);
+    // The skip outlasts a disable and an enable.
+    s->UseFixedUpdate(false);
+    s->SetEnabled(false);
+    s->SetEnabled(true);
+    g_calls.clear();
+    rt.Step(0.02f);
+    EXPECT_EQ(g_calls, skipped);
+}
+
 }  // namespace
 
 namespace {

@@ -22,6 +22,8 @@ public:
     bool GetKey(KeyCode key) const;
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
+    // A key is held, or went down or up, in this frame.
+    bool anyKeyActivity() const { return !held_.empty() || !frame_.keysDown.empty() || !frame_.keysUp.empty(); }
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;

@@ -10,8 +10,9 @@ namespace engine {
 
 PointerDispatch::Pointer BaseInputModule::ReadPointer() const {
     PointerDispatch::Pointer pointer;
-    if (Input::touchCount() == 0) return pointer;
-    const Touch touch = Input::GetTouch(0);
+    const InputSystem& input = Input::System();
+    if (input.touchCount() == 0) return pointer;
+    const Touch touch = input.GetTouch(0);
     pointer.present = true;
     pointer.position = touch.position;
     pointer.pressed = touch.phase == TouchPhase::Began;
@@ -22,14 +23,15 @@ PointerDispatch::Pointer BaseInputModule::ReadPointer() const {
 
 PointerDispatch::Pointer StandaloneInputModule::ReadPointer() const {
     // A finger on the screen drives the interface; without one the mouse does.
-    if (Input::touchCount() > 0) return BaseInputModule::ReadPointer();
+    const InputSystem& input = Input::System();
+    if (input.touchCount() > 0) return BaseInputModule::ReadPointer();
     PointerDispatch::Pointer pointer;
-    const Vector3 position = Input::mousePosition();
+    const Vector3 position = input.mousePosition();
     pointer.present = true;
     pointer.position = Vector2(position.x, position.y);
-    pointer.held = Input::GetMouseButton(0);
-    pointer.pressed = Input::GetMouseButtonDown(0);
-    pointer.released = Input::GetMouseButtonUp(0);
+    pointer.held = input.GetMouseButton(0);
+    pointer.pressed = input.GetMouseButtonDown(0);
+    pointer.released = input.GetMouseButtonUp(0);
     return pointer;
 }
 

@@ -87,21 +87,23 @@ void InputManagerAdvanced::Update() {
 }
 
 void InputManagerAdvanced::KeyStep() {
-    using engine::Input;
     using engine::KeyCode;
-    if (Input::GetKeyDown(KeyCode::UpArrow)) ArrowUPDown.Raise();
-    if (Input::GetKeyDown(KeyCode::DownArrow)) ArrowDownDown.Raise();
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) LeftArrowDown.Raise();
-    if (Input::GetKeyDown(KeyCode::RightArrow)) RightArrowDown.Raise();
-    if (Input::GetKey(KeyCode::LeftArrow)) LeftArrowHold.Raise();
-    if (Input::GetKey(KeyCode::RightArrow)) RightArrowHold.Raise();
-    if (Input::GetKeyUp(KeyCode::LeftArrow)) LeftArrowUp.Raise();
-    if (Input::GetKeyUp(KeyCode::RightArrow)) RightArrowUp.Raise();
-    if (Input::GetKeyDown(KeyCode::KeypadEnter) || Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(ChromeBookReturn))
+    // The answers hold for the whole frame, so one look at the input serves.
+    const engine::InputSystem& input = engine::Input::System();
+    if (!input.anyKeyActivity()) return;
+    if (input.GetKeyDown(KeyCode::UpArrow)) ArrowUPDown.Raise();
+    if (input.GetKeyDown(KeyCode::DownArrow)) ArrowDownDown.Raise();
+    if (input.GetKeyDown(KeyCode::LeftArrow)) LeftArrowDown.Raise();
+    if (input.GetKeyDown(KeyCode::RightArrow)) RightArrowDown.Raise();
+    if (input.GetKey(KeyCode::LeftArrow)) LeftArrowHold.Raise();
+    if (input.GetKey(KeyCode::RightArrow)) RightArrowHold.Raise();
+    if (input.GetKeyUp(KeyCode::LeftArrow)) LeftArrowUp.Raise();
+    if (input.GetKeyUp(KeyCode::RightArrow)) RightArrowUp.Raise();
+    if (input.GetKeyDown(KeyCode::KeypadEnter) || input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(ChromeBookReturn))
         EnterDown.Raise();
-    if (Input::GetKeyUp(KeyCode::KeypadEnter) || Input::GetKeyUp(KeyCode::Return) || Input::GetKeyUp(ChromeBookReturn))
+    if (input.GetKeyUp(KeyCode::KeypadEnter) || input.GetKeyUp(KeyCode::Return) || input.GetKeyUp(ChromeBookReturn))
         EnterUP.Raise();
-    if (Input::GetKeyDown(KeyCode::Tab)) TabDown.Raise();
+    if (input.GetKeyDown(KeyCode::Tab)) TabDown.Raise();
 }
 
 void InputManagerAdvanced::SetManagerPositions(engine::Vector3 p) {
@@ -122,14 +124,14 @@ void InputManagerAdvanced::StopWaiting() {
 }
 
 void InputManagerAdvanced::PointerStep() {
-    using engine::Input;
-    const engine::Vector3 p = Input::mousePosition();
+    const engine::InputSystem& input = engine::Input::System();
+    const engine::Vector3 p = input.mousePosition();
     // Held as a shared record: listeners may change the record map while it is in use.
     std::shared_ptr<InputInfoAdvanced> pointer;
     for (const auto& [key, record] : _inputInfos)
         if (key == InputInfoAdvanced::DefaultID) pointer = record;
 
-    if (Input::GetMouseButtonDown(0)) {
+    if (input.GetMouseButtonDown(0)) {
         if (pointer) {
             pointer->InitLastAndCurrentScreenPosition(p);
             SetManagerPositions(p);
@@ -140,12 +142,12 @@ void InputManagerAdvanced::PointerStep() {
             ClickedDown.Raise(*pointer);
             StopWaiting();
         }
-    } else if (Input::GetMouseButton(0)) {
+    } else if (input.GetMouseButton(0)) {
         if (pointer) {
             MoveRecord(*pointer, p);
             ClickedHold.Raise(*pointer);
         }
-    } else if (Input::GetMouseButtonUp(0)) {
+    } else if (input.GetMouseButtonUp(0)) {
         if (pointer) {
             MoveRecord(*pointer, p);
             pointer->SetUpInfo(p, engine::Time::timeSinceLevelLoad());
@@ -165,13 +167,13 @@ void InputManagerAdvanced::PointerStep() {
         }
     }
 
-    if (_currentMouseUpdate == MouseCurrentUpdate::None && Input::GetMouseButtonDown(1)) {
+    if (_currentMouseUpdate == MouseCurrentUpdate::None && input.GetMouseButtonDown(1)) {
         SetManagerPositions(p);
         RightClicked.Raise(ReturnZoneFlagsOnCurrentMousePosition());
     }
 
     // One press of Escape (the Android back button) reaches the subscribers once.
-    if (Input::GetKeyDown(engine::KeyCode::Escape)) BackButtonClicked.Raise();
+    if (input.GetKeyDown(engine::KeyCode::Escape)) BackButtonClicked.Raise();
 }
 
 engine::Routine InputManagerAdvanced::SingleClickWait(std::shared_ptr<InputInfoAdvanced> record) {
