@@ -1,5 +1,6 @@
 // Frame cost per updating component next to its limits, loops of real virtual calls over the same
 // heap objects and over compact objects side by side (limit at 100,000: at most 2 times the latter); a frame that adds one component next to a steady frame; heap allocations per frame.
+// Times are the thread's CPU time (thread_clock.h).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,10 +9,11 @@
 #include "alloc_counter.h"
 #include "bench_spinner.h"
 #include "engine/objects.h"
+#include "thread_clock.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = bench::ThreadClock;
 constexpr float kFrame = 0.016f;
 
 double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }

@@ -1,7 +1,8 @@
 // Building and taking apart hierarchies and subscriptions, per item at N next to the same at 1,000
 // items measured in the same run: creating N roots with a child each, destroying N children of one
 // parent (first to last, each child holding a subscription), dropping N subscriptions of one event
-// (first to last). Limit: per item at N at most 1.5 times per item at 1,000.
+// (first to last). Limit: per item at N at most 1.5 times per item at 1,000. Times are the thread's CPU
+// time (thread_clock.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,10 +12,11 @@
 #include <vector>
 
 #include "engine/objects.h"
+#include "thread_clock.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = bench::ThreadClock;
 
 struct Listener : engine::Script {
     engine::Subscription token;

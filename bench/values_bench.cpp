@@ -1,6 +1,6 @@
 // Writing and reading a value-graph record of 500 values (full record and checkpoint record); a
 // chapter's load of a graph of N values, per value, next to the same with 1,000 values measured in
-// the same run (limit: at most 1.3 times).
+// the same run (limit: at most 1.3 times), in the thread's CPU time (thread_clock.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "alloc_counter.h"
 #include "logic/values/progress_value_node.h"
 #include "logic/values/value_graph.h"
+#include "thread_clock.h"
 
 namespace {
 
@@ -67,9 +68,9 @@ double LoadPerValue(int n, int loads) {
     const std::string record = *graph->GetObjectDataForSaving();
     double best = 1e30;
     for (int i = 0; i < loads; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = bench::ThreadClock::now();
         graph->LoadObjectFromSavedData(record);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        best = std::min(best, std::chrono::duration<double>(bench::ThreadClock::now() - t0).count());
     }
     return best / static_cast<double>(n);
 }
