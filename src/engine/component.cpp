@@ -1,6 +1,8 @@
 #include "engine/component.h"
 
+#include <cstddef>
 #include <functional>
+#include <new>
 
 #include "engine/log.h"
 #include "engine/runtime_access.h"
@@ -8,31 +10,19 @@
 
 namespace engine {
 
-namespace {
-// The block the last component new handed out; the constructor that runs next claims it.
-detail::ByteRange g_lastBlock{nullptr, nullptr};
-
-void* NoteBlock(void* p, std::size_t bytes) {
-    const auto* begin = static_cast<const std::byte*>(p);
-    g_lastBlock = {begin, begin + bytes};
-    return p;
+void* Component::operator new(std::size_t bytes) {
+    return detail::ComponentPool::OfSize(bytes, alignof(std::max_align_t)).Allocate();
 }
-}  // namespace
-
-void* Component::operator new(std::size_t bytes) { return NoteBlock(::operator new(bytes), bytes); }
 void* Component::operator new(std::size_t bytes, std::align_val_t alignment) {
-    return NoteBlock(::operator new(bytes, alignment), bytes);
+    return detail::ComponentPool::OfSize(bytes, static_cast<std::size_t>(alignment)).Allocate();
 }
-void Component::operator delete(void* p) noexcept { ::operator delete(p); }
-void Component::operator delete(void* p, std::align_val_t alignment) noexcept { ::operator delete(p, alignment); }
-
-// A component's base part lies inside the block made for the whole object, wherever the base sits.
-void Component::NoteBytes() {
-    const auto* self = reinterpret_cast<const std::byte*>(this);
-    const std::less<const std::byte*> less;
-    if (g_lastBlock.begin && !less(self, g_lastBlock.begin) && less(self, g_lastBlock.end)) bytes_ = g_lastBlock;
-    g_lastBlock = {nullptr, nullptr};
+void* Component::operator new(std::size_t bytes, detail::ComponentPool& pool) {
+    if (bytes > pool.slotBytes()) throw std::bad_alloc();
+    return pool.Allocate();
 }
+void Component::operator delete(void* p) noexcept { detail::ComponentPool::Free(p); }
+void Component::operator delete(void* p, std::align_val_t) noexcept { detail::ComponentPool::Free(p); }
+void Component::operator delete(void* p, detail::ComponentPool&) noexcept { detail::ComponentPool::Free(p); }
 
 Component::~Component() = default;
 
@@ -74,12 +64,16 @@ RoutineHandle Script::StartRoutine(Routine routine) {
 }
 
 RoutineHandle Script::StartRoutine(std::string_view name, std::any argument) {
-    auto it = routineFactories_.find(std::string(name));
-    if (it == routineFactories_.end()) {
+    const RoutineFactory* factory = nullptr;
+    if (routineFactories_) {
+        const auto it = routineFactories_->find(std::string(name));
+        if (it != routineFactories_->end()) factory = &it->second;
+    }
+    if (!factory) {
         Log::Error("Routine '" + std::string(name) + "' is not registered.");
         return {};
     }
-    return RuntimeAccess::Routines(Runtime::Current()).Start(this, it->second(argument), std::string(name));
+    return RuntimeAccess::Routines(Runtime::Current()).Start(this, (*factory)(argument), std::string(name));
 }
 
 void Script::StopRoutine(std::string_view name) {
@@ -98,7 +92,8 @@ bool Script::IsRoutineRunning(RoutineHandle handle) const {
 }
 
 void Script::RegisterRoutine(std::string name, RoutineFactory factory) {
-    routineFactories_[std::move(name)] = std::move(factory);
+    if (!routineFactories_) routineFactories_ = std::make_unique<std::unordered_map<std::string, RoutineFactory>>();
+    (*routineFactories_)[std::move(name)] = std::move(factory);
 }
 
 }  // namespace engine

@@ -6,12 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/component_pool.h"
 #include "engine/event.h"
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -32,18 +34,19 @@ template <typename T> void TakeFrameCallbacksOf(T* script);
 
 class Component : public Object {
 public:
-    Component() { NoteBytes(); }
-    Component(const Component& other) : Object(other) { NoteBytes(); }
+    Component() = default;
+    Component(const Component& other) : Object(other) {}
     ~Component() override;
 
-    // Components are made one at a time on the heap. Each notes where its bytes lie, so that the
-    // engine can cut the subscription tokens it holds when it is destroyed (see event.h).
+    // Components live in the pools of component_pool.h: AddComponent takes a place in the pool of
+    // the component's type, a plain new one in the pool of its size. The pool knows which subscription
+    // tokens lie inside each, so that the engine can cut them when it is destroyed (see event.h).
     static void* operator new(std::size_t bytes);
     static void* operator new(std::size_t bytes, std::align_val_t alignment);
+    static void* operator new(std::size_t bytes, detail::ComponentPool& pool);
     static void operator delete(void* p) noexcept;
     static void operator delete(void* p, std::align_val_t alignment) noexcept;
-    // Empty for a component not made by new.
-    detail::ByteRange bytes() const { return bytes_; }
+    static void operator delete(void* p, detail::ComponentPool& pool) noexcept;
 
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
@@ -65,9 +68,7 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
-    void NoteBytes();
     GameObject* gameObject_ = nullptr;
-    detail::ByteRange bytes_{nullptr, nullptr};
 };
 
 // A component with an enabled flag and the life-cycle callbacks.
@@ -152,16 +153,19 @@ private:
         return callbacks;
     }
 
+    // The small fields first, in the room the base leaves after its flags: a frame walks scripts, and the
+    // fewer bytes each takes, the fewer it reads.
     bool started_ = false;
-    int executionOrder_ = 0;
-    std::int64_t sequence_ = 0;
     // Set by AddComponent from the script's type; a script made another way gets every callback.
     std::uint8_t frameCallbacks_ = AllFrameCallbacks;
     std::uint8_t skippedCallbacks_ = 0;  // by SkipFrameCallback
     // The lists the script belongs in.
     std::uint8_t listedCallbacks() const { return static_cast<std::uint8_t>(frameCallbacks_ & ~skippedCallbacks_); }
     bool listedForUpdates_ = false;  // in (or waiting for) the lists of its callbacks
-    std::unordered_map<std::string, RoutineFactory> routineFactories_;
+    int executionOrder_ = 0;
+    std::int64_t sequence_ = 0;
+    // Made when the first routine is registered: most scripts register none.
+    std::unique_ptr<std::unordered_map<std::string, RoutineFactory>> routineFactories_;
     detail::RoutineState* firstRoutine_ = nullptr;  // running routines in start order
     detail::RoutineState* lastRoutine_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "engine/event.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace engine::detail {
@@ -10,20 +11,28 @@ void TokenLink::Cut() {
     else static_cast<SubscriptionSet*>(this)->Clear();
 }
 
-void CutTokensWithin(const ByteRange* ranges, std::size_t count) {
-    TokenLink::LinkIndex& index = TokenLink::Index();
-    const std::less<const std::byte*> less;
-    // Cutting releases callbacks, whose captures may reset other tokens: collect first, then cut.
-    std::vector<TokenLink*> held;
+void CutTokensInside(const void* const* objects, std::size_t count) {
+    // Cutting releases callbacks, whose captures may reset other tokens: collect first, then cut, in
+    // address order within each component. Most components hold a few tokens, so the list lives on the
+    // stack unless it is long.
+    std::array<TokenLink*, 16> few;
+    std::vector<TokenLink*> many;
+    std::size_t held = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const ByteRange& range = ranges[i];
-        auto* first = const_cast<TokenLink*>(reinterpret_cast<const TokenLink*>(range.begin));
-        for (auto it = index.lower_bound(first); it != index.end(); ++it) {
-            if (!less(reinterpret_cast<const std::byte*>(*it), range.end)) break;
-            held.push_back(*it);
+        TokenLink** head = ComponentPool::TokenListAt(objects[i]);
+        if (!head) continue;
+        const std::size_t first = held;
+        for (TokenLink* link = *head; link; link = link->next_) {
+            if (held == few.size() && many.empty()) many.assign(few.begin(), few.end());
+            if (held < few.size()) few[held] = link;
+            else many.push_back(link);
+            ++held;
         }
+        TokenLink** links = many.empty() ? few.data() : many.data();
+        std::sort(links + first, links + held, std::less<TokenLink*>());
     }
-    for (TokenLink* link : held) link->Cut();
+    TokenLink** links = many.empty() ? few.data() : many.data();
+    for (std::size_t i = 0; i < held; ++i) links[i]->Cut();
 }
 
 }  // namespace engine::detail

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
+
+#include "engine/component_pool.h"
 
 namespace engine {
 
@@ -19,16 +21,10 @@ struct EventCoreBase {
     virtual void Remove(std::uint64_t id) = 0;
 };
 
-// Bytes of one object in memory: [begin, end).
-struct ByteRange {
-    const std::byte* begin;
-    const std::byte* end;
-};
-
-// Every active token and every non-empty token set is kept in one index ordered by address, so that
-// destroying an object can cut the tokens held inside it at once, before its memory is freed at the
-// end of the frame: its callbacks are never called again. Finding them costs a look-up per destroyed
-// component, not a walk over every token; a raise costs nothing.
+// Every active token and every non-empty token set that lies inside a component is kept in that
+// component's list (component_pool.h), so that destroying the component can cut them at once, before its
+// memory is freed at the end of the frame: its callbacks are never called again. Linking and unlinking
+// cost no search and no allocation; a token outside every component is in no list; a raise costs nothing.
 class TokenLink {
 protected:
     enum class Kind : std::uint8_t { Token, Set };
@@ -37,45 +33,41 @@ protected:
     TokenLink& operator=(const TokenLink&) = delete;
     ~TokenLink() { Unlink(); }
 
+    // Into the list of the component this link lies in, if it lies in one.
     void Link() {
-        if (linked_) return;
-        Index().insert(this);
-        linked_ = true;
+        if (prev_) return;
+        TokenLink** head = ComponentPool::TokenListAt(this);
+        if (!head) return;
+        next_ = *head;
+        if (next_) next_->prev_ = &next_;
+        *head = this;
+        prev_ = head;
     }
     void Unlink() {
-        if (!linked_) return;
-        Index().erase(this);
-        linked_ = false;
+        if (!prev_) return;
+        *prev_ = next_;
+        if (next_) next_->prev_ = prev_;
+        prev_ = nullptr;
+        next_ = nullptr;
     }
-    // This link takes the other's place in the index (a move).
-    void TakePlaceOf(TokenLink& other) {
-        Unlink();
-        if (!other.linked_) return;
-        auto& index = Index();
-        auto node = index.extract(&other);  // moved over without allocating
-        node.value() = this;
-        index.insert(std::move(node));
-        linked_ = true;
-        other.linked_ = false;
+    // A move: the other holds nothing now, this holds what it held.
+    void MovedFrom(TokenLink& other, bool holds) {
+        other.Unlink();
+        if (holds) Link();
     }
 
 private:
-    friend void CutTokensWithin(const ByteRange* ranges, std::size_t count);
-    using LinkIndex = std::set<TokenLink*, std::less<TokenLink*>>;
-    // Never destroyed: tokens in static objects may unlink during exit.
-    static LinkIndex& Index() {
-        static auto* index = new LinkIndex;
-        return *index;
-    }
+    friend void CutTokensInside(const void* const* objects, std::size_t count);
     void Cut();
 
+    TokenLink* next_ = nullptr;
+    TokenLink** prev_ = nullptr;  // the pointer that points at this link; null while in no list
     Kind kind_;
-    bool linked_ = false;
 };
 
-// Resets every token and clears every token set that lies inside one of the ranges. The engine calls
-// it when it destroys objects.
-void CutTokensWithin(const ByteRange* ranges, std::size_t count);
+// Resets every token and clears every token set that lies inside one of the pooled components at these
+// addresses. The engine calls it when it destroys components.
+void CutTokensInside(const void* const* objects, std::size_t count);
 }  // namespace detail
 
 // Owning token of one subscription: unsubscribes when reset or destroyed. Keep it as a member of the
@@ -92,7 +84,7 @@ public:
     Subscription& operator=(const Subscription&) = delete;
     Subscription(Subscription&& other) noexcept : TokenLink(Kind::Token), core_(std::move(other.core_)), id_(other.id_) {
         other.id_ = 0;
-        TakePlaceOf(other);
+        MovedFrom(other, id_ != 0);
     }
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
@@ -100,7 +92,7 @@ public:
             core_ = std::move(other.core_);
             id_ = other.id_;
             other.id_ = 0;
-            TakePlaceOf(other);
+            MovedFrom(other, id_ != 0);
         }
         return *this;
     }
@@ -128,14 +120,14 @@ public:
     SubscriptionSet() : TokenLink(Kind::Set) {}
     SubscriptionSet(SubscriptionSet&& other) noexcept : TokenLink(Kind::Set), subs_(std::move(other.subs_)) {
         other.subs_.clear();
-        TakePlaceOf(other);
+        MovedFrom(other, !subs_.empty());
     }
     SubscriptionSet& operator=(SubscriptionSet&& other) noexcept {
         if (this != &other) {
             Clear();
             subs_ = std::move(other.subs_);
             other.subs_.clear();
-            TakePlaceOf(other);
+            MovedFrom(other, !subs_.empty());
         }
         return *this;
     }
@@ -167,7 +159,7 @@ public:
 
     [[nodiscard]] Subscription Subscribe(Callback cb) {
         const std::uint64_t id = ++core_->nextId;
-        core_->entries.push_back(std::make_unique<Entry>(Entry{true, std::move(cb)}));
+        core_->entries.push_back(Entry{true, std::move(cb)});
         core_->ids.push_back(id);
         ++core_->live;
         return Subscription(core_, id);
@@ -179,8 +171,8 @@ public:
         const std::size_t count = core->entries.size();
         ++core->depth;
         for (std::size_t i = 0; i < count && i < core->entries.size(); ++i) {
-            // Entries are heap-held so a subscribe during the call cannot move the running callback.
-            Entry& e = *core->entries[i];
+            // A deque: a subscribe during the call appends without moving the running callback.
+            Entry& e = core->entries[i];
             if (!e.live) continue;
             e.callback(args...);
         }
@@ -190,7 +182,7 @@ public:
 
     std::size_t subscriberCount() const { return core_->live; }
     void Clear() {
-        for (auto& e : core_->entries) e->live = false;
+        for (auto& e : core_->entries) e.live = false;
         core_->live = 0;
         core_->dirty = true;
         if (core_->depth == 0) core_->Compact();
@@ -206,16 +198,20 @@ private:
     // swept out once they make up half the list, so dropping n subscriptions costs O(n log n), not
     // O(n^2); removals during a raise are swept when it ends.
     struct Core : detail::EventCoreBase {
-        std::vector<std::unique_ptr<Entry>> entries;
+        std::deque<Entry> entries;
         std::vector<std::uint64_t> ids;  // of the entries, apart so that a search reads only them
         std::size_t live = 0;
         std::uint64_t nextId = 0;
         int depth = 0;
         bool dirty = false;  // removed during a raise
         void Remove(std::uint64_t id) override {
-            const auto it = std::lower_bound(ids.begin(), ids.end(), id);
-            if (it == ids.end() || *it != id) return;
-            Entry& e = *entries[static_cast<std::size_t>(it - ids.begin())];
+            if (ids.empty() || id < ids.front()) return;
+            // Ids ascend by one at least, so this one lies no further than id - ids.front() from the front:
+            // with few gaps the search is short.
+            const auto end = ids.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(ids.size(), id - ids.front() + 1));
+            const auto it = std::lower_bound(ids.begin(), end, id);
+            if (it == end || *it != id) return;
+            Entry& e = entries[static_cast<std::size_t>(it - ids.begin())];
             if (!e.live) return;
             e.live = false;
             --live;
@@ -233,9 +229,16 @@ private:
         }
         void Compact() {
             dirty = false;
+            if (live == entries.size()) return;
+            // Ended entries at the front that hold no callback any more go without moving the rest
+            // (subscriptions mostly end oldest first); dropping them runs no code.
+            std::size_t front = 0;
+            while (front < entries.size() && !entries[front].live && !entries[front].callback) ++front;
+            entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(front));
+            ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(front));
             std::size_t kept = 0;
             for (std::size_t i = 0; i < entries.size(); ++i) {
-                if (!entries[i]->live) continue;
+                if (!entries[i].live) continue;
                 if (kept != i) {
                     std::swap(entries[kept], entries[i]);
                     ids[kept] = ids[i];
@@ -246,7 +249,7 @@ private:
             // sort last): their callbacks' captures may remove further subscriptions.
             std::fill(ids.begin() + static_cast<std::ptrdiff_t>(kept), ids.end(), UINT64_MAX);
             while (entries.size() > kept) {
-                std::unique_ptr<Entry> swept = std::move(entries.back());
+                Entry swept = std::move(entries.back());
                 entries.pop_back();
                 ids.pop_back();
             }

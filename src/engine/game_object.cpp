@@ -9,7 +9,7 @@
 namespace engine {
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
-    auto t = std::make_unique<Transform>();
+    std::unique_ptr<Transform> t(new (detail::ComponentPool::Of<Transform>()) Transform());
     transform_ = t.get();
     t->gameObject_ = this;
     components_.push_back(std::move(t));

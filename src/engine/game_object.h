@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/component_pool.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ public:
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        std::unique_ptr<T> c(new (detail::ComponentPool::Of<T>()) T(std::forward<Args>(args)...));
         T* raw = c.get();
         if constexpr (std::is_base_of_v<Script, T>) detail::TakeFrameCallbacksOf(raw);
         AttachComponent(std::move(c));

@@ -11,9 +11,9 @@ namespace {
 std::int64_t g_nextId = 1;
 }
 
-Object::Object() : id_(g_nextId++), life_(std::make_shared<detail::ObjectLife>()) {}
-Object::Object(std::string name) : name_(std::move(name)), id_(g_nextId++), life_(std::make_shared<detail::ObjectLife>()) {}
-Object::Object(const Object& other) : name_(other.name_), id_(g_nextId++), life_(std::make_shared<detail::ObjectLife>()) {}
+Object::Object() : life_(std::make_shared<detail::ObjectLife>(g_nextId++, std::string())) {}
+Object::Object(std::string name) : life_(std::make_shared<detail::ObjectLife>(g_nextId++, std::move(name))) {}
+Object::Object(const Object& other) : life_(std::make_shared<detail::ObjectLife>(g_nextId++, other.name())) {}
 Object::~Object() { life_->alive = false; }
 
 std::string Object::typeName() const { return DemangleTypeName(typeid(*this).name()); }

@@ -20,8 +20,13 @@
 namespace engine {
 
 namespace detail {
+// What the handles to an object share with it: whether it is alive, and its number and name. They are
+// kept here, in the block the handles hold anyway, so that the objects a frame walks stay small.
 struct ObjectLife {
+    ObjectLife(std::int64_t number, std::string objectName) : id(number), name(std::move(objectName)) {}
     bool alive = true;
+    std::int64_t id;
+    std::string name;
 };
 }  // namespace detail
 
@@ -34,9 +39,9 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
-    std::int64_t instanceId() const { return id_; }
+    const std::string& name() const { return life_->name; }
+    void SetName(std::string name) { life_->name = std::move(name); }
+    std::int64_t instanceId() const { return life_->id; }
     bool IsAlive() const { return life_->alive; }
 
     // The readable type name of the dynamic type, e.g. "game::StageManager".
@@ -51,8 +56,6 @@ protected:
     friend class GameObject;
 
 private:
-    std::string name_;
-    std::int64_t id_;
     std::shared_ptr<detail::ObjectLife> life_;
 };
 

@@ -194,13 +194,6 @@ void Runtime::DestroyNow(Object* obj) {
 }
 
 namespace {
-// A destroyed object's memory lives on until the end of the frame: the tokens its components hold are
-// cut at once, so that no event raised meanwhile reaches them.
-void CutHeldTokens(std::vector<detail::ByteRange>& held) {
-    std::erase_if(held, [](const detail::ByteRange& r) { return r.begin == nullptr; });
-    detail::CutTokensWithin(held.data(), held.size());
-}
-
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
     Transform* t = go->transform();
@@ -208,47 +201,58 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
+// The subtree and its components sit at the top of two buffers kept from destroy to
+// destroy (a destroy inside one stacks above it and leaves them as it found them), read by index.
 void Runtime::DestroyGameObjectNow(GameObject* go) {
     if (!go->IsAlive() || go->destroying_) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(go, subtree);
-    for (GameObject* g : subtree) g->destroying_ = true;
-    for (GameObject* g : subtree) {
+    const std::size_t first = destroyedObjects_.size();
+    CollectSubtree(go, destroyedObjects_);
+    const std::size_t last = destroyedObjects_.size();
+    auto subtree = [&](auto&& visit) {
+        for (std::size_t k = first; k < last; ++k) visit(destroyedObjects_[k]);
+    };
+    subtree([](GameObject* g) { g->destroying_ = true; });
+    subtree([&](GameObject* g) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
             if (!b) continue;
             if (b->callbacksEnabled_) DisableBehaviour(b);
             if (auto* m = dynamic_cast<Script*>(b)) routines_.Stop(m, nullptr, 0);
         }
-    }
-    for (GameObject* g : subtree) {
+    });
+    subtree([&](GameObject* g) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
             if (b && b->awake_) Guard(b, "OnDestroy", [&] { CallbackAccess::OnDestroy(b); });
         }
-    }
-    // Components added by OnDestroy are stopped too.
-    std::vector<detail::ByteRange> held;
-    for (GameObject* g : subtree) {
-        for (auto& c : g->components_) {
-            if (auto* m = dynamic_cast<Script*>(c.get())) routines_.Stop(m, nullptr, 0);
+    });
+    // Components added by OnDestroy are stopped too. A destroyed object's memory lives on until the end
+    // of the frame: the tokens its components hold are cut at once, so that no event raised meanwhile
+    // reaches them.
+    const std::size_t firstComponent = destroyedComponents_.size();
+    subtree([&](GameObject* g) {
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (auto* m = dynamic_cast<Script*>(c)) routines_.Stop(m, nullptr, 0);
             c->MarkDestroyed();
-            held.push_back(c->bytes());
+            destroyedComponents_.push_back(c);
         }
         g->MarkDestroyed();
-    }
-    CutHeldTokens(held);
+    });
+    detail::CutTokensInside(destroyedComponents_.data() + firstComponent, destroyedComponents_.size() - firstComponent);
+    destroyedComponents_.resize(firstComponent);
     Transform* t = go->transform();
     Scene* scene = go->scene();
     if (t->parent()) t->parent()->RemoveChild(t);
     else if (scene && !scene->unloading_) scene->RemoveRoot(go);
     t->parent_ = nullptr;
     t->PoseChanged();
-    for (GameObject* g : subtree) {
+    subtree([&](GameObject* g) {
         if (g->scene_ && !g->scene_->unloading_) {
             if (auto owned = g->scene_->Release(g)) graveyard_.push_back(std::move(owned));
         }
-    }
+    });
+    destroyedObjects_.resize(first);
 }
 
 void Runtime::DestroySceneObjects(Scene& scene) {
@@ -269,7 +273,8 @@ void Runtime::DestroyComponentNow(Component* c) {
         if (auto* m = dynamic_cast<Script*>(b)) routines_.Stop(m, nullptr, 0);
     }
     c->MarkDestroyed();
-    if (const detail::ByteRange held = c->bytes(); held.begin) detail::CutTokensWithin(&held, 1);
+    const void* held = c;
+    detail::CutTokensInside(&held, 1);
     if (!go) return;
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });

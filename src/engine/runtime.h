@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/engine_module.h"
+#include "engine/event.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene_loader.h"
 #include "engine/scene_manager.h"
@@ -178,6 +179,8 @@ private:
     detail::SceneLoader loader_{*this};
 
     std::vector<PendingDestroy> destroys_;
+    std::vector<GameObject*> destroyedObjects_;       // DestroyGameObjectNow's, kept for the next
+    std::vector<const void*> destroyedComponents_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::unordered_map<std::type_index, int> executionOrders_;
     std::vector<EngineModule*> modules_;

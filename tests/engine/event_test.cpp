@@ -121,6 +121,22 @@ TEST(Event, DroppingSubscriptionsInAnyOrderKeepsTheRestInOrder) {
     got.clear();
     ev.Raise();
     EXPECT_TRUE(got.empty());
+
+    // Oldest first, with a new subscription in between: the ended ones at the front go apart.
+    engine::Event<> queue;
+    std::vector<engine::Subscription> fifo;
+    for (int i = 0; i < 30; ++i) fifo.push_back(queue.Subscribe([&got, i] { got.push_back(i); }));
+    for (std::size_t i = 0; i < 20; ++i) fifo[i].Reset();
+    fifo.push_back(queue.Subscribe([&got] { got.push_back(30); }));
+    for (std::size_t i = 20; i < 25; ++i) fifo[i].Reset();
+    queue.Raise();
+    EXPECT_EQ(got, (std::vector<int>{25, 26, 27, 28, 29, 30}));
+    fifo[27].Reset();
+    fifo[30].Reset();
+    got.clear();
+    queue.Raise();
+    EXPECT_EQ(got, (std::vector<int>{25, 26, 28, 29}));
+    EXPECT_EQ(queue.subscriberCount(), 4u);
 }
 
 }  // namespace
