@@ -202,6 +202,33 @@ TEST_F(ValueGraphTest, LoadRestoresValuesAndRaisesEvents) {
     EXPECT_EQ(a->Value(), 6.0f);
 }
 
+// The index by name is kept from load to load; each load still finds the values by the names and places
+// they have now.
+TEST_F(ValueGraphTest, LoadFollowsRenamesAndMovesBetweenLoads) {
+    auto a = Add("A");
+    auto b = Add("B");
+    auto c = Add("C");
+    graph->LoadObjectFromSavedData("3\nA\n1\nB\n2\nC\n3");
+    EXPECT_EQ(b->Value(), 2.0f);
+
+    b->SetNodeName("Z");
+    graph->LoadObjectFromSavedData("2\nZ\n7\nB\n8");
+    EXPECT_EQ(b->Value(), 7.0f);
+
+    auto other = engine::MakeAsset<ValueNode>("B");
+    other->SetNodeName("B");
+    other->SetParentGraph(graph.get());
+    std::swap(graph->ValueNodes()[0], graph->ValueNodes()[2]);
+    graph->LoadObjectFromSavedData("2\nA\n5\nC\n6");
+    EXPECT_EQ(a->Value(), 5.0f);
+    EXPECT_EQ(c->Value(), 6.0f);
+
+    graph->ValueNodes()[1] = other;  // another value, named before the last load, in Z's place
+    graph->LoadObjectFromSavedData("1\nB\n4");
+    EXPECT_EQ(other->Value(), 4.0f);
+    EXPECT_EQ(b->Value(), 0.0f);
+}
+
 TEST_F(ValueGraphTest, CommaCultureRecordLoadsUnderAnyCulture) {
     auto half = Add("Half");
     half->SetValue(0.5f);

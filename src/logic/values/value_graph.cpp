@@ -113,27 +113,16 @@ std::optional<std::string> ValueGraph::GetObjectDataForSaving() {
 
 bool ValueGraph::loadIndexHolds() {
     if (loadIndexListSize != _valueNodes.size() || loadIndexListSize == 0) return false;
-    // Still every named value exactly once (positions are distinct), in order: one pass, no sort.
+    if (loadIndexNameChanges != ValueNode::nameChanges()) return false;
+    // The same values in the same places, none renamed; a value that is gone never comes back, so the
+    // same count of named ones means none is gone. One pass in list order, which is memory order.
     std::size_t named = 0;
-    for (const auto& node : _valueNodes)
-        if (IsPresentValue(node.get()) && !node->NodeName().empty()) ++named;
-    if (named != loadIndex.size()) return false;
-    bool twins = false;
-    const std::string* previous = nullptr;
-    std::uint32_t previousAt = 0;
-    for (const std::uint32_t at : loadIndex) {
-        const ValueNode* node = _valueNodes[at].get();
-        if (!IsPresentValue(node) || node->NodeName().empty()) return false;
-        if (previous) {
-            const int order = previous->compare(node->NodeName());
-            if (order > 0 || (order == 0 && previousAt > at)) return false;
-            twins = twins || order == 0;
-        }
-        previous = &node->NodeName();
-        previousAt = at;
+    for (std::size_t i = 0; i < _valueNodes.size(); ++i) {
+        const ValueNode* node = _valueNodes[i].get();
+        if (node != loadIndexNodes[i]) return false;
+        if (IsPresentValue(node) && !node->NodeName().empty()) ++named;
     }
-    loadIndexHasTwins = twins;
-    return true;
+    return named == loadIndex.size();
 }
 
 void ValueGraph::buildLoadIndex() {
@@ -146,6 +135,9 @@ void ValueGraph::buildLoadIndex() {
         return order != 0 ? order < 0 : a < b;
     });
     loadIndexListSize = _valueNodes.size();
+    loadIndexNodes.clear();
+    for (const auto& node : _valueNodes) loadIndexNodes.push_back(node.get());
+    loadIndexNameChanges = ValueNode::nameChanges();
     loadIndexHasTwins = false;
     for (std::size_t i = 1; i < loadIndex.size(); ++i)
         if (_valueNodes[loadIndex[i - 1]]->NodeName() == _valueNodes[loadIndex[i]]->NodeName()) loadIndexHasTwins = true;

@@ -70,6 +70,9 @@ private:
     // Values already walked during the current save, so dependency cycles end.
     std::unordered_set<const ValueNode*> walkedNodes;
     std::vector<std::uint32_t> loadIndex;
+    // What the index was built from: the values in list order, and the renames counted then.
+    std::vector<const ValueNode*> loadIndexNodes;
+    std::uint64_t loadIndexNameChanges = 0;
     std::size_t loadIndexListSize = 0;
     bool loadIndexHasTwins = false;  // two named values share a name
     std::size_t loadCursor = 0;

@@ -2,6 +2,7 @@
 // A named float value of a value graph (the number itself is ValueHolder's). A change raises the
 // graph's ValueNodeChanged.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,16 @@ public:
     void SetValueNodeID(int id) { _valueNodeID = id; }
 
     const std::string& NodeName() const { return _nodeName; }
-    void SetNodeName(std::string name) { _nodeName = std::move(name); }
+    void SetNodeName(std::string name) {
+        _nodeName = std::move(name);
+        ++nameChanges_;
+    }
     // A null text leaves the name unchanged.
     void SetNodeName(const char* name) {
-        if (name) _nodeName = name;
+        if (name) SetNodeName(std::string(name));
     }
+    // Counts the renames of all values, so that what is ordered by name can tell when to look again.
+    static std::uint64_t nameChanges() { return nameChanges_; }
 
     // Values this one depends on; entries may be missing (destroyed).
     std::vector<engine::Ref<ValueNode>>& DependencyList() { return _dependencyList; }
@@ -61,6 +67,7 @@ private:
     bool _sendChangeEvent = true;
     engine::Ref<ValueGraph> _parentGraph;
     float _initValue = 0.0f;
+    static inline std::uint64_t nameChanges_ = 0;
 };
 
 // A value that is held and not destroyed.
