@@ -5,7 +5,7 @@
 # Fails when a script's cost is above the limit. Usage: frame-cost.sh [LIMIT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-limit=${1:-9550}
+limit=${1:-7500}
 scripts=(play_through.txt boiler.txt chest.txt powers.txt)
 
 ./scripts/install-deps.sh

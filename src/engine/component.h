@@ -130,8 +130,9 @@ protected:
     // The frame callbacks of a script, one bit each: the runtime walks each callback's list, which holds
     // only the scripts whose type overrides it.
     enum FrameCallback : std::uint8_t { FixedUpdateCallback = 1, UpdateCallback = 2, LateUpdateCallback = 4 };
-    // Takes a callback that the type overrides out of its list (or puts it back), for a script that a
-    // setting of its own leaves with nothing to do there. Shows from the next walk of that list on.
+    // Leaves a callback that the type overrides out of the frame walk (or takes it back), for a script
+    // that has nothing to do there for a while. It keeps its place: taken back before its turn in a
+    // walk, it gets its call in that walk, as if it had never been left out.
     void SkipFrameCallback(FrameCallback callback, bool skip);
 
 private:
@@ -159,8 +160,6 @@ private:
     // Set by AddComponent from the script's type; a script made another way gets every callback.
     std::uint8_t frameCallbacks_ = AllFrameCallbacks;
     std::uint8_t skippedCallbacks_ = 0;  // by SkipFrameCallback
-    // The lists the script belongs in.
-    std::uint8_t listedCallbacks() const { return static_cast<std::uint8_t>(frameCallbacks_ & ~skippedCallbacks_); }
     bool listedForUpdates_ = false;  // in (or waiting for) the lists of its callbacks
     int executionOrder_ = 0;
     std::int64_t sequence_ = 0;

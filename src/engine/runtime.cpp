@@ -316,32 +316,35 @@ void Runtime::RunDestroys() {
 void Runtime::ListForUpdates(Script* m) {
     if (m->listedForUpdates_) return;
     m->listedForUpdates_ = true;
-    ChangeListing(m, 0, m->listedCallbacks());
+    const UpdateList::Key key{m->executionOrder_, m->sequence_};
+    ForEachList(m->frameCallbacks_, [&](Script::FrameCallback callback, UpdateList& list) {
+        list.Add(m, key);
+        if (m->skippedCallbacks_ & callback) list.Park(m, key);
+    });
 }
 
 void Runtime::UnlistForUpdates(Script* m) {
     if (!m->listedForUpdates_) return;
     m->listedForUpdates_ = false;
-    ChangeListing(m, m->listedCallbacks(), 0);
+    const UpdateList::Key key{m->executionOrder_, m->sequence_};
+    ForEachList(m->frameCallbacks_, [&](Script::FrameCallback, UpdateList& list) { list.Remove(m, key); });
 }
 
 void Runtime::SkipFrameCallbacks(Script* m, std::uint8_t skipped) {
-    const std::uint8_t before = m->listedCallbacks();
+    const auto changed = static_cast<std::uint8_t>(m->skippedCallbacks_ ^ skipped);
     m->skippedCallbacks_ = skipped;
-    if (m->listedForUpdates_) ChangeListing(m, before, m->listedCallbacks());
+    if (!m->listedForUpdates_) return;
+    const UpdateList::Key key{m->executionOrder_, m->sequence_};
+    ForEachList(static_cast<std::uint8_t>(m->frameCallbacks_ & changed), [&](Script::FrameCallback callback, UpdateList& list) {
+        if (skipped & callback) list.Park(m, key);
+        else list.Unpark(m, key);
+    });
 }
 
-void Runtime::ChangeListing(Script* m, std::uint8_t before, std::uint8_t after) {
-    const UpdateList::Key key{m->executionOrder_, m->sequence_};
-    const std::pair<Script::FrameCallback, UpdateList*> lists[] = {
-        {Script::FixedUpdateCallback, &fixedUpdateList_},
-        {Script::UpdateCallback, &updateList_},
-        {Script::LateUpdateCallback, &lateUpdateList_},
-    };
-    for (const auto& [callback, list] : lists) {
-        if ((before & callback) && !(after & callback)) list->Remove(m, key);
-        if (!(before & callback) && (after & callback)) list->Add(m, key);
-    }
+template <typename F> void Runtime::ForEachList(std::uint8_t callbacks, F&& f) {
+    if (callbacks & Script::FixedUpdateCallback) f(Script::FixedUpdateCallback, fixedUpdateList_);
+    if (callbacks & Script::UpdateCallback) f(Script::UpdateCallback, updateList_);
+    if (callbacks & Script::LateUpdateCallback) f(Script::LateUpdateCallback, lateUpdateList_);
 }
 
 template <typename F> void Runtime::RunUpdateList(UpdateList& list, F&& call, const char* what) {

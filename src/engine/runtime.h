@@ -150,9 +150,10 @@ private:
     // Into (or out of) the lists of the frame callbacks the script's type overrides.
     void ListForUpdates(Script* m);
     void UnlistForUpdates(Script* m);
+    // A script in the lists keeps its place in each; the skipped callbacks' lists only park it.
     void SkipFrameCallbacks(Script* m, std::uint8_t skipped);
-    // Out of the lists in before and not in after, into those in after and not in before.
-    void ChangeListing(Script* m, std::uint8_t before, std::uint8_t after);
+    // f(callback, list) for each callback in callbacks, in frame order.
+    template <typename F> void ForEachList(std::uint8_t callbacks, F&& f);
     void RunDestroys();
     void DestroyGameObjectNow(GameObject* go);
     // Destroys every object of a scene at once, roots in order.

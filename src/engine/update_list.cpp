@@ -4,6 +4,14 @@
 
 namespace engine {
 
+std::size_t UpdateList::PlaceOf(const Script* script, Key key) const {
+    // Keys are unique and stay in place until the next flush, holes included.
+    const auto it = std::lower_bound(keys_.begin(), keys_.end(), key);
+    if (it == keys_.end() || *it != key) return scripts_.size();
+    const auto place = static_cast<std::size_t>(it - keys_.begin());
+    return scripts_[place] == script || parked_[place] == script ? place : scripts_.size();
+}
+
 void UpdateList::Remove(Script* script, Key key) {
     // A script is added again only after it was taken out, so it is either waiting or in the list.
     for (auto& a : adds_) {
@@ -12,26 +20,38 @@ void UpdateList::Remove(Script* script, Key key) {
             return;
         }
     }
-    // Keys are unique and stay in place until the next flush, holes included.
-    const auto it = std::lower_bound(keys_.begin(), keys_.end(), key);
-    if (it == keys_.end() || *it != key) return;
-    Script*& slot = scripts_[static_cast<std::size_t>(it - keys_.begin())];
-    if (slot != script) return;
-    slot = nullptr;
+    const std::size_t place = PlaceOf(script, key);
+    if (place == scripts_.size()) return;
+    scripts_[place] = nullptr;
+    parked_[place] = nullptr;
     ++holes_;
 }
 
-void UpdateList::Flush() {
-    if (holes_ == 0 && adds_.empty()) return;
+void UpdateList::SetParked(Script* script, Key key, bool parked) {
+    for (auto& a : adds_) {
+        if (a.script == script) {
+            a.parked = parked;
+            return;
+        }
+    }
+    const std::size_t place = PlaceOf(script, key);
+    if (place == scripts_.size()) return;
+    scripts_[place] = parked ? nullptr : script;
+    parked_[place] = parked ? script : nullptr;
+}
+
+void UpdateList::FlushChanges() {
     if (holes_ > 0) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < scripts_.size(); ++i) {
-            if (!scripts_[i]) continue;
+            if (!scripts_[i] && !parked_[i]) continue;
             scripts_[kept] = scripts_[i];
+            parked_[kept] = parked_[i];
             keys_[kept] = keys_[i];
             ++kept;
         }
         scripts_.resize(kept);
+        parked_.resize(kept);
         keys_.resize(kept);
         holes_ = 0;
     }
@@ -42,17 +62,21 @@ void UpdateList::Flush() {
     std::size_t from = scripts_.size();
     std::size_t added = adds_.size();
     scripts_.resize(from + added);
+    parked_.resize(from + added);
     keys_.resize(from + added);
     for (std::size_t to = from + added; added > 0;) {
         --to;
         if (from > 0 && keys_[from - 1] > adds_[added - 1].key) {
             --from;
             scripts_[to] = scripts_[from];
+            parked_[to] = parked_[from];
             keys_[to] = keys_[from];
         } else {
             --added;
-            scripts_[to] = adds_[added].script;
-            keys_[to] = adds_[added].key;
+            const Added& a = adds_[added];
+            scripts_[to] = a.parked ? nullptr : a.script;
+            parked_[to] = a.parked ? a.script : nullptr;
+            keys_[to] = a.key;
         }
     }
     adds_.clear();

@@ -59,6 +59,7 @@ void LogicHandler::RunNode(const std::shared_ptr<BaseLogicNode>& logicOrder, Beg
 void LogicHandler::Park(const std::shared_ptr<BaseLogicNode>& node, float duration) {
     WakeParked();
     LogicOrderTimes& entry = _logicOrdersList.emplace_back(node, engine::Time::time(), duration);
+    SkipFrameCallback(UpdateCallback, false);
     if (_passDepth == 0) return;
     entry._parkedInPass = _passNumber;
     entry._heldUntilPass = _advancingParkedInPass == _passNumber ? _passNumber + 1 : _passNumber;
@@ -79,7 +80,10 @@ void LogicHandler::Update() { AdvanceLogicOrders(engine::Time::deltaTime()); }
 
 void LogicHandler::AdvanceLogicOrders(float deltaTime) {
     if (_logicOrdersList.empty()) {
-        ++_passNumber;  // a pass over nothing
+        // Nothing to advance until a node is parked. Passes are only compared with each other, so the
+        // frames left out of the walk need no number.
+        ++_passNumber;
+        SkipFrameCallback(UpdateCallback, true);
         return;
     }
     struct PassScope {

@@ -22,7 +22,8 @@ public:
     // Nested node starts allowed before a run is stopped as a cycle of nodes that take no time.
     static constexpr int MaxRunDepth = 1000;
 
-    LogicHandler() = default;
+    // Out of the frame walk while no node runs.
+    LogicHandler() { SkipFrameCallback(UpdateCallback, true); }
     // A copy (for Instantiate) has the settings and none of the running nodes.
     LogicHandler(const LogicHandler& other) : IdentifiableComponent(other) {}
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<LogicHandler>(*this); }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation.h"
 #include "engine/objects.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -338,6 +340,70 @@ TEST_F(Lifecycle, ASkippedCallbackLeavesOnlyItsOwnListAndComesBackInItsPlace) {
     g_calls.clear();
     rt.Step(0.02f);
     EXPECT_EQ(g_calls, skipped);
+}
+
+// Sleeps out of the update walk until a waker, earlier or later in the walk, wakes it.
+struct Sleeper : engine::Script {
+    std::string id = "?";
+    void Update() override { g_calls.push_back(id + ".Update"); }
+    void Sleep(bool asleep) { SkipFrameCallback(UpdateCallback, asleep); }
+};
+struct Waker : engine::Script {
+    std::string id = "?";
+    Sleeper* target = nullptr;
+    void Update() override {
+        g_calls.push_back(id + ".Update");
+        if (target) target->Sleep(false);
+        target = nullptr;
+    }
+};
+
+TEST_F(Lifecycle, AScriptWokenBeforeItsTurnInAWalkGetsItsCallInThatWalk) {
+    auto* before = AddRecorder<Waker>("before");
+    auto* s = AddRecorder<Sleeper>("s");
+    auto* after = AddRecorder<Waker>("after");
+    s->Sleep(true);
+    rt.Step(0.0f);
+    const std::vector<std::string> asleep{"before", "after"};
+    const std::vector<std::string> awake{"before", "s", "after"};
+    g_calls.clear();
+    rt.Step(0.02f);
+    EXPECT_EQ(Updates(), asleep);
+    before->target = s;
+    g_calls.clear();
+    rt.Step(0.02f);
+    EXPECT_EQ(Updates(), awake);
+    s->Sleep(true);
+    after->target = s;  // after its turn: from the next frame on
+    g_calls.clear();
+    rt.Step(0.02f);
+    EXPECT_EQ(Updates(), asleep);
+    g_calls.clear();
+    rt.Step(0.02f);
+    EXPECT_EQ(Updates(), awake);
+}
+
+// Starts a clip in its update.
+struct ClipStarter : engine::Script {
+    engine::Animation* clips = nullptr;
+    void Update() override {
+        if (clips) clips->Play("short");
+        clips = nullptr;
+    }
+};
+
+TEST_F(Lifecycle, AClipStartedByAnEarlierScriptAdvancesInThatFrame) {
+    auto* starter = engine::GameObject::Create("starter")->AddComponent<ClipStarter>();
+    auto* clips = engine::GameObject::Create("clips")->AddComponent<engine::Animation>();
+    clips->AddClip(std::make_shared<engine::AnimationClip>("short", 0.01f), "short");
+    rt.Step(0.0f);
+    starter->clips = clips;
+    rt.Step(0.02f);
+    EXPECT_FALSE(clips->IsPlaying());  // played to its end in the frame it started
+    clips->Play("short");
+    EXPECT_TRUE(clips->IsPlaying());
+    rt.Step(0.02f);
+    EXPECT_FALSE(clips->IsPlaying());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/game_object.h"
 #include "engine/input/input.h"
+#include "engine/objects.h"
 #include "engine/runtime.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas.h"
@@ -188,6 +189,22 @@ TEST_F(PointerEventsTest, HiddenWidgetsAndASwitchedOffEventSystemLetThePointerGo
     events->SetEnabled(true);
     rt.Step(kFrame);
     EXPECT_EQ(Take(), (std::vector<std::string>{"enter Below"})) << "switched on again, the pointer enters afresh";
+}
+
+TEST_F(PointerEventsTest, TheInputModuleIsTheFirstEnabledOneAsTheObjectsComponentsChange) {
+    engine::GameObject* go = events->gameObject();
+    auto* standalone = go->GetComponent<engine::StandaloneInputModule>();
+    EXPECT_EQ(events->currentInputModule(), standalone);
+    standalone->SetEnabled(false);
+    EXPECT_EQ(events->currentInputModule(), nullptr);
+    auto* touch = go->AddComponent<engine::BaseInputModule>();
+    EXPECT_EQ(events->currentInputModule(), touch);
+    standalone->SetEnabled(true);
+    EXPECT_EQ(events->currentInputModule(), standalone);  // the first in the object's order
+    engine::DestroyImmediate(standalone);
+    EXPECT_EQ(events->currentInputModule(), touch);
+    engine::DestroyImmediate(touch);
+    EXPECT_EQ(events->currentInputModule(), nullptr);
 }
 
 TEST_F(PointerEventsTest, ATouchOnlyModuleHasAPointerOnlyWhileAFingerIsDown) {

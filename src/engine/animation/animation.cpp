@@ -29,14 +29,19 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip, const std::string& 
 bool Animation::Play(const std::string& name) {
     for (std::size_t i = 0; i < clips_.size(); ++i) {
         if (clips_[i].name != name) continue;
-        playing_ = static_cast<int>(i);
+        SetPlaying(static_cast<int>(i));
         time_ = 0.0f;
         return true;
     }
     return false;
 }
 
-void Animation::Stop() { playing_ = -1; }
+void Animation::Stop() { SetPlaying(-1); }
+
+void Animation::SetPlaying(int clip) {
+    playing_ = clip;
+    SkipFrameCallback(UpdateCallback, clip < 0);
+}
 
 const std::string& Animation::currentClipName() const { return playing_ >= 0 ? clips_[static_cast<std::size_t>(playing_)].name : NoClip; }
 
@@ -54,7 +59,7 @@ void Animation::Update() {
         if (passed) fire(event);
         if (playing_ != playing || time_ != to) return;  // an event played or stopped a clip
     }
-    if (time_ >= length) playing_ = -1;
+    if (time_ >= length) SetPlaying(-1);
 }
 
 void Animation::fire(const AnimationEvent& event) {

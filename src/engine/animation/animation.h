@@ -14,6 +14,9 @@ namespace engine {
 
 class Animation : public Script {
 public:
+    // Out of the frame walk while no clip plays.
+    Animation() { SkipFrameCallback(UpdateCallback, true); }
+
     void AddClip(std::shared_ptr<AnimationClip> clip, const std::string& newName);
     // The default clip, as data: it plays by its name once added under it.
     const std::shared_ptr<AnimationClip>& clip() const { return defaultClip_; }
@@ -34,6 +37,8 @@ private:
         std::shared_ptr<AnimationClip> clip;
     };
     void fire(const AnimationEvent& event);
+    // The clip playing (-1: none); the frame walk calls Update only while one plays.
+    void SetPlaying(int clip);
 
     std::vector<Entry> clips_;
     std::shared_ptr<AnimationClip> defaultClip_;

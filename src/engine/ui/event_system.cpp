@@ -43,8 +43,19 @@ EventSystem* EventSystem::current() {
 
 BaseInputModule* EventSystem::currentInputModule() const {
     if (!gameObject()) return nullptr;
-    for (const auto& c : gameObject()->components())
-        if (auto* module = dynamic_cast<BaseInputModule*>(c.get()); module && module->enabled()) return module;
+    const auto& components = gameObject()->components();
+    bool same = components.size() == seenComponents_.size();
+    for (std::size_t i = 0; same && i < components.size(); ++i) same = seenComponents_[i].get() == components[i].get();
+    if (!same) {
+        seenComponents_.clear();
+        modules_.clear();
+        for (const auto& c : components) {
+            seenComponents_.emplace_back(c.get());
+            if (auto* module = dynamic_cast<BaseInputModule*>(c.get())) modules_.push_back(module);
+        }
+    }
+    for (BaseInputModule* module : modules_)
+        if (module->enabled()) return module;
     return nullptr;
 }
 

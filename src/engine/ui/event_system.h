@@ -48,6 +48,10 @@ private:
 
     Ref<GameObject> selected_;
     PointerDispatch pointer_;
+    // The object's components when its modules were last looked for, and those modules in order: the
+    // look is made again only when the components changed (a destroyed one reads as null).
+    mutable std::vector<Ref<Component>> seenComponents_;
+    mutable std::vector<BaseInputModule*> modules_;
 };
 
 }  // namespace engine
