@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,6 +12,7 @@
 
 #include "atomic_minimum.h"
 #include "disk_flushes.h"
+#include "paired_times.h"
 #include "engine/file_system.h"
 #include "engine/game_object.h"
 #include "engine/resources.h"
@@ -30,9 +30,6 @@
 #include "progress/stages/stage_manager.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
 constexpr int kBlocks = 10;
 constexpr int kValues = 200;
@@ -153,27 +150,21 @@ void BM_CheckpointAgainstAtomicMinimum(benchmark::State& state) {
         files.emplace_back(path.string() + ".min", *engine::FileSystem::ReadBytes(path));
         if (std::find(folders.begin(), folders.end(), path.parent_path()) == folders.end()) folders.push_back(path.parent_path());
     }
-    double save = 0.0;
-    double minimum = 0.0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        checkpoint.SetValue(value += 1.0f);
-        const auto t1 = Clock::now();
-        bench::ReplaceAtomically(files, folders);
-        const auto t2 = Clock::now();
-        save += Seconds(t0, t1);
-        minimum += Seconds(t1, t2);
-    }
-    state.counters["checkpoint_us"] = save * 1e6 / static_cast<double>(state.iterations());
-    state.counters["minimum_us"] = minimum * 1e6 / static_cast<double>(state.iterations());
-    state.counters["ratio"] = save / minimum;
+    bench::PairedTimes times;
+    for (auto _ : state)
+        times.Round([&] { checkpoint.SetValue(value += 1.0f); }, [&] { bench::ReplaceAtomically(files, folders); });
+    state.counters["checkpoint_us"] = times.FirstMicroseconds();
+    state.counters["minimum_us"] = times.SecondMicroseconds();
+    state.counters["ratio"] = times.Ratio();
+    state.counters["cpu_ratio"] = times.CpuRatio();
     state.counters["limit"] = 1.05;
     state.SetLabel(std::to_string(files.size()) + " files in " + std::to_string(folders.size()) + " folders");
 }
-BENCHMARK(BM_CheckpointAgainstAtomicMinimum)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckpointAgainstAtomicMinimum)->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 
 // One block save of 200 values next to the atomic minimum of the same bytes; with the flushes to disk
-// taken out of both when flushes is 0 (the CPU's part and the other system calls alone).
+// taken out of both when flushes is 0 (the CPU's part and the other system calls alone). Medians of
+// interleaved rounds, on the wall clock (ratio) and on the thread's CPU clock (cpu_ratio).
 void BM_BlockSaveAgainstAtomicMinimum(benchmark::State& state) {
     const bool flushes = state.range(0) != 0;
     Chapter chapter;
@@ -186,24 +177,21 @@ void BM_BlockSaveAgainstAtomicMinimum(benchmark::State& state) {
         {folder / "BLOCK.min", game::SaveFile::EncodeEnvelope(game::SaveFile::BuildBlockBody(records))}};
     std::optional<bench::NoDiskFlushes> noFlushes;
     if (!flushes) noFlushes.emplace();
-    double save = 0.0;
-    double minimum = 0.0;
+    bench::PairedTimes times;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        game::SaveFile::SaveObjectData(root, "0", "BLOCK", records);
-        const auto t1 = Clock::now();
-        bench::ReplaceAtomically(files, folder);
-        const auto t2 = Clock::now();
-        save += Seconds(t0, t1);
-        minimum += Seconds(t1, t2);
+        times.Round([&] { game::SaveFile::SaveObjectData(root, "0", "BLOCK", records); },
+                    [&] { bench::ReplaceAtomically(files, folder); });
     }
-    state.counters["save_us"] = save * 1e6 / static_cast<double>(state.iterations());
-    state.counters["minimum_us"] = minimum * 1e6 / static_cast<double>(state.iterations());
-    state.counters["ratio"] = save / minimum;
+    state.counters["save_us"] = times.FirstMicroseconds();
+    state.counters["minimum_us"] = times.SecondMicroseconds();
+    state.counters["ratio"] = times.Ratio();
+    state.counters["cpu_ratio"] = times.CpuRatio();
     state.counters["limit"] = flushes ? 1.05 : 1.10;
-    state.SetLabel(std::to_string(files[0].second.size()) + (flushes ? " bytes" : " bytes, no flushes to disk"));
+    // Without the flushes the disk still stalls a rename now and then: the limit reads the CPU clocks.
+    state.SetLabel(std::to_string(files[0].second.size()) +
+                   (flushes ? " bytes, limit on ratio" : " bytes, no flushes to disk, limit on cpu_ratio"));
 }
-BENCHMARK(BM_BlockSaveAgainstAtomicMinimum)->ArgName("flushes")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlockSaveAgainstAtomicMinimum)->ArgName("flushes")->Arg(1)->Arg(0)->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 
 // The CPU part of one block save of 200 values: building, encoding and checking paths, without the disk.
 void BM_BlockSaveEncoding(benchmark::State& state) {
