@@ -1,6 +1,7 @@
 #include "progress/save_file.h"
 
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -154,25 +155,27 @@ std::int64_t SaveFile::CountValidData(const SaveRecords& dataArray) {
 }
 
 std::string SaveFile::BuildBlockBody(const SaveRecords& dataArray) {
-    // Sized once: a separator and at most ten digits of length per record, then the records.
-    std::size_t bytes = 20;
+    // Written through a pointer into a body sized once for the most it can take (two separators and
+    // at most twenty digits of length per record), then cut to what was written.
+    std::size_t bytes = 24;
     for (const auto& entry : dataArray)
-        if (entry) bytes += 2 * LineSeparator.size() + 10 + entry->size();
-    std::string body;
-    body.reserve(bytes);
-    const auto appendNumber = [&body](std::uint64_t value) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        body.append(digits, end);
+        if (entry) bytes += 2 * LineSeparator.size() + 20 + entry->size();
+    std::string body(bytes, '\0');
+    char* out = body.data();
+    const auto putNumber = [&out](std::uint64_t value) { out = std::to_chars(out, out + 20, value).ptr; };
+    const auto put = [&out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
     };
-    appendNumber(static_cast<std::uint64_t>(CountValidData(dataArray)));
+    putNumber(static_cast<std::uint64_t>(CountValidData(dataArray)));
     for (const auto& entry : dataArray) {
         if (!entry) continue;
-        body += LineSeparator;
-        appendNumber(platform::Utf16Length(*entry));
-        body += LineSeparator;
-        body += *entry;
+        put(LineSeparator);
+        putNumber(platform::Utf16Length(*entry));
+        put(LineSeparator);
+        put(*entry);
     }
+    body.resize(static_cast<std::size_t>(out - body.data()));
     return body;
 }
 
@@ -207,24 +210,25 @@ SaveFile::Path SaveFile::CreateProfileDataFolderIfDoestExist(const Path& dataRoo
     return dataRoot;
 }
 
-SaveFile::Path SaveFile::RequireProfileFolder(const Path& dataRoot, std::string_view playerProfileFolder,
-                                              const char* where) {
+const SaveFile::Path& SaveFile::RequireProfileFolder(const Path& dataRoot, std::string_view playerProfileFolder,
+                                                     const char* where) {
     if (playerProfileFolder.empty()) Fail("The profile has no folder name.", where);
-    const Path root = WithoutTrailingSeparator(dataRoot);
-    std::string key = FileSystem::Resolve(root).native();
+    // An absolute root with a last name is its own resolved form: no copy of it is made to find the key.
+    const bool plainRoot = dataRoot.is_absolute() && dataRoot.has_filename();
+    std::string key = plainRoot ? dataRoot.native() : FileSystem::Resolve(WithoutTrailingSeparator(dataRoot)).native();
     key += '\0';
     key += playerProfileFolder;
     auto& known = KnownProfileFolders();
     const auto found = known.find(key);
     if (found != known.end() && IsRealFolder(found->second)) return found->second;
 
+    const Path root = WithoutTrailingSeparator(dataRoot);
     const std::optional<Path> folder = FileSystem::SafeJoin(root, Path(playerProfileFolder));
     if (!folder) Fail(FileSystem::lastError(), where);
     if (!FileSystem::CreateDirectories(*folder)) Fail(FileSystem::lastError(), where);
     // Files of saves that were interrupted before their rename are never read again.
     if (found == known.end()) FileSystem::RemoveTemporaryFiles(*folder);
-    known.insert_or_assign(std::move(key), *folder);
-    return *folder;
+    return known.insert_or_assign(std::move(key), *folder).first->second;
 }
 
 std::optional<SaveFile::Path> SaveFile::CreatePlayerProfileFolderIfDoesntExist(const Path& dataRoot,
@@ -238,11 +242,12 @@ std::optional<SaveFile::Path> SaveFile::CreatePlayerProfileFolderIfDoesntExist(c
 
 SaveFile::Path SaveFile::RequireBlockPath(const Path& dataRoot, std::string_view profileFolder,
                                           std::string_view componentID, const char* where) {
-    const Path folder = RequireProfileFolder(dataRoot, profileFolder, where);
+    const Path& folder = RequireProfileFolder(dataRoot, profileFolder, where);
     // A plain name in a checked folder stays inside it unless the file is a link; links and names of
     // more than one part take the full check.
     if (IsPlainFileName(componentID)) {
-        Path file = folder / Path(componentID);
+        Path file = folder.has_filename() ? Path(std::string(folder.native()).append(1, '/').append(componentID))
+                                          : folder / Path(componentID);
         if (!IsLink(file)) return file;
     }
     const std::optional<Path> file = FileSystem::SafeJoin(folder, Path(componentID));

@@ -73,7 +73,9 @@ public:
     static void ReportFailure(const SaveFileError& error);
 
 private:
-    static Path RequireProfileFolder(const Path& dataRoot, std::string_view playerProfileFolder, const char* where);
+    // The checked folder, as kept until the next call.
+    static const Path& RequireProfileFolder(const Path& dataRoot, std::string_view playerProfileFolder,
+                                            const char* where);
 };
 
 }  // namespace game
