@@ -26,6 +26,8 @@ class Runtime;
 class UpdateList;
 struct CallbackAccess;
 class CloneMap;
+class Behaviour;
+class Script;
 
 namespace detail {
 class RoutineScheduler;
@@ -57,6 +59,11 @@ public:
     // pointed at their copies.
     virtual void RemapReferences(const CloneMap& /*copies*/) {}
 
+    // This component as a behaviour or as a script, or null. The engine asks at each step of a
+    // component's life; a dynamic_cast there compares type names along the whole class chain.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+    virtual Script* AsScript() { return nullptr; }
+
     template <typename T> T* GetComponent() const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T> T* GetComponentInParent() const;
@@ -76,6 +83,8 @@ class Behaviour : public Component {
 public:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+
+    Behaviour* AsBehaviour() final { return this; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
@@ -105,6 +114,7 @@ public:
     Script(const Script& other)
         : Behaviour(other), frameCallbacks_(other.frameCallbacks_), skippedCallbacks_(other.skippedCallbacks_) {}
     ~Script() override;
+    Script* AsScript() final { return this; }
 
     // Runs the routine's first step inside this call. Refused (with a warning) on an inactive object.
     RoutineHandle StartRoutine(Routine routine);

@@ -57,7 +57,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     ++componentsVersion_;
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) RuntimeAccess::WakeWhenBuilt(Runtime::Current(), b);
+    if (auto* b = raw->AsBehaviour()) RuntimeAccess::WakeWhenBuilt(Runtime::Current(), b);
 }
 
 void GameObject::SetActive(bool value) {
@@ -86,7 +86,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     activeInHierarchy_ = now;
     Runtime& rt = Runtime::Current();
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = components_[i]->AsBehaviour();
         if (!b || !b->IsAlive()) continue;
         if (now) {
             if (!b->awake_) {
@@ -96,7 +96,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             }
         } else {
             if (b->callbacksEnabled_) RuntimeAccess::DisableBehaviour(rt, b);
-            if (auto* m = dynamic_cast<Script*>(b)) m->StopAllRoutines();
+            if (auto* m = b->AsScript()) m->StopAllRoutines();
         }
     }
     for (int i = 0; i < transform_->childCount(); ++i) {

@@ -144,7 +144,7 @@ void Runtime::WakeBuilt() {
 void Runtime::WakeBehaviour(Behaviour* b) {
     if (b->awake_) return;
     b->awake_ = true;
-    if (auto* m = dynamic_cast<Script*>(b)) {
+    if (auto* m = b->AsScript()) {
         m->executionOrder_ = ExecutionOrderOf(typeid(*m));
         m->sequence_ = nextSequence_++;
     }
@@ -154,7 +154,7 @@ void Runtime::WakeBehaviour(Behaviour* b) {
 
 void Runtime::EnableBehaviour(Behaviour* b) {
     b->callbacksEnabled_ = true;
-    if (auto* m = dynamic_cast<Script*>(b)) {
+    if (auto* m = b->AsScript()) {
         if (!m->started_) {
             startQueue_.push_back(m);
         } else {
@@ -166,7 +166,7 @@ void Runtime::EnableBehaviour(Behaviour* b) {
 
 void Runtime::DisableBehaviour(Behaviour* b) {
     b->callbacksEnabled_ = false;
-    if (auto* m = dynamic_cast<Script*>(b)) {
+    if (auto* m = b->AsScript()) {
         UnlistForUpdates(m);
     }
     Guard(b, "OnDisable", [&] { CallbackAccess::OnDisable(b); });
@@ -214,15 +214,15 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
     subtree([](GameObject* g) { g->destroying_ = true; });
     subtree([&](GameObject* g) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+            auto* b = g->components_[i]->AsBehaviour();
             if (!b) continue;
             if (b->callbacksEnabled_) DisableBehaviour(b);
-            if (auto* m = dynamic_cast<Script*>(b)) routines_.Stop(m, nullptr, 0);
+            if (auto* m = b->AsScript()) routines_.Stop(m, nullptr, 0);
         }
     });
     subtree([&](GameObject* g) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+            auto* b = g->components_[i]->AsBehaviour();
             if (b && b->awake_) Guard(b, "OnDestroy", [&] { CallbackAccess::OnDestroy(b); });
         }
     });
@@ -233,7 +233,7 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
     subtree([&](GameObject* g) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
-            if (auto* m = dynamic_cast<Script*>(c)) routines_.Stop(m, nullptr, 0);
+            if (auto* m = c->AsScript()) routines_.Stop(m, nullptr, 0);
             c->MarkDestroyed();
             destroyedComponents_.push_back(c);
         }
@@ -265,12 +265,12 @@ void Runtime::DestroySceneObjects(Scene& scene) {
 
 void Runtime::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->AsBehaviour()) {
         if (b->callbacksEnabled_) DisableBehaviour(b);
-        if (auto* m = dynamic_cast<Script*>(b)) routines_.Stop(m, nullptr, 0);
+        if (auto* m = b->AsScript()) routines_.Stop(m, nullptr, 0);
         if (b->awake_) Guard(b, "OnDestroy", [&] { CallbackAccess::OnDestroy(b); });
         // Routines started by OnDestroy stop too.
-        if (auto* m = dynamic_cast<Script*>(b)) routines_.Stop(m, nullptr, 0);
+        if (auto* m = b->AsScript()) routines_.Stop(m, nullptr, 0);
     }
     c->MarkDestroyed();
     const void* held = c;
@@ -423,7 +423,7 @@ void Runtime::Quit() {
     ForEachObject(
         [](GameObject* go) {
             for (std::size_t i = 0; i < go->components_.size(); ++i)
-                if (auto* m = dynamic_cast<Script*>(go->components_[i].get()); m && m->awake_)
+                if (auto* m = go->components_[i]->AsScript(); m && m->awake_)
                     Guard(m, "OnApplicationQuit", [&] { CallbackAccess::Quit(m); });
             return true;
         },
@@ -435,7 +435,7 @@ void Runtime::SetApplicationPaused(bool paused) {
     ForEachObject(
         [paused](GameObject* go) {
             for (std::size_t i = 0; i < go->components_.size(); ++i)
-                if (auto* m = dynamic_cast<Script*>(go->components_[i].get()); m && m->callbacksEnabled_)
+                if (auto* m = go->components_[i]->AsScript(); m && m->callbacksEnabled_)
                     Guard(m, "OnApplicationPause", [&] { CallbackAccess::Pause(m, paused); });
             return true;
         },
