@@ -141,6 +141,7 @@ void BugReportManager::Init() {
     persistentDataPath = FileSystem::dataFolder();
     FileSystem::CreateDirectories(ReportFolder());
     pathToGlobalReportFileName = ReportFolder() / (GlobalReportFileName + ".txt");
+    global_.Open(pathToGlobalReportFileName);
     pathBugReportZipFile = persistentDataPath / (reportBugFolder + ".zip");
     readSendingSettings();
 
@@ -175,6 +176,7 @@ void BugReportManager::OnDestroy() {
     MonoSingleton::OnDestroy();
     logMessages_.Reset();
     ring_.Close();
+    global_.Close();
     ringIndex_ = 0;
 }
 
@@ -213,12 +215,8 @@ void BugReportManager::writeEntries(std::span<const std::string> contents, BugRe
                                     BugReportTagsEnum bugTag) {
     try {
         for (const std::string& content : contents) {
-            if (bugTag != BugReportTagsEnum::GLOBALINFORMATION) {
-                append(ringFileForWrite(), Entry(content, bugPriority, bugTag));
-            } else if (!FileSystem::Append(pathToGlobalReportFileName, Entry(content, bugPriority, bugTag))) {
-                throw std::runtime_error("cannot write " + FileSystem::DisplayName(pathToGlobalReportFileName) + ": " +
-                                         FileSystem::lastError());
-            }
+            append(bugTag != BugReportTagsEnum::GLOBALINFORMATION ? ringFileForWrite() : global_,
+                   Entry(content, bugPriority, bugTag));
         }
     } catch (const std::exception& e) {
         if (capturing_) throw;  // the capture reports it

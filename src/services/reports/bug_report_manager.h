@@ -124,8 +124,9 @@ private:
     bool failed_ = false;
     std::deque<Message> pending_;
     engine::Subscription logMessages_;
-    // The current ring file, kept open: an entry costs one write.
+    // The current ring file and the global information file, kept open: an entry costs one write.
     engine::FileSystem::AppendHandle ring_;
+    engine::FileSystem::AppendHandle global_;
     int ringIndex_ = 0;  // the ring file ring_ names; 0 before the first line
 };
 
