@@ -4,6 +4,17 @@
 
 namespace engine {
 
+namespace {
+
+// The entry of a script still waiting to be added, or null.
+template <class Added>
+Added* Waiting(std::vector<Added>& adds, const Script* script) {
+    const auto it = std::find_if(adds.begin(), adds.end(), [script](const Added& a) { return a.script == script; });
+    return it == adds.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
 std::size_t UpdateList::PlaceOf(const Script* script, Key key) const {
     // Keys are unique and stay in place until the next flush, holes included.
     const auto it = std::lower_bound(keys_.begin(), keys_.end(), key);
@@ -14,11 +25,9 @@ std::size_t UpdateList::PlaceOf(const Script* script, Key key) const {
 
 void UpdateList::Remove(Script* script, Key key) {
     // A script is added again only after it was taken out, so it is either waiting or in the list.
-    for (auto& a : adds_) {
-        if (a.script == script) {
-            a.script = nullptr;
-            return;
-        }
+    if (auto* waiting = Waiting(adds_, script)) {
+        waiting->script = nullptr;
+        return;
     }
     const std::size_t place = PlaceOf(script, key);
     if (place == scripts_.size()) return;
@@ -28,11 +37,9 @@ void UpdateList::Remove(Script* script, Key key) {
 }
 
 void UpdateList::SetParked(Script* script, Key key, bool parked) {
-    for (auto& a : adds_) {
-        if (a.script == script) {
-            a.parked = parked;
-            return;
-        }
+    if (auto* waiting = Waiting(adds_, script)) {
+        waiting->parked = parked;
+        return;
     }
     const std::size_t place = PlaceOf(script, key);
     if (place == scripts_.size()) return;
