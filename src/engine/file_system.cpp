@@ -244,7 +244,7 @@ std::optional<std::string> FileSystem::ReadText(const Path& path, TextEncoding w
     return bytes;
 }
 
-bool FileSystem::ReplaceFile(const Path& path, std::string_view bytes) {
+bool FileSystem::ReplaceFile(const Path& path, std::string_view bytes, Durability durability) {
     State& state = GetState();
     const Path full = Resolve(path);
     const std::optional<std::size_t> failAfter = std::exchange(state.failAfterBytes, std::nullopt);
@@ -260,13 +260,14 @@ bool FileSystem::ReplaceFile(const Path& path, std::string_view bytes) {
     }
     if (fd < 0) return FailErrno("Cannot create", temp);
 
+    const bool flushed = durability == Durability::Flushed;
     bool ok;
     if (failAfter) {
         WriteAll(fd, bytes.substr(0, std::min(*failAfter, bytes.size())));
         errno = EIO;
         ok = false;
     } else {
-        ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        ok = WriteAll(fd, bytes) && (!flushed || ::fsync(fd) == 0);
     }
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
@@ -282,11 +283,11 @@ bool FileSystem::ReplaceFile(const Path& path, std::string_view bytes) {
         ::unlink(temp.c_str());
         return false;
     }
-    if (state.flushScopes > 0) {
+    if (flushed && state.flushScopes > 0) {
         const fs::path folder = full.parent_path();
         auto& folders = state.foldersToFlush;
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-    } else {
+    } else if (flushed) {
         SyncFolder(full.parent_path());
     }
     written().Raise(full);
@@ -419,7 +420,9 @@ bool Reported(bool done, const fs::path& path) {
 }
 }  // namespace
 
-bool FileSystem::WriteAtomic(const Path& path, std::string_view bytes) { return Reported(ReplaceFile(path, bytes), path); }
+bool FileSystem::WriteAtomic(const Path& path, std::string_view bytes, Durability durability) {
+    return Reported(ReplaceFile(path, bytes, durability), path);
+}
 
 bool FileSystem::CreateDirectories(const Path& path) { return Reported(MakeDirectories(path), path); }
 

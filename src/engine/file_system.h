@@ -16,6 +16,16 @@ namespace engine {
 
 enum class TextEncoding { Utf8, Utf16Le };
 
+// How far WriteAtomic takes the bytes before it returns. Either way the file is replaced atomically:
+// a program killed at any point leaves the old file or the new one, whole.
+enum class Durability {
+    // On the disk: the file and its folder are flushed, so the new file also survives a power loss.
+    Flushed,
+    // Handed to the system, which writes them out in its own time: for diagnostic files rewritten
+    // often, whose loss in a power cut costs nothing.
+    HandedToSystem,
+};
+
 class FileSystem {
 public:
     using Path = std::filesystem::path;
@@ -52,8 +62,9 @@ public:
     static std::optional<std::string> ReadText(const Path& path, TextEncoding withoutMark = TextEncoding::Utf8);
 
     // Replaces the whole file: the bytes go to a temporary file in the same folder, which is flushed
-    // to disk and renamed over the target. On failure the old file stays as it was.
-    static bool WriteAtomic(const Path& path, std::string_view bytes);
+    // to disk (unless durability says otherwise) and renamed over the target. On failure the old file
+    // stays as it was.
+    static bool WriteAtomic(const Path& path, std::string_view bytes, Durability durability = Durability::Flushed);
     // While one lives, WriteAtomic leaves the flush of the folder to its end: every file is still
     // replaced atomically, and each folder written into is flushed once, after the last rename. For
     // saves that write several files in a row.
@@ -150,7 +161,7 @@ public:
     static void SetFailNextWriteAfterBytes(std::size_t bytes);
 
 private:
-    static bool ReplaceFile(const Path& path, std::string_view bytes);
+    static bool ReplaceFile(const Path& path, std::string_view bytes, Durability durability);
     static bool MakeDirectories(const Path& path);
     static bool AppendBytes(const Path& path, std::string_view bytes);
 };

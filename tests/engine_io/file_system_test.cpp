@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/file_system.h"
+#include "support/flush_counter.h"
 
 namespace {
 
@@ -62,6 +63,37 @@ TEST_F(FileSystemTest, FailedWriteAtomicKeepsTheOldFileWhole) {
     // The hook fires once only.
     EXPECT_TRUE(FileSystem::WriteAtomic("plist", "next"));
     EXPECT_EQ(FileSystem::ReadBytes("plist"), "next");
+}
+
+// Both kinds of replace are atomic; only a flushed one waits for the disk, once for the file and once
+// for its folder (once per folder inside a flush scope).
+TEST_F(FileSystemTest, ReplacesAreAtomicEitherWayAndOnlyFlushedOnesFlush) {
+    const struct {
+        engine::Durability durability;
+        int flushesPerWrite;
+    } cases[] = {{engine::Durability::Flushed, 2}, {engine::Durability::HandedToSystem, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.durability));
+        ASSERT_TRUE(FileSystem::WriteAtomic("report.txt", "old lines", c.durability));
+        for (const std::size_t failAfter : {0u, 4u}) {
+            FileSystem::SetFailNextWriteAfterBytes(failAfter);
+            EXPECT_FALSE(FileSystem::WriteAtomic("report.txt", "new lines that never land", c.durability));
+            EXPECT_EQ(FileSystem::ReadBytes("report.txt"), "old lines");
+            EXPECT_EQ(FileSystem::List(""), std::vector<std::string>{"report.txt"});
+        }
+        const testing_support::FlushCounter flushes;
+        ASSERT_TRUE(FileSystem::WriteAtomic("report.txt", "new", c.durability));
+        EXPECT_EQ(FileSystem::ReadBytes("report.txt"), "new");
+        EXPECT_EQ(flushes.count(), c.flushesPerWrite);
+    }
+    const testing_support::FlushCounter flushes;
+    {
+        const FileSystem::FolderFlushScope once;
+        ASSERT_TRUE(FileSystem::WriteAtomic("a", "1"));
+        ASSERT_TRUE(FileSystem::WriteAtomic("report.txt", "2", engine::Durability::HandedToSystem));
+        ASSERT_TRUE(FileSystem::WriteAtomic("b", "3"));
+    }
+    EXPECT_EQ(flushes.count(), 3) << "two files and their folder once";
 }
 
 TEST_F(FileSystemTest, WriteAtomicSkipsATemporaryNameThatIsTaken) {

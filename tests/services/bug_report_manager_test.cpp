@@ -12,6 +12,7 @@
 #include "foundation/logging.h"
 #include "platform/utf16.h"
 #include "progress/progress_fixture.h"
+#include "support/flush_counter.h"
 #include "support/log_capture.h"
 
 namespace game {
@@ -166,7 +167,9 @@ TEST_F(BugReportTest, GlobalFileIsRewrittenWithTheDeviceFactsAtEachStart) {
     const fs::path global = folder_ / "BugReports" / "GlobalInformationReport.txt";
     Fill(global, 100);
     engine::Device::Current().deviceModel = "Pixel Test";
+    const testing_support::FlushCounter flushes;
     Start();
+    EXPECT_EQ(flushes.count(), 0) << "a diagnostic file is replaced whole but not flushed to disk";
     const auto entries = Entries(global);
     ASSERT_EQ(entries.size(), 27u);
     for (const Entry& e : entries) {
@@ -222,7 +225,9 @@ TEST_F(BugReportTest, RingAdvancesPastFullFilesAndEmptiesTheNextOne) {
     engine::Log::Info("DEBUG | to three");
     EXPECT_EQ(manager->ActualIndex(), 3);
     Fill(Ring(3), 500001);
+    const testing_support::FlushCounter flushes;
     engine::Log::Info("DEBUG | round to one");
+    EXPECT_EQ(flushes.count(), 0);
     EXPECT_EQ(manager->ActualIndex(), 1);
     ASSERT_EQ(Entries(Ring(1)).size(), 1u);
 }

@@ -98,8 +98,9 @@ void EnsureFile(const Path& file) {
         throw std::runtime_error("cannot create " + FileSystem::DisplayName(file) + ": " + FileSystem::lastError());
 }
 
+// Report files are diagnostics rewritten at every scene start: replaced whole, not flushed to disk.
 void Empty(const Path& file) {
-    if (!FileSystem::WriteAtomic(file, ""))
+    if (!FileSystem::WriteAtomic(file, "", engine::Durability::HandedToSystem))
         throw std::runtime_error("cannot empty " + FileSystem::DisplayName(file) + ": " + FileSystem::lastError());
 }
 
