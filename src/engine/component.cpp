@@ -65,9 +65,9 @@ RoutineHandle Script::StartRoutine(Routine routine) {
 
 RoutineHandle Script::StartRoutine(std::string_view name, std::any argument) {
     const RoutineFactory* factory = nullptr;
-    if (routineFactories_) {
-        const auto it = routineFactories_->find(std::string(name));
-        if (it != routineFactories_->end()) factory = &it->second;
+    if (routines_) {
+        const auto it = routines_->factories.find(std::string(name));
+        if (it != routines_->factories.end()) factory = &it->second;
     }
     if (!factory) {
         Log::Error("Routine '" + std::string(name) + "' is not registered.");
@@ -92,8 +92,12 @@ bool Script::IsRoutineRunning(RoutineHandle handle) const {
 }
 
 void Script::RegisterRoutine(std::string name, RoutineFactory factory) {
-    if (!routineFactories_) routineFactories_ = std::make_unique<std::unordered_map<std::string, RoutineFactory>>();
-    (*routineFactories_)[std::move(name)] = std::move(factory);
+    routineBlock().factories[std::move(name)] = std::move(factory);
+}
+
+detail::ScriptRoutines& Script::routineBlock() {
+    if (!routines_) routines_ = std::make_unique<detail::ScriptRoutines>();
+    return *routines_;
 }
 
 }  // namespace engine

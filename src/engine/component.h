@@ -17,6 +17,7 @@
 #include "engine/event.h"
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "engine/script_routines.h"
 
 namespace engine {
 
@@ -127,7 +128,7 @@ public:
 
 
 protected:
-    using RoutineFactory = std::function<Routine(const std::any&)>;
+    using RoutineFactory = detail::RoutineFactory;
     void RegisterRoutine(std::string name, RoutineFactory factory);
 
     virtual void Start() {}
@@ -164,19 +165,21 @@ private:
         return callbacks;
     }
 
-    // The small fields first, in the room the base leaves after its flags: a frame walks scripts, and the
-    // fewer bytes each takes, the fewer it reads.
+    // The block of routines and factories, made on first use.
+    detail::ScriptRoutines& routineBlock();
+    // The first running routine, or null.
+    detail::RoutineState* firstRoutine() const { return routines_ ? routines_->first : nullptr; }
+
+    // Laid out without holes, so that a script takes 60 bytes and the first small field of a derived
+    // type fills the rest of its cache line: a frame walk reads one line per script.
     bool started_ = false;
     // Set by AddComponent from the script's type; a script made another way gets every callback.
     std::uint8_t frameCallbacks_ = AllFrameCallbacks;
     std::uint8_t skippedCallbacks_ = 0;  // by SkipFrameCallback
     bool listedForUpdates_ = false;  // in (or waiting for) the lists of its callbacks
-    int executionOrder_ = 0;
     std::int64_t sequence_ = 0;
-    // Made when the first routine is registered: most scripts register none.
-    std::unique_ptr<std::unordered_map<std::string, RoutineFactory>> routineFactories_;
-    detail::RoutineState* firstRoutine_ = nullptr;  // running routines in start order
-    detail::RoutineState* lastRoutine_ = nullptr;
+    std::unique_ptr<detail::ScriptRoutines> routines_;
+    int executionOrder_ = 0;
 };
 
 }  // namespace engine

@@ -30,10 +30,11 @@ RoutineState* RoutineScheduler::New(Script* owner, Routine routine, std::string 
     st->handle = routine.Release();
     st->handle.promise().state = st;
     // The owner's routines in start order: a child always comes after its parent.
-    st->ownerPrev = owner->lastRoutine_;
-    if (owner->lastRoutine_) owner->lastRoutine_->ownerNext = st;
-    else owner->firstRoutine_ = st;
-    owner->lastRoutine_ = st;
+    ScriptRoutines& list = owner->routineBlock();
+    st->ownerPrev = list.last;
+    if (list.last) list.last->ownerNext = st;
+    else list.first = st;
+    list.last = st;
     routines_.emplace(st->id, std::move(state));
     return st;
 }
@@ -124,11 +125,12 @@ void RoutineScheduler::Detach(RoutineState* st) {
     st->detached = true;
     st->finished = true;
     schedule_.Remove(st);
-    Script* owner = st->owner;
+    // A routine in its owner's list means the owner has its block.
+    ScriptRoutines& list = *st->owner->routines_;
     if (st->ownerPrev) st->ownerPrev->ownerNext = st->ownerNext;
-    else owner->firstRoutine_ = st->ownerNext;
+    else list.first = st->ownerNext;
     if (st->ownerNext) st->ownerNext->ownerPrev = st->ownerPrev;
-    else owner->lastRoutine_ = st->ownerPrev;
+    else list.last = st->ownerPrev;
     st->ownerPrev = st->ownerNext = nullptr;
     finished_.push_back(st);
 }
@@ -146,9 +148,9 @@ void RoutineScheduler::Stop(Script* owner, const std::string* name, std::uint64_
         }
     } else {
         // Children start after their parents, so one pass in start order stops them with their parents.
-        for (RoutineState* st = owner->firstRoutine_; st; st = st->ownerNext)
+        for (RoutineState* st = owner->firstRoutine(); st; st = st->ownerNext)
             if (!name || st->name == *name || (st->parent && st->parent->finished)) st->finished = true;
-        for (RoutineState* st = owner->firstRoutine_; st;) {
+        for (RoutineState* st = owner->firstRoutine(); st;) {
             RoutineState* next = st->ownerNext;
             if (st->finished) Detach(st);
             st = next;

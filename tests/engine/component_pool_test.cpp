@@ -39,6 +39,15 @@ TEST(ComponentPool, ComponentsOfOneTypeSitSideBySideInCreationOrder) {
     for (std::size_t i = 1; i < walkers.size(); ++i) EXPECT_EQ(Address(walkers[i]) - Address(walkers[i - 1]), stride) << i;
 }
 
+// A frame walk reads a script's table pointer and its own fields: with one small field of its own a
+// script fills exactly one cache line, and its places start on lines.
+TEST(ComponentPool, AScriptWithOneSmallFieldTakesOneCacheLine) {
+    EXPECT_EQ(sizeof(Walker), 64u);
+    engine::Runtime rt;
+    engine::GameObject* go = engine::GameObject::Create("walker");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Address(go->AddComponent<Walker>()) % 64, 0u) << i;
+}
+
 TEST(ComponentPool, AFreedPlaceIsTakenAgainLowestFirst) {
     struct Placed : engine::Script {
         std::int64_t payload[3] = {};
