@@ -1,12 +1,13 @@
 // Writing and reading a value-graph record of 500 values (full record and checkpoint record); a
 // chapter's load of a graph of N values, per value, next to the same with 1,000 values measured in
-// the same run (limit: at most 1.3 times), in the thread's CPU time (thread_clock.h).
+// turns in the same run (limit: at most 1.3 times), in the thread's CPU time (thread_clock.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "logic/values/progress_value_node.h"
@@ -54,38 +55,62 @@ void BM_ValueGraphRead(benchmark::State& state) {
 }
 BENCHMARK(BM_ValueGraphRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Seconds per value of the load of a saved full record into a graph of n values: the fastest of a few
-// loads, each a chapter start's, the graph kept between them as assets are.
-double LoadPerValue(int n, int loads) {
-    auto graph = engine::MakeAsset<game::ValueGraph>("Chapter");
-    for (int i = 0; i < n; ++i) {
-        auto node = engine::MakeAsset<game::ProgressValueNode>("Value");
-        node->SetNodeName("Chapter1_Value_" + std::to_string(i));
-        node->SetParentGraph(graph.get());
-        node->SetValue(static_cast<float>(i % 7) * 0.5f);
-        graph->ValueNodes().push_back(node);
+// A chapter's graph of n values, loaded from its saved full record, kept between loads as assets are.
+class ChapterGraph {
+public:
+    explicit ChapterGraph(int n) : graph_(engine::MakeAsset<game::ValueGraph>("Chapter")), n_(n) {
+        for (int i = 0; i < n; ++i) {
+            auto node = engine::MakeAsset<game::ProgressValueNode>("Value");
+            node->SetNodeName("Chapter1_Value_" + std::to_string(i));
+            node->SetParentGraph(graph_.get());
+            node->SetValue(static_cast<float>(i % 7) * 0.5f);
+            graph_->ValueNodes().push_back(node);
+        }
+        record_ = *graph_->GetObjectDataForSaving();
+        graph_->LoadObjectFromSavedData(record_);  // builds what a load keeps
     }
-    const std::string record = *graph->GetObjectDataForSaving();
-    double best = 1e30;
-    for (int i = 0; i < loads; ++i) {
-        const auto t0 = bench::ThreadClock::now();
-        graph->LoadObjectFromSavedData(record);
-        best = std::min(best, std::chrono::duration<double>(bench::ThreadClock::now() - t0).count());
+    // Seconds per value of the fastest of a few loads, each a chapter start's.
+    double LoadPerValue(int loads) {
+        double best = 1e30;
+        for (int i = 0; i < loads; ++i) {
+            const auto t0 = bench::ThreadClock::now();
+            graph_->LoadObjectFromSavedData(record_);
+            best = std::min(best, std::chrono::duration<double>(bench::ThreadClock::now() - t0).count());
+        }
+        return best / static_cast<double>(n_);
     }
-    return best / static_cast<double>(n);
+
+private:
+    std::shared_ptr<game::ValueGraph> graph_;
+    std::string record_;
+    int n_;
+};
+
+double Median(std::vector<double> samples) {
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
 }
 
+// Rounds of the 1,000-value load and the n-value load in turns, compared by the median of the rounds'
+// ratios: a phase in which a neighbour shares the core lands in a few rounds and moves no median.
 void BM_ChapterStartValuesPerValue(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    double small = 0.0;
-    double large = 0.0;
+    ChapterGraph small(1000);
+    ChapterGraph large(n);
+    std::vector<double> smalls;
+    std::vector<double> larges;
+    std::vector<double> ratios;
     for (auto _ : state) {
-        small = LoadPerValue(1000, 50);
-        large = LoadPerValue(n, n >= 100000 ? 5 : 10);
+        for (int round = 0; round < 9; ++round) {
+            smalls.push_back(small.LoadPerValue(50));
+            larges.push_back(large.LoadPerValue(n >= 100000 ? 3 : 10));
+            ratios.push_back(larges.back() / smalls.back());
+        }
     }
-    state.counters["ns_per_value"] = large * 1e9;
-    state.counters["ns_per_value_1k"] = small * 1e9;
-    state.counters["ratio"] = large / small;
+    state.counters["ns_per_value"] = Median(larges) * 1e9;
+    state.counters["ns_per_value_1k"] = Median(smalls) * 1e9;
+    state.counters["ratio"] = Median(ratios);
     state.counters["limit"] = 1.3;
 }
 BENCHMARK(BM_ChapterStartValuesPerValue)->ArgName("n")->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
