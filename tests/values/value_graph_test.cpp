@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/culture.h"
+#include "engine/objects.h"
 #include "logic/values/progress_value_node.h"
 #include "logic/values/value_graph.h"
 #include "support/log_capture.h"
@@ -227,6 +228,33 @@ TEST_F(ValueGraphTest, LoadFollowsRenamesAndMovesBetweenLoads) {
     graph->LoadObjectFromSavedData("1\nB\n4");
     EXPECT_EQ(other->Value(), 4.0f);
     EXPECT_EQ(b->Value(), 0.0f);
+}
+
+// A value destroyed between loads, or by a listener while a load resets the values (after the reset
+// counted it), is neither reset nor set; the others are still found by name.
+TEST_F(ValueGraphTest, LoadPassesOverValuesDestroyedBetweenAndDuringLoads) {
+    engine::Runtime rt;
+    auto a = Add("A");
+    auto b = Add("B");
+    auto c = Add("C");
+    graph->LoadObjectFromSavedData("3\nA\n1\nB\n2\nC\n3");
+
+    engine::DestroyImmediate(b.get());
+    graph->LoadObjectFromSavedData("3\nA\n4\nB\n5\nC\n6");
+    EXPECT_EQ(a->Value(), 4.0f);
+    EXPECT_EQ(b->Value(), 2.0f);
+    EXPECT_EQ(c->Value(), 6.0f);
+
+    engine::Subscription destroyA = graph->ValueNodeChanged.Subscribe([&](ValueNode& n) {
+        if (&n == c.get()) engine::DestroyImmediate(a.get());
+    });
+    graph->LoadObjectFromSavedData("2\nA\n7\nC\n8");
+    EXPECT_EQ(a->Value(), 0.0f);
+    EXPECT_EQ(c->Value(), 8.0f);
+    auto later = Add("A");
+    graph->LoadObjectFromSavedData("2\nC\n9\nA\n5");
+    EXPECT_EQ(later->Value(), 5.0f);
+    EXPECT_EQ(c->Value(), 9.0f);
 }
 
 TEST_F(ValueGraphTest, CommaCultureRecordLoadsUnderAnyCulture) {

@@ -26,11 +26,17 @@ std::string_view WithoutLastLineEnd(std::string_view text) {
 
 }  // namespace
 
-void ValueGraph::InitAllValues() {
+void ValueGraph::InitAllValues() { resetValues(); }
+
+std::size_t ValueGraph::resetValues() {
+    std::size_t named = 0;
     for (std::size_t i = 0; i < _valueNodes.size(); ++i) {
         const std::shared_ptr<ValueNode> node = _valueNodes[i];  // a listener may change the list
-        if (IsPresentValue(node.get())) node->SetValue(node->InitValue());
+        if (!IsPresentValue(node.get())) continue;
+        if (!node->NodeName().empty()) ++named;
+        node->SetValue(node->InitValue());
     }
+    return named;
 }
 
 ValueNode* ValueGraph::FindValueNodeByName(std::string_view nameOfNode) const {
@@ -111,17 +117,15 @@ std::optional<std::string> ValueGraph::GetObjectDataForSaving() {
     return std::to_string(pairs) + body;
 }
 
-bool ValueGraph::loadIndexHolds() {
+bool ValueGraph::loadIndexHolds(std::size_t named) const {
     if (loadIndexListSize != _valueNodes.size() || loadIndexListSize == 0) return false;
     if (loadIndexNameChanges != ValueNode::nameChanges()) return false;
     // The same values in the same places, none renamed; a value that is gone never comes back, so the
-    // same count of named ones means none is gone. One pass in list order, which is memory order.
-    std::size_t named = 0;
-    for (std::size_t i = 0; i < _valueNodes.size(); ++i) {
-        const ValueNode* node = _valueNodes[i].get();
-        if (node != loadIndexNodes[i]) return false;
-        if (IsPresentValue(node) && !node->NodeName().empty()) ++named;
-    }
+    // same count of named ones means none is gone. Only the two lists of pointers are read here: the
+    // reset has just counted the values. One that a listener destroys during the reset after it was
+    // counted stays in the index until the next load, which is sound: findForLoad checks what it takes.
+    for (std::size_t i = 0; i < _valueNodes.size(); ++i)
+        if (_valueNodes[i].get() != loadIndexNodes[i]) return false;
     return named == loadIndex.size();
 }
 
@@ -143,8 +147,8 @@ void ValueGraph::buildLoadIndex() {
         if (_valueNodes[loadIndex[i - 1]]->NodeName() == _valueNodes[loadIndex[i]]->NodeName()) loadIndexHasTwins = true;
 }
 
-void ValueGraph::prepareLoadIndex() {
-    if (!loadIndexHolds()) buildLoadIndex();
+void ValueGraph::prepareLoadIndex(std::size_t named) {
+    if (!loadIndexHolds(named)) buildLoadIndex();
     loadCursor = 0;
 }
 
@@ -172,11 +176,11 @@ ValueNode* ValueGraph::findForLoad(std::string_view name) {
 }
 
 void ValueGraph::LoadObjectFromSavedData(std::optional<std::string_view> data) {
-    InitAllValues();
+    const std::size_t named = resetValues();
     if (!data || data->empty()) return;
 
     const engine::Culture& culture = engine::Culture::Current();
-    prepareLoadIndex();
+    prepareLoadIndex(named);
     engine::TextLines lines(WithoutLastLineEnd(*data));
     int lineNumber = 0;
     const auto next = [&](std::string_view& line) {

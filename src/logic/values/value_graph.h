@@ -53,10 +53,12 @@ private:
     bool checkExistCheckPointNode();
     void writeCheckPointSubtree(const ValueNode& node, bool reached, std::string& body);
     void appendPair(const std::string& name, float value, std::string& body) const;
+    // InitAllValues; the count of the named values present, as the reset found them.
+    std::size_t resetValues();
     // FindValueNodeByName through an index of the named values' positions, sorted by name and then by
     // position. It is kept from load to load and built again only when it no longer holds.
-    void prepareLoadIndex();
-    bool loadIndexHolds();
+    void prepareLoadIndex(std::size_t named);
+    bool loadIndexHolds(std::size_t named) const;
     void buildLoadIndex();
     // Records are mostly saved in list order: the value after the last one found is tried first.
     ValueNode* findForLoad(std::string_view name);

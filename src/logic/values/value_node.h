@@ -60,13 +60,15 @@ public:
     std::string ToString() const;
 
 private:
-    int _valueNodeID = DefaulValueID;
-    std::string _nodeName = "Value";
-    std::vector<engine::Ref<ValueNode>> _dependencyList;
-    bool _boolView = false;
-    bool _sendChangeEvent = true;
-    engine::Ref<ValueGraph> _parentGraph;
+    // What a graph's reset and load read of every value comes first, next to the value itself, so that
+    // a load of many values reads as few cache lines of each as it can.
     float _initValue = 0.0f;
+    bool _sendChangeEvent = true;
+    bool _boolView = false;
+    engine::Ref<ValueGraph> _parentGraph;
+    std::string _nodeName = "Value";
+    int _valueNodeID = DefaulValueID;
+    std::vector<engine::Ref<ValueNode>> _dependencyList;
     static inline std::uint64_t nameChanges_ = 0;
 };
 
