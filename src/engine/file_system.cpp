@@ -26,8 +26,10 @@ struct State {
     std::string lastError;
     std::optional<std::size_t> failAfterBytes;
     unsigned tempCounter = 0;
+    std::string pidText;  // in every temporary name, read once: the system is asked at each call
     int flushScopes = 0;
     std::vector<fs::path> foldersToFlush;
+    std::vector<FileSystem::KeptFolder*> keptFolders;  // those holding their folder open
     fs::path lockedFolder;  // the data folder whose lock this process holds, or empty
 };
 
@@ -64,17 +66,18 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The name of the temporary file a write of target goes through first: hidden, beside it, unique to
-// this process and write. Appended piece by piece: GCC 12 reports a false overlap (-Wrestrict) for
-// a literal put in front of a string.
-std::string TemporaryName(const fs::path& target, unsigned counter) {
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".tmp";
-    name += std::to_string(::getpid());
-    name += '-';
-    name += std::to_string(counter);
-    return name;
+// Adds the name of the temporary file a write of the file fileName goes through: hidden, beside it,
+// unique to this process and write. Appended piece by piece: GCC 12 reports a false overlap
+// (-Wrestrict) for a literal put in front of a string.
+void AppendTemporaryName(std::string& out, std::string_view fileName, unsigned counter) {
+    std::string& pid = GetState().pidText;
+    if (pid.empty()) pid = std::to_string(::getpid());
+    out += '.';
+    out += fileName;
+    out += ".tmp";
+    out += pid;
+    out += '-';
+    out += std::to_string(counter);
 }
 
 // Flushes a folder's entries so that a rename in it survives a power loss; best effort.
@@ -83,6 +86,79 @@ void SyncFolder(const fs::path& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Where a replace happens: a file named relative to an open folder, or to the working folder
+// (AT_FDCWD) when its name is a full path.
+struct ReplaceTarget {
+    int folderFd;
+    std::string_view prefix;    // what goes before a name to name a file of the same folder
+    std::string_view fileName;  // the file's own name
+    const char* name;           // prefix and fileName
+    const fs::path& folder;     // the folder's full path
+    const fs::path& full;       // the file's full path
+};
+
+enum class Replaced { Yes, No, NoFolder };
+
+// The one replace every atomic write goes through: the bytes to a fresh temporary file beside the
+// target, flushed when durability asks, renamed over the target, the folder flushed (or left to the
+// flush scope). On failure the old file stays as it was.
+Replaced ReplaceAt(const ReplaceTarget& target, std::string_view bytes, Durability durability) {
+    State& state = GetState();
+    const auto inFolder = [&](const std::string& name) {
+        return target.folderFd == AT_FDCWD ? fs::path(name) : target.folder / name;
+    };
+
+    // A name left by an earlier run (the process id comes round again) is skipped, not reused.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        temp.assign(target.prefix);
+        AppendTemporaryName(temp, target.fileName, state.tempCounter++);
+        fd = ::openat(target.folderFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        const bool noFolder = errno == ENOENT;
+        FailErrno("Cannot create", inFolder(temp));
+        return noFolder ? Replaced::NoFolder : Replaced::No;
+    }
+
+    const std::optional<std::size_t> failAfter = std::exchange(state.failAfterBytes, std::nullopt);
+    const bool flushed = durability == Durability::Flushed;
+    bool ok;
+    if (failAfter) {
+        WriteAll(fd, bytes.substr(0, std::min(*failAfter, bytes.size())));
+        errno = EIO;
+        ok = false;
+    } else {
+        ok = WriteAll(fd, bytes) && (!flushed || ::fsync(fd) == 0);
+    }
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!ok || !closed) {
+        Fail("Cannot write", inFolder(temp), std::error_code(ok ? errno : writeErrno, std::generic_category()));
+        ::unlinkat(target.folderFd, temp.c_str(), 0);
+        return Replaced::No;
+    }
+    // A folder in the way is found by the rename itself, not by a look beforehand.
+    if (::renameat(target.folderFd, temp.c_str(), target.folderFd, target.name) != 0) {
+        if (errno == EISDIR) Fail("Cannot replace a folder with a file: " + FileSystem::DisplayName(target.full));
+        else FailErrno("Cannot replace", target.full);
+        ::unlinkat(target.folderFd, temp.c_str(), 0);
+        return Replaced::No;
+    }
+    if (flushed && state.flushScopes > 0) {
+        auto& folders = state.foldersToFlush;
+        if (std::find(folders.begin(), folders.end(), target.folder) == folders.end()) folders.push_back(target.folder);
+    } else if (flushed && target.folderFd != AT_FDCWD) {
+        ::fsync(target.folderFd);
+    } else if (flushed) {
+        SyncFolder(target.folder);
+    }
+    FileSystem::written().Raise(target.full);
+    return Replaced::Yes;
 }
 
 bool IsStrictlyBelow(const fs::path& root, const fs::path& candidate) {
@@ -124,7 +200,9 @@ bool FileSystem::SetDataFolder(const Path& folder) {
     const std::optional<Path> resolved = Canonical(absolute);
     if (absolute.relative_path().empty() || (resolved && resolved->relative_path().empty()))
         return Fail("The data folder cannot be the file-system root: " + folder.string());
-    GetState().dataFolder = WithoutTrailingSeparator(absolute);
+    State& state = GetState();
+    state.dataFolder = WithoutTrailingSeparator(absolute);
+    while (!state.keptFolders.empty()) state.keptFolders.back()->Close();
     return true;
 }
 
@@ -245,53 +323,13 @@ std::optional<std::string> FileSystem::ReadText(const Path& path, TextEncoding w
 }
 
 bool FileSystem::ReplaceFile(const Path& path, std::string_view bytes, Durability durability) {
-    State& state = GetState();
     const Path full = Resolve(path);
-    const std::optional<std::size_t> failAfter = std::exchange(state.failAfterBytes, std::nullopt);
-
-    // A name left by an earlier run (the process id comes round again) is skipped, not reused.
-    Path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        temp = TemporaryPathFor(full);
-        ++state.tempCounter;
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST) break;
-    }
-    if (fd < 0) return FailErrno("Cannot create", temp);
-
-    const bool flushed = durability == Durability::Flushed;
-    bool ok;
-    if (failAfter) {
-        WriteAll(fd, bytes.substr(0, std::min(*failAfter, bytes.size())));
-        errno = EIO;
-        ok = false;
-    } else {
-        ok = WriteAll(fd, bytes) && (!flushed || ::fsync(fd) == 0);
-    }
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!ok || !closed) {
-        Fail("Cannot write", temp, std::error_code(ok ? errno : writeErrno, std::generic_category()));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // A folder in the way is found by the rename itself, not by a look beforehand.
-    if (::rename(temp.c_str(), full.c_str()) != 0) {
-        if (errno == EISDIR) Fail("Cannot replace a folder with a file: " + DisplayName(full));
-        else FailErrno("Cannot replace", full);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (flushed && state.flushScopes > 0) {
-        const fs::path folder = full.parent_path();
-        auto& folders = state.foldersToFlush;
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-    } else if (flushed) {
-        SyncFolder(full.parent_path());
-    }
-    written().Raise(full);
-    return true;
+    const std::string& text = full.native();
+    const std::size_t nameStart = text.rfind('/') + 1;  // 0 without a separator
+    const Path folder = full.parent_path();
+    const ReplaceTarget target{AT_FDCWD, std::string_view(text).substr(0, nameStart),
+                               std::string_view(text).substr(nameStart), text.c_str(), folder, full};
+    return ReplaceAt(target, bytes, durability) == Replaced::Yes;
 }
 
 FileSystem::FolderFlushScope::FolderFlushScope() { ++GetState().flushScopes; }
@@ -305,8 +343,15 @@ FileSystem::FolderFlushScope::~FolderFlushScope() {
 
 FileSystem::Path FileSystem::TemporaryPathFor(const Path& path) {
     Path temp = Resolve(path);
-    temp.replace_filename(TemporaryName(temp, GetState().tempCounter));
+    std::string name;
+    AppendTemporaryName(name, temp.filename().native(), GetState().tempCounter);
+    temp.replace_filename(name);
     return temp;
+}
+
+bool FileSystem::IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
 }
 
 bool FileSystem::IsTemporaryName(std::string_view fileName) {
@@ -422,6 +467,85 @@ bool Reported(bool done, const fs::path& path) {
 
 bool FileSystem::WriteAtomic(const Path& path, std::string_view bytes, Durability durability) {
     return Reported(ReplaceFile(path, bytes, durability), path);
+}
+
+namespace {
+// True when the open folder is the folder at path and path lies strictly inside root, both after
+// following links: a link put in place of the folder between its check and its open is found here.
+bool HoldsFolderInside(int fd, const fs::path& root, const fs::path& path) {
+    const std::optional<fs::path> canonicalRoot = Canonical(FileSystem::Resolve(root));
+    const std::optional<fs::path> canonical = Canonical(path);
+    if (!canonicalRoot || !canonical || !IsStrictlyBelow(*canonicalRoot, *canonical)) return false;
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && ::stat(canonical->c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+}  // namespace
+
+FileSystem::KeptFolder::~KeptFolder() { Close(); }
+
+FileSystem::KeptFolder::KeptFolder(KeptFolder&& other) noexcept { *this = std::move(other); }
+
+FileSystem::KeptFolder& FileSystem::KeptFolder::operator=(KeptFolder&& other) noexcept {
+    if (this == &other) return *this;
+    Close();
+    root_ = std::move(other.root_);
+    relative_ = std::move(other.relative_);
+    path_ = std::move(other.path_);
+    fd_ = std::exchange(other.fd_, -1);
+    auto& kept = GetState().keptFolders;
+    if (fd_ >= 0) std::replace(kept.begin(), kept.end(), &other, this);
+    return *this;
+}
+
+void FileSystem::KeptFolder::Close() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    auto& kept = GetState().keptFolders;
+    kept.erase(std::remove(kept.begin(), kept.end(), this), kept.end());
+}
+
+bool FileSystem::KeptFolder::Open(const Path& root, const Path& relative) {
+    Close();
+    root_ = root;
+    relative_ = relative;
+    return Reopen();
+}
+
+bool FileSystem::KeptFolder::Reopen() {
+    Close();
+    const std::optional<Path> folder = SafeJoin(root_, relative_);
+    if (!folder || !CreateDirectories(*folder)) return false;
+    const int fd = ::open(folder->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return FailErrno("Cannot open the folder", *folder);
+    if (!HoldsFolderInside(fd, root_, *folder)) {
+        ::close(fd);
+        return Fail("Refused path outside its folder: " + relative_.string());
+    }
+    fd_ = fd;
+    path_ = *folder;
+    GetState().keptFolders.push_back(this);
+    return true;
+}
+
+bool FileSystem::KeptFolder::Replace(std::string_view name, std::string_view bytes, Durability durability) {
+    if (!IsPlainFileName(name)) return Fail("Not a plain file name: " + std::string(name));
+    if (fd_ < 0 && !Reopen()) return false;
+    const std::string target(name);
+    const auto replace = [&] {
+        const Path full = path_ / target;
+        return ReplaceAt(ReplaceTarget{fd_, {}, target, target.c_str(), path_, full}, bytes, durability);
+    };
+    Replaced replaced = replace();
+    // A folder deleted since it was opened takes no new file: it is checked and opened again, once.
+    if (replaced == Replaced::NoFolder && Reopen()) replaced = replace();
+    return replaced == Replaced::Yes;
+}
+
+bool FileSystem::KeptFolder::WriteAtomic(std::string_view name, std::string_view bytes, Durability durability) {
+    if (Replace(name, bytes, durability)) return true;
+    return Reported(false, path_ / Path(name));
 }
 
 bool FileSystem::CreateDirectories(const Path& path) { return Reported(MakeDirectories(path), path); }

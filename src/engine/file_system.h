@@ -32,7 +32,7 @@ public:
 
     // Sets the folder relative paths are taken in, kept absolute. An empty path or the file-system
     // root, also when reached through symbolic links, is refused (false, lastError() tells why) and
-    // the folder set before stays.
+    // the folder set before stays. Every KeptFolder lets go of its folder.
     static bool SetDataFolder(const Path& folder);
     static const Path& dataFolder();
     // The per-user folder of a game: $XDG_DATA_HOME (when absolute) or ~/.local/share, then gameFolder;
@@ -76,9 +76,46 @@ public:
         FolderFlushScope& operator=(const FolderFlushScope&) = delete;
     };
 
+    // A folder checked once and then kept open, for a writer that replaces files in it again and again.
+    // Its files are replaced by name relative to the open folder (openat, renameat): a write walks no
+    // path, so a symbolic link put in place of the folder, or of a folder on the way to it, after the
+    // check is never followed. A folder deleted since, or one let go of because the data folder was
+    // set again, is checked and opened once more by its path at the next write.
+    class KeptFolder {
+    public:
+        KeptFolder() = default;
+        ~KeptFolder();
+        KeptFolder(KeptFolder&& other) noexcept;
+        KeptFolder& operator=(KeptFolder&& other) noexcept;
+        KeptFolder(const KeptFolder&) = delete;
+        KeptFolder& operator=(const KeptFolder&) = delete;
+
+        // Checks that relative leads to a folder strictly inside root (after links and ".."), creates
+        // it when missing and opens it; false (lastError() tells why) and nothing kept otherwise.
+        bool Open(const Path& root, const Path& relative);
+        bool isOpen() const { return fd_ >= 0; }
+        // root / relative, once checked.
+        const Path& path() const { return path_; }
+        // Replaces the file of that plain name (IsPlainFileName) in the folder as WriteAtomic replaces
+        // a path; a link of that name is replaced, not followed.
+        bool WriteAtomic(std::string_view name, std::string_view bytes, Durability durability = Durability::Flushed);
+
+    private:
+        friend class FileSystem;
+        bool Reopen();
+        bool Replace(std::string_view name, std::string_view bytes, Durability durability);
+        void Close();
+        Path root_;
+        Path relative_;
+        Path path_;
+        int fd_ = -1;
+    };
+
     // The temporary file the next WriteAtomic of path tries first; when that name is taken it tries
     // further ones.
     static Path TemporaryPathFor(const Path& path);
+    // True for one name of a file in its folder: not empty, no separator, not "." or "..".
+    static bool IsPlainFileName(std::string_view name);
     // True for the names WriteAtomic gives its temporary files: ".<name>.tmp<number>-<number>".
     static bool IsTemporaryName(std::string_view fileName);
     // Removes the temporary files that interrupted writes left directly inside a folder; returns how

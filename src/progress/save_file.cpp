@@ -76,13 +76,22 @@ std::optional<std::int64_t> ParseCount(std::optional<std::string_view> line, std
     return value;
 }
 
-// Profile folders already checked to lie inside their data root, by root and folder name. The check
-// follows every link of the path, which costs more than the save itself; a folder is checked again
-// only when it is no longer a real folder (deleted, or replaced by a link).
-std::unordered_map<std::string, FileSystem::Path>& KnownProfileFolders() {
-    static std::unordered_map<std::string, FileSystem::Path> folders;
+// Profile folders already checked to lie inside their data root, kept open, by root and folder name.
+// The check follows every link of the path, which costs more than the save itself.
+std::unordered_map<std::string, FileSystem::KeptFolder>& KnownProfileFolders() {
+    static std::unordered_map<std::string, FileSystem::KeptFolder> folders;
     return folders;
 }
+
+// How a profile folder checked before is taken again.
+enum class Reuse {
+    // For a save into the kept folder by name: no path is walked, so no look at the path is needed (a
+    // folder deleted since is checked again by the write itself).
+    AsKept,
+    // For a use of its path: only while the path is still a real folder, not deleted and no link put
+    // in its place; else it is checked again.
+    WhileRealFolder,
+};
 
 // Data roots whose leftovers (of the profile list's interrupted writes) this process has swept.
 std::unordered_set<std::string>& SweptDataRoots() {
@@ -95,11 +104,6 @@ bool IsRealFolder(const FileSystem::Path& path) {
     return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::directory;
 }
 
-bool IsPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
-}
-
 bool IsLink(const FileSystem::Path& path) {
     std::error_code error;
     return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::symlink;
@@ -107,6 +111,31 @@ bool IsLink(const FileSystem::Path& path) {
 
 FileSystem::Path WithoutTrailingSeparator(const FileSystem::Path& path) {
     return path.has_filename() || !path.has_parent_path() ? path : path.parent_path();
+}
+
+// The profile folder under the data root, checked and made when missing, kept open. Throws
+// SaveFileError naming where when it leads out of the data root or cannot be made.
+FileSystem::KeptFolder& ProfileFolder(const SaveFile::Path& dataRoot, std::string_view playerProfileFolder,
+                                      const char* where, Reuse reuse) {
+    if (playerProfileFolder.empty()) Fail("The profile has no folder name.", where);
+    // An absolute root with a last name is its own resolved form: no copy of it is made to find the key.
+    const bool plainRoot = dataRoot.is_absolute() && dataRoot.has_filename();
+    std::string key = plainRoot ? dataRoot.native() : FileSystem::Resolve(WithoutTrailingSeparator(dataRoot)).native();
+    key += '\0';
+    key += playerProfileFolder;
+    auto& known = KnownProfileFolders();
+    const auto found = known.find(key);
+    const bool checkedBefore = found != known.end();
+    if (checkedBefore && (reuse == Reuse::AsKept || IsRealFolder(found->second.path()))) return found->second;
+    // A folder that fails its check again is not written through what was kept of it either.
+    if (checkedBefore) known.erase(found);
+
+    FileSystem::KeptFolder folder;
+    if (!folder.Open(WithoutTrailingSeparator(dataRoot), SaveFile::Path(playerProfileFolder)))
+        Fail(FileSystem::lastError(), where);
+    // Files of saves that were interrupted before their rename are never read again.
+    if (!checkedBefore) FileSystem::RemoveTemporaryFiles(folder.path());
+    return known.emplace(std::move(key), std::move(folder)).first->second;
 }
 
 }  // namespace
@@ -210,31 +239,12 @@ SaveFile::Path SaveFile::CreateProfileDataFolderIfDoestExist(const Path& dataRoo
     return dataRoot;
 }
 
-const SaveFile::Path& SaveFile::RequireProfileFolder(const Path& dataRoot, std::string_view playerProfileFolder,
-                                                     const char* where) {
-    if (playerProfileFolder.empty()) Fail("The profile has no folder name.", where);
-    // An absolute root with a last name is its own resolved form: no copy of it is made to find the key.
-    const bool plainRoot = dataRoot.is_absolute() && dataRoot.has_filename();
-    std::string key = plainRoot ? dataRoot.native() : FileSystem::Resolve(WithoutTrailingSeparator(dataRoot)).native();
-    key += '\0';
-    key += playerProfileFolder;
-    auto& known = KnownProfileFolders();
-    const auto found = known.find(key);
-    if (found != known.end() && IsRealFolder(found->second)) return found->second;
-
-    const Path root = WithoutTrailingSeparator(dataRoot);
-    const std::optional<Path> folder = FileSystem::SafeJoin(root, Path(playerProfileFolder));
-    if (!folder) Fail(FileSystem::lastError(), where);
-    if (!FileSystem::CreateDirectories(*folder)) Fail(FileSystem::lastError(), where);
-    // Files of saves that were interrupted before their rename are never read again.
-    if (found == known.end()) FileSystem::RemoveTemporaryFiles(*folder);
-    return known.insert_or_assign(std::move(key), *folder).first->second;
-}
-
 std::optional<SaveFile::Path> SaveFile::CreatePlayerProfileFolderIfDoesntExist(const Path& dataRoot,
                                                                               std::string_view playerProfileFolder) {
     try {
-        return RequireProfileFolder(dataRoot, playerProfileFolder, "CreatePlayerProfileFolderIfDoesntExist");
+        return ProfileFolder(dataRoot, playerProfileFolder, "CreatePlayerProfileFolderIfDoesntExist",
+                             Reuse::WhileRealFolder)
+            .path();
     } catch (const SaveFileError&) {
         return std::nullopt;
     }
@@ -242,10 +252,10 @@ std::optional<SaveFile::Path> SaveFile::CreatePlayerProfileFolderIfDoesntExist(c
 
 SaveFile::Path SaveFile::RequireBlockPath(const Path& dataRoot, std::string_view profileFolder,
                                           std::string_view componentID, const char* where) {
-    const Path& folder = RequireProfileFolder(dataRoot, profileFolder, where);
+    const Path& folder = ProfileFolder(dataRoot, profileFolder, where, Reuse::WhileRealFolder).path();
     // A plain name in a checked folder stays inside it unless the file is a link; links and names of
     // more than one part take the full check.
-    if (IsPlainFileName(componentID)) {
+    if (FileSystem::IsPlainFileName(componentID)) {
         Path file = folder.has_filename() ? Path(std::string(folder.native()).append(1, '/').append(componentID))
                                           : folder / Path(componentID);
         if (!IsLink(file)) return file;
@@ -260,7 +270,14 @@ void SaveFile::SaveObjectData(const Path& dataRoot, std::string_view profileFold
     if (componentID.empty() || CountValidData(dataArray) < 1) return;
     try {
         const std::string body = BuildBlockBody(dataArray);
-        WriteEnvelope(RequireBlockPath(dataRoot, profileFolder, componentID, "SaveObjectData"), body);
+        // A plain name is written by name into the kept folder: a link of that name is replaced, and
+        // nothing is looked up on the way. Other names take the full check of their path.
+        if (FileSystem::IsPlainFileName(componentID)) {
+            FileSystem::KeptFolder& folder = ProfileFolder(dataRoot, profileFolder, "SaveObjectData", Reuse::AsKept);
+            if (!folder.WriteAtomic(componentID, EncodeEnvelope(body))) Fail(FileSystem::lastError(), "WriteEnvelope");
+        } else {
+            WriteEnvelope(RequireBlockPath(dataRoot, profileFolder, componentID, "SaveObjectData"), body);
+        }
     } catch (const SaveFileError& e) {
         std::string text = "Profile Manager SaveObjectData on component with ID:";
         text += componentID;

@@ -71,11 +71,6 @@ public:
 
     // The exception report of a failure: its message followed directly by its stack trace.
     static void ReportFailure(const SaveFileError& error);
-
-private:
-    // The checked folder, as kept until the next call.
-    static const Path& RequireProfileFolder(const Path& dataRoot, std::string_view playerProfileFolder,
-                                            const char* where);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -315,6 +316,66 @@ TEST_F(FileSystemTest, SafeJoinStaysInsideItsRoot) {
     EXPECT_FALSE(FileSystem::SafeJoin(profiles, std::string("a\0b", 3)).has_value());
     EXPECT_FALSE(FileSystem::IsInside(profiles, root_ / "Profiles2"));
     EXPECT_TRUE(FileSystem::IsInside("Profiles", "Profiles/0"));
+}
+
+// A kept folder is written by name into the folder it checked and opened: a link put in the folder's
+// place later is never followed, a folder deleted since is checked and made again, and a link of the
+// file's own name is replaced.
+TEST_F(FileSystemTest, AKeptFolderIsWrittenByNameAndNeverThroughALinkPutInItsPlace) {
+    const fs::path profiles = root_ / "Profiles";
+    const fs::path folder = profiles / "0";
+    const fs::path secret = root_ / "secret";
+    const auto linkInPlace = [&] { fs::create_directory_symlink(secret, folder); };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool written;
+        fs::path newFile;
+    } cases[] = {
+        {"nothing changed", [] {}, true, folder / "BLOCK"},
+        {"deleted", [&] { fs::remove_all(folder); }, true, folder / "BLOCK"},
+        {"deleted, a link to outside in its place", [&] { fs::remove_all(folder); linkInPlace(); }, false, {}},
+        {"moved away, a link to outside in its place",
+         [&] { fs::rename(folder, profiles / "moved"); linkInPlace(); }, true, profiles / "moved" / "BLOCK"},
+        {"the file a link to outside", [&] { fs::remove(folder / "BLOCK"); fs::create_symlink(secret / "BLOCK", folder / "BLOCK"); },
+         true, folder / "BLOCK"},
+        {"the data folder set again", [&] { FileSystem::SetDataFolder(root_); }, true, folder / "BLOCK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(profiles);
+        fs::remove_all(secret);
+        ASSERT_TRUE(FileSystem::CreateDirectories(secret));
+        ASSERT_TRUE(FileSystem::WriteAtomic(secret / "BLOCK", "outside"));
+        FileSystem::KeptFolder kept;
+        ASSERT_TRUE(kept.Open(profiles, "0")) << FileSystem::lastError();
+        EXPECT_EQ(kept.path(), folder);
+        EXPECT_TRUE(fs::is_directory(folder)) << "made when missing";
+        ASSERT_TRUE(kept.WriteAtomic("BLOCK", "old"));
+        c.change();
+        const testing_support::FlushCounter flushes;
+        EXPECT_EQ(kept.WriteAtomic("BLOCK", "new"), c.written) << FileSystem::lastError();
+        EXPECT_EQ(FileSystem::ReadBytes(secret / "BLOCK"), "outside");
+        EXPECT_EQ(FileSystem::List(secret), std::vector<std::string>{"BLOCK"});
+        if (c.written) {
+            EXPECT_EQ(FileSystem::ReadBytes(c.newFile), "new");
+            EXPECT_FALSE(fs::is_symlink(c.newFile));
+            EXPECT_EQ(flushes.count(), 2) << "the file and its folder";
+        } else {
+            EXPECT_NE(FileSystem::lastError().find("Refused path outside its folder"), std::string::npos)
+                << FileSystem::lastError();
+        }
+    }
+
+    FileSystem::KeptFolder refused;
+    for (const char* relative : {"..", "../secret", "0/../..", ""}) EXPECT_FALSE(refused.Open(profiles, relative)) << relative;
+    EXPECT_FALSE(refused.isOpen());
+    FileSystem::KeptFolder kept;
+    ASSERT_TRUE(kept.Open(profiles, "1"));
+    for (const char* name : {"", ".", "..", "a/b"}) EXPECT_FALSE(kept.WriteAtomic(name, "x")) << name;
+    EXPECT_EQ(FileSystem::List(profiles / "1"), std::vector<std::string>{});
+    FileSystem::SetDataFolder(root_);
+    EXPECT_FALSE(kept.isOpen()) << "a data folder set again lets go of every kept folder";
 }
 
 }  // namespace

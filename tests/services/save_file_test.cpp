@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/file_system.h"
+#include "support/flush_counter.h"
 #include "support/log_capture.h"
 #include "platform/sha256.h"
 #include "platform/utf16.h"
@@ -205,6 +206,32 @@ TEST_F(SaveFileTest, FirstUseOfAProfileFolderRemovesLeftoversOfInterruptedSaves)
         ASSERT_TRUE(engine::FileSystem::Append(folder / name, "leftover"));
     EXPECT_EQ(Load("CH1"), std::vector<std::string>{"old"});
     EXPECT_EQ(engine::FileSystem::List(folder), (std::vector<std::string>{".hidden", "CH1", "notes.tmp1-1"}));
+}
+
+// A block save writes into the profile folder it checked, by name, with both flushes; a link put in
+// place of the folder afterwards takes nothing, and a folder deleted is made again.
+TEST_F(SaveFileTest, SavesNeverGoThroughALinkPutInPlaceOfTheProfileFolder) {
+    const fs::path folder = BlockPath("CH1").parent_path();
+    const fs::path outside = dataFolder / "outside";
+    fs::create_directories(outside);
+    {
+        const testing_support::FlushCounter flushes;
+        SaveFile::SaveObjectData(root, "0", "CH1", {"old"});
+        EXPECT_EQ(flushes.count(), 2) << "the file and its folder";
+    }
+    fs::remove_all(folder);
+    fs::create_directory_symlink(outside, folder);
+    {
+        LogCapture log;
+        SaveFile::SaveObjectData(root, "0", "CH1", {"through the link"});
+        EXPECT_TRUE(log.Contains("EXCEPTION | Profile Manager SaveObjectData on component with ID:CH1"));
+        EXPECT_FALSE(Load("CH1").has_value());
+    }
+    EXPECT_TRUE(fs::is_empty(outside));
+    fs::remove(folder);
+    SaveFile::SaveObjectData(root, "0", "CH1", {"new"});
+    EXPECT_EQ(Load("CH1"), std::vector<std::string>{"new"});
+    EXPECT_TRUE(fs::is_empty(outside));
 }
 
 TEST_F(SaveFileTest, PathsFromStoredTextStayInsideTheDataRoot) {
