@@ -33,6 +33,8 @@ public:
 
     // The stored manager is alive. Searches nothing and creates nothing (safe during teardown).
     static bool InstanceExists() { return _instance.get() != nullptr; }
+    // The stored manager, or null; searches nothing and creates nothing.
+    static T* StoredInstance() { return _instance.get(); }
 
     // The scene holds an active manager of this type; searches, stores nothing, creates nothing.
     static bool InstanceExistsInScene() { return engine::FindObjectOfType<T>() != nullptr; }

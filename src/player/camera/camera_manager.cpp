@@ -113,13 +113,46 @@ void CameraManager::TurnByInput(float sign) {
         _cameraMovementTrend = delta * sign;
         return;
     }
+    if (!Gliding()) return;
     const float length = _cameraMovementTrend.Magnitude();
-    if (!constraint || !(length > 0.0f)) return;
     const float step = constraint->CameraMovementInertia().Evaluate(length) * engine::Time::deltaTime();
     _cameraMovementTrend = engine::Vector3::MoveTowards(_cameraMovementTrend, GeneralMath::VECTOR3_ZERO, step);
     if (hasScreen)
         _cameraData->UpdateWithConstraint(a * _cameraMovementTrend.x / height, -(a * _cameraMovementTrend.y) / height,
                                           constraint);
+}
+
+bool CameraManager::Gliding() const {
+    // The same test as a length above 0, without the root.
+    return _currentCameraDataConstraint && _cameraMovementTrend.SqrMagnitude() > 0.0f;
+}
+
+void CameraManager::DescribeRest(CameraRestRecord& record) const {
+    // A path or a running phase animator moves the men, and a drag or its glide turns the view.
+    if (_currentManTargetBezzier.get() || _currentManSourceBezzier.get() ||
+        _targetPhaseAnimationAnimator->Advancing() || _sourcePhaseAnimationAnimator->Advancing() || Gliding()) {
+        record.Refuse();
+        return;
+    }
+    const CameraTypeEnum type = _cameraData->CameraType();
+    if (type != CameraTypeEnum::FromSourceToTargetLocal && type != CameraTypeEnum::FromSourceToTargetWorld) {
+        // The orbiting views read the drag; without its manager the frame makes one.
+        const InputActionManager* actions = InputActionManager::StoredInstance();
+        if (!actions || actions->RotatingCamera()) {
+            record.Refuse();
+            return;
+        }
+    }
+    for (const engine::Ref<engine::GameObject>* point : {&_cameraManTarget, &_cameraManSource, &_currentManTarget, &_currentManSource})
+        record.AddObject(*point);
+    record.Add(_currentCameraDataConstraint.get());
+    record.Add(static_cast<std::uint64_t>(type));
+    record.Add(_cameraData->Distance());
+    record.Add(_cameraData->HorizontalAngle());
+    record.Add(_cameraData->VerticalAngle());
+    record.Add(_cameraData->AnglePerHeight());
+    record.Add(_cameraData->SourceOffset());
+    record.Add(_cameraData->TargetOffset());
 }
 
 void CameraManager::UpdateAroundTarget(bool local) {

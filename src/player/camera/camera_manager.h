@@ -11,6 +11,7 @@
 #include "foundation/mono_singleton.h"
 #include "player/camera/camera_data.h"
 #include "player/camera/camera_data_constrain.h"
+#include "player/camera/camera_rest_record.h"
 #include "player/camera/phase_animation_animator.h"
 
 namespace game {
@@ -48,6 +49,8 @@ public:
 
     // Places the camera men for this frame; the registered main camera calls it once per frame.
     virtual void UpdateCameraManager();
+    // Lists what UpdateCameraManager reads, for the main camera's rest (see CameraRest).
+    void DescribeRest(CameraRestRecord& record) const;
 
     void SetNewView_AroundTarget(bool targetLocal, engine::GameObject* newTarget,
                                  const std::shared_ptr<CameraDataConstrain>& constraint, bool setToDefalt,
@@ -96,6 +99,8 @@ private:
     // The drag step, or the inertia glide after release; sign is +1 around the look-at point and -1
     // around the eye point.
     void TurnByInput(float sign);
+    // The inertia glide after a released drag is under way.
+    bool Gliding() const;
     void UpdateAroundTarget(bool local);
     void UpdateAroundSource(bool local);
     void UpdateFromSourceToTarget(bool local);

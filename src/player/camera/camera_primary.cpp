@@ -23,8 +23,8 @@ constexpr int FadeCanvasSortOrder = 10;
 constexpr int PauseMenuFadeSortOrder = 4;
 constexpr float HiddenOverlayAlpha = 0.01f;
 
-const Stage* CurrentStage() {
-    const StageControl* control = StageManager::Instance()->CurrentStageControl();
+const Stage* CurrentStage(const StageManager* stages) {
+    const StageControl* control = stages->CurrentStageControl();
     return control ? control->ControledStage().get() : nullptr;
 }
 
@@ -79,6 +79,41 @@ void CameraPrimary::Update() {
 }
 
 void CameraPrimary::LateUpdate() {
+    const auto describe = [this](CameraRestRecord& record) { DescribeRest(record); };
+    if (_rest.Holds(describe)) return;
+    _rest.BeforeFrame(describe);
+    MoveRig();
+    _rest.AfterFrame(describe);
+}
+
+void CameraPrimary::DescribeRest(CameraRestRecord& record) const {
+    // The speed blend and the push effects move the rig on their own; the manager and the stage the
+    // frame reads are made by it when missing.
+    const CameraManager* manager = CameraManager::StoredInstance();
+    const StageManager* stages = StageManager::StoredInstance();
+    if (TransitionInProgress || ZoomOutEffectEnabled || HeadBobEffectEnabled || !manager || !stages ||
+        manager->CurrentPrimaryCamera() != this) {
+        record.Refuse();
+        return;
+    }
+    manager->DescribeRest(record);
+    record.Add(engine::Time::deltaTime());
+    const Stage* stage = CurrentStage(stages);
+    record.Add(stage);
+    if (stage) {
+        record.Add(stage->NoSmoothingSource);
+        record.Add(stage->NoSmoothingTarget);
+    }
+    record.Add(_cameraSpeedData.get());
+    record.Add(CameraSpeedData::Changes());
+    for (const engine::Ref<engine::GameObject>* point : {&_currentSource, &_currentTarget, &_cameraSource, &_cameraTarget})
+        record.AddObject(*point);
+    record.Add(transform());
+    record.Add(_vectorUpCurrent);
+    record.Add(_vectorUpTarget);
+}
+
+void CameraPrimary::MoveRig() {
     CameraManager::Instance()->UpdateCameraManager();
     const float dt = engine::Time::deltaTime();
     StepSpeedTransition(dt);
@@ -90,7 +125,7 @@ void CameraPrimary::LateUpdate() {
     StepPushEffect(HeadBobEffectEnabled, HeadBobEffectElapsedTime, timeHeadBobEffect, speedHeadBobEffect,
                    engine::Vector3::Up(), dt);
 
-    const Stage* stage = CurrentStage();
+    const Stage* stage = CurrentStage(StageManager::Instance());
     const game::CameraSpeedData* speeds = _cameraSpeedData.get();
     if (engine::GameObject* man = _currentSource.get())
         Chase(source, man->transform(), stage && stage->NoSmoothingSource,

@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "player/camera/camera_base.h"
+#include "player/camera/camera_rest.h"
 #include "player/camera/camera_secondary.h"
 #include "player/camera/camera_speed_data.h"
 #include "player/camera/the_veltane_post_effect.h"
@@ -61,6 +62,9 @@ public:
     void SetTheVeltanePostEffect(game::TheVeltanePostEffect* effect) { _theVeltanePostEffect = effect; }
     engine::FlareLayer* FlareLayer() const { return _flareLayer.get(); }
     void SetFlareLayer(engine::FlareLayer* layer) { _flareLayer = layer; }
+
+    // The rig's last frame moved nothing, and nothing it reads has changed since: its frame is skipped.
+    bool RigAtRest() const { return _rest.Resting(); }
 
     void InitialiseTargetAndSource();
     // The chasing points jump onto the camera men of the current view now.
@@ -130,6 +134,10 @@ protected:
     void LateUpdate() override;
 
 private:
+    // The frame of the rig: the camera men placed, the chasing points and the up vector moved, the
+    // camera put on the eye point looking at the look-at point. Skipped while the rig rests.
+    void MoveRig();
+    void DescribeRest(CameraRestRecord& record) const;
     engine::Routine FadingRoutine(engine::Color endColor, float duration, engine::AnimationCurve curve, int sort);
     void StepSpeedTransition(float dt);
     void EndSpeedTransition();
@@ -159,6 +167,7 @@ private:
     engine::Ref<engine::Image> _fadeImage;
     engine::Ref<engine::Canvas> _fadeCanvas;
     engine::Subscription _pauseMenuSubscription;
+    CameraRest _rest;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 void PhaseAnimationAnimator::SetAnimationPhase(float value) { _animationPhase = engine::Mathf::Clamp01(value); }
 
 void PhaseAnimationAnimator::UpdateThis(float deltaTime) {
-    if (!_currentlyAnimating || _currentlyPaused || !_animationData) return;
+    if (!Advancing()) return;
     const float length = _animationData->AnimationTime();
     _elapsedTime += deltaTime;
     if (_elapsedTime > length) {

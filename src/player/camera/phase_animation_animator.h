@@ -20,6 +20,8 @@ public:
     bool CurrentlyPaused() const { return _currentlyPaused; }
     void SetCurrentlyPaused(bool value) { _currentlyPaused = value; }
 
+    // Whether UpdateThis moves the phase on: playing, not paused, with data.
+    bool Advancing() const { return _currentlyAnimating && !_currentlyPaused && _animationData; }
     void UpdateThis(float deltaTime);
     void StartAnimation();
     void StopAnimation();
