@@ -158,6 +158,29 @@ TEST(EngineAnimatorSleep, IdleAnimatorLeavesTheWalkAndKeepsItsClockExact) {
     EXPECT_EQ(Animation(rt).awakeCount(), 0u);
 }
 
+// A script that sets the same speed every frame leaves the animator asleep; another speed wakes it, and
+// its clock runs at the new speed from that frame on.
+TEST(EngineAnimatorSleep, TheSpeedItAlreadyHasKeepsItAsleep) {
+    engine::Runtime rt;
+    auto* a = engine::GameObject::Create("ring")->AddComponent<engine::Animator>();
+    a->SetRuntimeAnimatorController(PanelController());
+    a->SetSpeed(1.3f);
+    rt.Step(0.1f);
+    float expected = ClockAfter({0.1f}, 1.3f, 1.0f);
+    for (int i = 0; i < 5; ++i) {
+        a->SetSpeed(1.3f);
+        EXPECT_EQ(Animation(rt).awakeCount(), 0u) << "frame " << i;
+        rt.Step(0.1f);
+        expected += 0.1f * 1.3f / 1.0f;
+    }
+    a->SetSpeed(2.0f);
+    EXPECT_EQ(Animation(rt).awakeCount(), 1u);
+    rt.Step(0.1f);
+    expected += 0.1f * 2.0f / 1.0f;
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, expected);
+    EXPECT_EQ(a->speed(), 2.0f);
+}
+
 TEST(EngineAnimatorSleep, ExitTimeKeepsItAwakeUntilTheTransitionFires) {
     engine::Runtime rt;
     auto* a = engine::GameObject::Create("panel")->AddComponent<engine::Animator>();

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -189,6 +190,8 @@ float PassesOf(const AnimatorState* s, float seconds) { return seconds / (s->len
 }  // namespace
 
 void Animator::SetSpeed(float s) {
+    // The speed it already has, bit for bit, changes nothing: a sleeping animator sleeps on.
+    if (std::bit_cast<std::uint32_t>(s) == std::bit_cast<std::uint32_t>(speed_)) return;
     Wake();
     speed_ = s;
 }
