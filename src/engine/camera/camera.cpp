@@ -165,8 +165,13 @@ void Camera::Render() {
     // Each pass takes the list afresh, as a callback may add or remove components; a component destroyed
     // during a pass reads as disabled. By index: a nested render may find the list again.
     FindEffects();
-    for (std::size_t i = 0; i < effects_.size(); ++i)
-        if (ImageEffect* e = effects_[i].IfEnabled()) Guarded("OnPreRender", [e] { e->OnPreRender(); });
+    bool called = false;
+    for (std::size_t i = 0; i < effects_.size(); ++i) {
+        if (ImageEffect* e = effects_[i].IfEnabled()) {
+            called = true;
+            Guarded("OnPreRender", [e] { e->OnPreRender(); });
+        }
+    }
 
     const std::shared_ptr<RenderTexture> rendered = targetTexture_;
     ++renderCount_;
@@ -175,6 +180,11 @@ void Camera::Render() {
     lastRenderHeight_ = pixelHeight();
     RenderTexture::SetActive(rendered);
 
+    // With no effect enabled nothing has run since the list was taken: the later passes would find none.
+    if (!called) {
+        RenderTexture::SetActive(nullptr);
+        return;
+    }
     FindEffects();
     for (std::size_t i = 0; i < effects_.size(); ++i)
         if (ImageEffect* e = effects_[i].IfEnabled()) Guarded("OnPostRender", [e] { e->OnPostRender(); });
