@@ -230,6 +230,16 @@ TEST_F(ValueGraphTest, LoadFollowsRenamesAndMovesBetweenLoads) {
     EXPECT_EQ(b->Value(), 0.0f);
 }
 
+// An empty name in a record names no value, not even an unnamed one that the load reaches in list order.
+TEST_F(ValueGraphTest, AnEmptyNameInARecordSetsNoValue) {
+    auto a = Add("A");
+    auto unnamed = Add("");
+    graph->LoadObjectFromSavedData("2\nA\n1\n\n5");
+    EXPECT_EQ(a->Value(), 1.0f);
+    EXPECT_EQ(unnamed->Value(), 0.0f);
+    EXPECT_EQ(BugReportLines(), 0);
+}
+
 // A value destroyed between loads, or by a listener while a load resets the values (after the reset
 // counted it), is neither reset nor set; the others are still found by name.
 TEST_F(ValueGraphTest, LoadPassesOverValuesDestroyedBetweenAndDuringLoads) {

@@ -153,6 +153,7 @@ void ValueGraph::prepareLoadIndex(std::size_t named) {
 }
 
 ValueNode* ValueGraph::findForLoad(std::string_view name) {
+    if (name.empty()) return nullptr;  // names no value, as in FindValueNodeByName
     // A listener that changed the list during the load makes the index stale: search the list.
     if (_valueNodes.size() != loadIndexListSize) return FindValueNodeByName(name);
     // Without twins the value of that name is the only one, so the one after the last found will do.
