@@ -43,7 +43,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Appends value with `precision` significant digits, without building any text of its own.
+// Appends value with `precision` significant digits, without building any text of its own: the C
+// library's %G form (fixed while the exponent is from -4 to below the precision, else scientific with
+// at least two exponent digits; trailing zeros dropped), with the culture's separator and "E".
 template <typename T>
 void AppendGeneralDigits(std::string& out, T value, int precision, char separator) {
     if (std::isnan(value)) {
@@ -54,62 +56,14 @@ void AppendGeneralDigits(std::string& out, T value, int precision, char separato
         out += value > 0 ? "Infinity" : "-Infinity";
         return;
     }
-
-    // Scientific form with exactly `precision` significant digits, e.g. "-1.234568e+07".
-    std::array<char, 64> buffer{};
+    std::array<char, 64> buffer;
     const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, precision - 1);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-
-    const bool negative = text.front() == '-';
-    const std::size_t ePos = text.find('e');
-    std::array<char, 32> digitBuffer{};
-    std::size_t digitCount = 0;
-    for (const char c : text.substr(negative ? 1 : 0, ePos - (negative ? 1 : 0))) {
-        if (IsDigit(c) && digitCount < digitBuffer.size()) digitBuffer[digitCount++] = c;
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, precision);
+    for (char* c = buffer.data(); c != result.ptr; ++c) {
+        if (*c == '.') *c = separator;
+        else if (*c == 'e') *c = 'E';
     }
-    int exponent = 0;
-    const std::string_view exponentText = text.substr(ePos + 1);
-    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
-                    exponentText.data() + exponentText.size(), exponent);
-    while (digitCount > 1 && digitBuffer[digitCount - 1] == '0') --digitCount;
-    const std::string_view digits(digitBuffer.data(), digitCount);
-
-    if (negative) out.push_back('-');
-    if (digits == "0") {
-        out.push_back('0');
-        return;
-    }
-    const int count = static_cast<int>(digits.size());
-    if (exponent > -5 && exponent < precision) {
-        if (exponent < 0) {
-            out.push_back('0');
-            out.push_back(separator);
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out.append(digits);
-        } else {
-            const int whole = exponent + 1;
-            out.append(digits.substr(0, static_cast<std::size_t>(std::min(whole, count))));
-            if (whole > count) out.append(static_cast<std::size_t>(whole - count), '0');
-            if (count > whole) {
-                out.push_back(separator);
-                out.append(digits.substr(static_cast<std::size_t>(whole)));
-            }
-        }
-        return;
-    }
-    out.push_back(digits[0]);
-    if (count > 1) {
-        out.push_back(separator);
-        out.append(digits.substr(1));
-    }
-    out.push_back('E');
-    out.push_back(exponent < 0 ? '-' : '+');
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) out.push_back('0');
-    std::array<char, 16> magnitudeText{};
-    const auto written = std::to_chars(magnitudeText.data(), magnitudeText.data() + magnitudeText.size(), magnitude);
-    out.append(magnitudeText.data(), written.ptr);
+    out.append(buffer.data(), result.ptr);
 }
 
 }  // namespace

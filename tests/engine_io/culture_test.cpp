@@ -34,6 +34,8 @@ TEST(CultureFormat, FloatUsesSevenSignificantDigits) {
         {1e-30f, "1E-30"},
         {3.4028235e38f, "3.402823E+38"},
         {1e-9f, "1E-09"},  // stored as 9.99999972E-10: rounding carries into the exponent
+        {9.9999997e-5f, "0.0001"},  // rounding carries into the fixed form
+        {1.4e-45f, "1.401298E-45"},  // the least float above zero
         {std::numeric_limits<float>::quiet_NaN(), "NaN"},
         {inf, "Infinity"},
         {-inf, "-Infinity"},
