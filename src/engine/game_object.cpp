@@ -13,6 +13,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
     transform_ = t.get();
     t->gameObject_ = this;
     components_.push_back(std::move(t));
+    RuntimeAccess::Components(Runtime::Current()).Attached(transform_, &detail::ComponentTypeOf<Transform>());
 }
 
 GameObject::~GameObject() {
@@ -52,12 +53,16 @@ GameObject* GameObject::Adopted(std::string name, Scene& scene) {
     return raw;
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+void GameObject::AttachComponent(std::unique_ptr<Component> c) { Attach(std::move(c), nullptr); }
+
+void GameObject::Attach(std::unique_ptr<Component> c, detail::ComponentType* type) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     ++componentsVersion_;
-    if (auto* b = raw->AsBehaviour()) RuntimeAccess::WakeWhenBuilt(Runtime::Current(), b);
+    Runtime& rt = Runtime::Current();
+    RuntimeAccess::Components(rt).Attached(raw, type);
+    if (auto* b = raw->AsBehaviour()) RuntimeAccess::WakeWhenBuilt(rt, b);
 }
 
 void GameObject::SetActive(bool value) {

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/component_index.h"
 #include "engine/component_pool.h"
 #include "engine/object.h"
 
@@ -62,7 +63,7 @@ public:
         std::unique_ptr<T> c(new (detail::ComponentPool::Of<T>()) T(std::forward<Args>(args)...));
         T* raw = c.get();
         if constexpr (std::is_base_of_v<Script, T>) detail::TakeFrameCallbacksOf(raw);
-        AttachComponent(std::move(c));
+        Attach(std::move(c), &detail::ComponentTypeOf<T>());
         return raw;
     }
 
@@ -104,7 +105,10 @@ private:
     friend class Runtime;
     friend class Transform;
     friend class Scene;
+    friend class detail::ComponentIndex;
     explicit GameObject(std::string name);
+    // AttachComponent, with the component's type entry when the caller knows its type (null: looked up).
+    void Attach(std::unique_ptr<Component> c, detail::ComponentType* type);
     // A new object owned by the scene, in neither its roots nor a parent's children yet.
     static GameObject* Adopted(std::string name, Scene& scene);
     // Recomputes activeInHierarchy below here and runs the enable/disable callbacks that follow.

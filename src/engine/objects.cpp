@@ -16,6 +16,14 @@ void DestroyImmediate(Object* obj) {
     if (obj) RuntimeAccess::DestroyNow(Runtime::Current(), obj);
 }
 
+void* detail::FindComponentOfType(const SoughtType& type, bool includeInactive) {
+    return RuntimeAccess::Components(Runtime::Current()).FindFirst(type, includeInactive);
+}
+
+void detail::FindComponentsOfType(const SoughtType& type, bool includeInactive, std::vector<void*>& out) {
+    RuntimeAccess::Components(Runtime::Current()).Find(type, includeInactive, out);
+}
+
 namespace {
 GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map, std::vector<Component*>& copies) {
     GameObject* go = GameObject::Create(src.name());

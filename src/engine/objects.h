@@ -22,31 +22,25 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
 GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
 
+namespace detail {
+// The searches below, over the runtime's index of components by type (component_index.h).
+void* FindComponentOfType(const SoughtType& type, bool includeInactive);
+void FindComponentsOfType(const SoughtType& type, bool includeInactive, std::vector<void*>& out);
+}  // namespace detail
+
+// The first component of type T (or derived from it) in hierarchy order over the loaded scenes, the
+// persistent one last; active ones only unless includeInactive.
 template <typename T> T* FindObjectOfType(bool includeInactive = false) {
-    T* found = nullptr;
-    Runtime::Current().ForEachObject(
-        [&](GameObject* go) {
-            for (const auto& c : go->components()) {
-                if (auto* t = dynamic_cast<T*>(c.get())) {
-                    found = t;
-                    return false;
-                }
-            }
-            return true;
-        },
-        includeInactive);
-    return found;
+    return static_cast<T*>(detail::FindComponentOfType(detail::Sought<T>(), includeInactive));
 }
 
+// All of them, in that order.
 template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<void*> found;
+    detail::FindComponentsOfType(detail::Sought<T>(), includeInactive, found);
     std::vector<T*> out;
-    Runtime::Current().ForEachObject(
-        [&](GameObject* go) {
-            for (const auto& c : go->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-            return true;
-        },
-        includeInactive);
+    out.reserve(found.size());
+    for (void* p : found) out.push_back(static_cast<T*>(p));
     return out;
 }
 

@@ -73,8 +73,11 @@ void Runtime::NoCurrent() {
 }
 
 int Runtime::ExecutionOrderOf(const std::type_info& type) const {
-    auto it = executionOrders_.find(std::type_index(type));
-    return it == executionOrders_.end() ? 0 : it->second;
+    if (const auto kept = executionOrderByRecord_.find(&type); kept != executionOrderByRecord_.end()) return kept->second;
+    const auto it = executionOrders_.find(std::type_index(type));
+    const int order = it == executionOrders_.end() ? 0 : it->second;
+    executionOrderByRecord_.emplace(&type, order);
+    return order;
 }
 
 void Runtime::AddModule(EngineModule* module) {

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/component_index.h"
 #include "engine/engine_module.h"
 #include "engine/event.h"
 #include "engine/routine_scheduler.h"
@@ -60,7 +61,10 @@ public:
     void Step(float dt);
 
     // Per-type execution order: lower runs first in wake-up, start and every frame callback.
-    template <typename T> void SetExecutionOrder(int order) { executionOrders_[std::type_index(typeid(T))] = order; }
+    template <typename T> void SetExecutionOrder(int order) {
+        executionOrders_[std::type_index(typeid(T))] = order;
+        executionOrderByRecord_.clear();
+    }
     int ExecutionOrderOf(const std::type_info& type) const;
 
     void AddModule(EngineModule* module);
@@ -178,12 +182,16 @@ private:
 
     detail::RoutineScheduler routines_{*this};
     detail::SceneLoader loader_{*this};
+    detail::ComponentIndex components_{*this};
 
     std::vector<PendingDestroy> destroys_;
     std::vector<GameObject*> destroyedObjects_;       // DestroyGameObjectNow's, kept for the next
     std::vector<const void*> destroyedComponents_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::unordered_map<std::type_index, int> executionOrders_;
+    // The same by the address of the type's record, filled as types are asked for: hashing a type's name
+    // at each wake-up was a twentieth of a scene load.
+    mutable std::unordered_map<const std::type_info*, int> executionOrderByRecord_;
     std::vector<EngineModule*> modules_;
     std::vector<std::unique_ptr<EngineModule>> systems_;  // in the order they were made
     std::vector<EngineModule*> systemSlots_;             // by their type's slot

@@ -28,9 +28,11 @@ public:
 
     static detail::RoutineScheduler& Routines(Runtime& rt) { return rt.routines_; }
     static detail::SceneLoader& Loader(Runtime& rt) { return rt.loader_; }
+    static detail::ComponentIndex& Components(Runtime& rt) { return rt.components_; }
 
     // The loaded scenes (the persistent one apart) and the active one.
     static const std::vector<std::unique_ptr<Scene>>& Scenes(const Runtime& rt) { return rt.scenes_; }
+    static const Scene& PersistentScene(const Runtime& rt) { return *rt.persistent_; }
     static Scene* ActiveScene(const Runtime& rt) { return rt.activeScene_; }
     static void SetActiveScene(Runtime& rt, Scene* scene) { rt.activeScene_ = scene; }
     static void MoveToPersistent(Runtime& rt, GameObject* go) { rt.MoveToPersistent(go); }

@@ -9,6 +9,9 @@
 namespace engine {
 
 class GameObject;
+namespace detail {
+class ComponentIndex;
+}
 
 class Scene {
 public:
@@ -29,6 +32,7 @@ private:
     friend class Runtime;
     friend class GameObject;
     friend class Transform;
+    friend class detail::ComponentIndex;
     void AddRoot(GameObject* go, int index = -1);
     void RemoveRoot(GameObject* go);
     void Adopt(std::unique_ptr<GameObject> go);

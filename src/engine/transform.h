@@ -108,6 +108,7 @@ private:
     friend class GameObject;
     friend class Runtime;
     friend class Scene;
+    friend class detail::ComponentIndex;
     void AddChild(Transform* child, int index);
     void RemoveChild(Transform* child);
     void CloseChildGaps() const {

@@ -94,6 +94,20 @@ TEST_F(Lifecycle, ExecutionOrderSortsWakeStartAndUpdateAcrossTypes) {
                                                  "F.LateUpdate", "M.LateUpdate", "L.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, AnExecutionOrderSetAfterItsTypeHasWokenHoldsForTheNextWakes) {
+    engine::SceneManager::RegisterScene("S", [](engine::Scene&) {
+        engine::GameObject::Create("m")->AddComponent<Recorder>()->id = "M";
+        engine::GameObject::Create("f")->AddComponent<First>()->id = "F";
+    });
+    ASSERT_TRUE(rt.LoadSceneNow("S"));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"M.Awake", "M.OnEnable", "F.Awake", "F.OnEnable"}));
+    rt.SetExecutionOrder<First>(-1);
+    g_calls.clear();
+    ASSERT_TRUE(rt.LoadSceneNow("S"));
+    const std::vector<std::string> wakes(g_calls.end() - 4, g_calls.end());
+    EXPECT_EQ(wakes, (std::vector<std::string>{"F.Awake", "F.OnEnable", "M.Awake", "M.OnEnable"}));
+}
+
 template <typename T> T* AddRecorder(const std::string& id) {
     auto* r = engine::GameObject::Create(id)->AddComponent<T>();
     r->id = id;

@@ -120,6 +120,16 @@ TEST_F(PointerEventsTest, TheTopmostWidgetIsHitAndEventsGoUpToTheNearestHandler)
     EXPECT_EQ(events->pointer().hovered()->name(), "Popup");
 }
 
+TEST_F(PointerEventsTest, OfOverlappingWidgetsTheLaterInTheHierarchyNowIsHit) {
+    // Made first, then moved after the other one: the hierarchy, not the making, says which is on top.
+    engine::GameObject* moved = Widget("Moved", 100, 100, 100, 100);
+    Widget("Made later", 100, 100, 100, 100);
+    rt.Step(kFrame);
+    moved->transform()->SetAsLastSibling();
+    Hover(100, 100);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"enter Moved"}));
+}
+
 TEST_F(PointerEventsTest, APressDragsOnlyPastTheThresholdAndEndsAtTheRelease) {
     Widget("Knob", 100, 100, 100, 100);
     Widget("Other", 300, 100, 100, 100);

@@ -5,7 +5,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/runtime.h"
+#include "engine/runtime_access.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -62,30 +62,23 @@ int SortingOrderOf(const GameObject& go) {
 }  // namespace
 
 GameObject* PointerDispatch::Raycast(Vector2 position) {
-    struct Search {
-        Vector3 point;
-        GameObject* top = nullptr;
-        int topOrder = std::numeric_limits<int>::min();
-    } search{Vector3(position.x, position.y, 0.0f)};
-    // In hierarchy order: of two hits on one canvas order, the later one is drawn over the earlier. The
-    // visit captures one pointer, so it allocates nothing.
-    Search* s = &search;
-    Runtime::Current().ForEachObject(
-        [s](GameObject* go) {
-            for (const auto& c : go->components()) {
-                const auto* g = dynamic_cast<const Graphic*>(c.get());
-                if (!g || !g->raycastTarget || !g->enabled()) continue;
-                const auto* rect = go->GetComponent<RectTransform>();
-                if (!rect || !rect->ContainsScreenPoint(s->point)) continue;
-                const int order = SortingOrderOf(*go);
-                if (order < s->topOrder) continue;
-                s->top = go;
-                s->topOrder = order;
-            }
-            return true;
-        },
-        false);
-    return search.top;
+    const Vector3 point(position.x, position.y, 0.0f);
+    detail::ComponentIndex& index = RuntimeAccess::Components(Runtime::Current());
+    const Component* top = nullptr;
+    int topOrder = std::numeric_limits<int>::min();
+    // Of two hits on one canvas order, the later in hierarchy order is drawn over the earlier.
+    index.ForEach(detail::Sought<Graphic>(), false, [&](void* found, const Component* c) {
+        const auto* g = static_cast<const Graphic*>(found);
+        if (!g->raycastTarget || !g->enabled()) return;
+        const GameObject* go = c->gameObject();
+        const auto* rect = go->GetComponent<RectTransform>();
+        if (!rect || !rect->ContainsScreenPoint(point)) return;
+        const int order = SortingOrderOf(*go);
+        if (top && (order < topOrder || (order == topOrder && index.Precedes(c, top)))) return;
+        top = c;
+        topOrder = order;
+    });
+    return top ? top->gameObject() : nullptr;
 }
 
 void PointerDispatch::Hover(GameObject* target, const PointerEventData& data) {
