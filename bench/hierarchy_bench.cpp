@@ -2,7 +2,8 @@
 // items measured in the same run: creating N roots with a child each, destroying N children of one
 // parent (first to last, each child holding a subscription), dropping N subscriptions of one event
 // (first to last). Limit: per item at N at most 1.5 times per item at 1,000. Times are the thread's CPU
-// time (thread_clock.h).
+// time (thread_clock.h); the two sizes are measured in turns, and the figure is the median of the
+// rounds' ratios, so a phase in which a neighbour shares the core moves one round, not the figure.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/objects.h"
+#include "median.h"
 #include "thread_clock.h"
 
 namespace {
@@ -23,8 +25,8 @@ struct Listener : engine::Script {
 };
 
 // Seconds per item of one run of `work` over n items; `prepare` builds what it takes apart, untimed.
-// The fastest of a few runs for both sizes, so that neither is one noisy sample nor pays for memory
-// the allocator takes from the system for the first time.
+// The fastest of a few runs, so that neither size is one noisy sample nor pays for memory the
+// allocator takes from the system for the first time.
 double PerItem(int n, int runs, const std::function<std::function<void()>(int)>& prepare) {
     double best = 1e30;
     for (int r = 0; r < runs; ++r) {
@@ -36,22 +38,22 @@ double PerItem(int n, int runs, const std::function<std::function<void()>(int)>&
     return best / static_cast<double>(n);
 }
 
-void Report(benchmark::State& state, double small, double large) {
-    state.counters["ns_per_item"] = large * 1e9;
-    state.counters["ns_per_item_1k"] = small * 1e9;
-    state.counters["ratio"] = large / small;
-    state.counters["limit"] = 1.5;
-}
-
 template <typename Prepare> void Measure(benchmark::State& state, Prepare prepare) {
     const int n = static_cast<int>(state.range(0));
-    double small = 0.0;
-    double large = 0.0;
+    std::vector<double> smalls;
+    std::vector<double> larges;
+    std::vector<double> ratios;
     for (auto _ : state) {
-        small = PerItem(1000, 30, prepare);
-        large = PerItem(n, 5, prepare);
+        for (int round = 0; round < 9; ++round) {
+            smalls.push_back(PerItem(1000, 10, prepare));
+            larges.push_back(PerItem(n, 3, prepare));
+            ratios.push_back(larges.back() / smalls.back());
+        }
     }
-    Report(state, small, large);
+    state.counters["ns_per_item"] = bench::Median(larges) * 1e9;
+    state.counters["ns_per_item_1k"] = bench::Median(smalls) * 1e9;
+    state.counters["ratio"] = bench::Median(ratios);
+    state.counters["limit"] = 1.5;
 }
 
 void BM_CreateChildrenUnderRoots(benchmark::State& state) {

@@ -6,10 +6,11 @@
 
 #include <time.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <vector>
+
+#include "median.h"
 
 namespace bench {
 
@@ -51,13 +52,6 @@ private:
         timespec now{};
         ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    }
-
-    static double Median(std::vector<double> samples) {
-        if (samples.empty()) return 0.0;
-        const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
-        std::nth_element(samples.begin(), middle, samples.end());
-        return *middle;
     }
 
     Samples first_;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "content/scenes.h"
+#include "median.h"
 
 extern char** environ;
 
@@ -84,11 +85,6 @@ void FreshCopy(const fs::path& from, const fs::path& to) {
     fs::copy(from, to, fs::copy_options::recursive);
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 void BM_StartUpToTheChapter(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / "startup_bench";
     fs::remove_all(folder);
@@ -124,7 +120,8 @@ void BM_StartUpToTheChapter(benchmark::State& state) {
             emptyCpu.push_back(empty.cpuMs);
         }
     }
-    const double pw = Median(playerWall), pc = Median(playerCpu), ew = Median(emptyWall), ec = Median(emptyCpu);
+    const double pw = bench::Median(playerWall), pc = bench::Median(playerCpu);
+    const double ew = bench::Median(emptyWall), ec = bench::Median(emptyCpu);
     state.counters["frames"] = *frames;
     state.counters["player_ms"] = pw;
     state.counters["empty_ms"] = ew;

@@ -12,6 +12,7 @@
 #include "alloc_counter.h"
 #include "logic/values/progress_value_node.h"
 #include "logic/values/value_graph.h"
+#include "median.h"
 #include "thread_clock.h"
 
 namespace {
@@ -86,12 +87,6 @@ private:
     int n_;
 };
 
-double Median(std::vector<double> samples) {
-    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
-    std::nth_element(samples.begin(), middle, samples.end());
-    return *middle;
-}
-
 // Rounds of the 1,000-value load and the n-value load in turns, compared by the median of the rounds'
 // ratios: a phase in which a neighbour shares the core lands in a few rounds and moves no median.
 void BM_ChapterStartValuesPerValue(benchmark::State& state) {
@@ -108,9 +103,9 @@ void BM_ChapterStartValuesPerValue(benchmark::State& state) {
             ratios.push_back(larges.back() / smalls.back());
         }
     }
-    state.counters["ns_per_value"] = Median(larges) * 1e9;
-    state.counters["ns_per_value_1k"] = Median(smalls) * 1e9;
-    state.counters["ratio"] = Median(ratios);
+    state.counters["ns_per_value"] = bench::Median(larges) * 1e9;
+    state.counters["ns_per_value_1k"] = bench::Median(smalls) * 1e9;
+    state.counters["ratio"] = bench::Median(ratios);
     state.counters["limit"] = 1.3;
 }
 BENCHMARK(BM_ChapterStartValuesPerValue)->ArgName("n")->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
